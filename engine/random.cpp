@@ -1,0 +1,14 @@
+#include "engine/random.h"
+
+#include <chrono>
+
+namespace kex {
+
+std::uint32_t SystemDayClock::msSinceMidnightUtc() const {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const auto sincemidnight = now - floor<days>(now);
+  return static_cast<std::uint32_t>(duration_cast<milliseconds>(sincemidnight).count());
+}
+
+}  // namespace kex

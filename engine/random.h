@@ -1,0 +1,39 @@
+// Where generation and level advancement get their randomness and the time of day.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace kex {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void reseed(std::uint32_t seed) = 0;
+  // A uniformly distributed integer from 0 to n − 1; n > 0.
+  virtual int below(int n) = 0;
+};
+
+class DayClock {
+ public:
+  virtual ~DayClock() = default;
+  // ((hour × 60 + minute) × 60 + second) × 1000 + millisecond of the system clock in UTC.
+  virtual std::uint32_t msSinceMidnightUtc() const = 0;
+};
+
+// The program's generator: uniform draws without modulo bias.
+class SystemRandom final : public RandomSource {
+ public:
+  void reseed(std::uint32_t seed) override { engine_.seed(seed); }
+  int below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
+};
+
+class SystemDayClock final : public DayClock {
+ public:
+  std::uint32_t msSinceMidnightUtc() const override;
+};
+
+}  // namespace kex

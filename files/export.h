@@ -1,0 +1,18 @@
+// The text export: a 13-line Windows-1250 sheet of the character.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "files/chyby.h"
+#include "model/typy.h"
+
+namespace kex {
+
+// The exact bytes of the sheet, CR LF after every line.
+std::string TextExportu(const TPostava& postava);
+
+// Writes the sheet. A failure leaves an existing file at the path as it was.
+IoKod ExportujPostavu(const TPostava& postava, const std::filesystem::path& cesta);
+
+}  // namespace kex

@@ -1,0 +1,17 @@
+// The character file: the 508 bytes of the record, nothing before or after them.
+#pragma once
+
+#include <filesystem>
+
+#include "files/chyby.h"
+#include "model/typy.h"
+
+namespace kex {
+
+// Writes the record. A failure leaves an existing file at the path as it was.
+IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& cesta);
+
+// Reads the first 508 bytes of the file. The record changes only when all of them arrived.
+IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta);
+
+}  // namespace kex

@@ -1,0 +1,117 @@
+// The character record as it lies in memory and, byte for byte, in a character file.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+namespace kex {
+
+static_assert(std::endian::native == std::endian::little,
+              "the record is the file format: its integers are little-endian");
+
+// A length byte and N bytes of Windows-1250 text. Bytes after the text are kept as they are.
+template <std::size_t N>
+struct ShortString {
+  static constexpr std::size_t capacity = N;
+
+  std::uint8_t delka{};
+  std::array<char, N> znaky{};
+
+  // A length byte above N reads as N.
+  constexpr std::string_view text() const {
+    return {znaky.data(), std::min<std::size_t>(delka, N)};
+  }
+
+  // Stores the first N bytes of the text; the bytes after it keep their old content.
+  constexpr void assign(std::string_view bytes) {
+    const std::size_t n = std::min(bytes.size(), N);
+    std::copy_n(bytes.data(), n, znaky.data());
+    delka = static_cast<std::uint8_t>(n);
+  }
+
+  friend constexpr bool operator==(const ShortString& a, const ShortString& b) {
+    return a.text() == b.text();
+  }
+};
+
+struct TVlastnost {
+  std::int32_t hodnota;
+  std::int32_t bonus;
+};
+
+// Attribute numbers as the rule tables count them.
+enum Vlastnost : int { Sila = 1, Obratnost = 2, Odolnost = 3, Inteligence = 4, Charisma = 5 };
+inline constexpr int PocetVlastnosti = 5;
+
+struct TPostava {
+  ShortString<40> jmeno;
+  std::uint8_t rasa;
+  std::uint8_t povolani;
+  std::uint8_t uroven;
+  std::uint8_t zivoty;
+  std::array<std::uint8_t, 3> vypln1;
+  std::int32_t zkusenost;
+  std::uint8_t pohlavi;
+  std::array<std::uint8_t, 3> vypln2;
+  std::array<TVlastnost, PocetVlastnosti> vlastnosti;
+  std::array<ShortString<40>, 10> rysy;
+  std::uint8_t presvedceni;
+  std::uint8_t vypln3;
+
+  constexpr TVlastnost& vlastnost(Vlastnost a) { return vlastnosti[a - 1]; }
+  constexpr const TVlastnost& vlastnost(Vlastnost a) const { return vlastnosti[a - 1]; }
+};
+
+inline constexpr std::size_t VelikostPostavy = 508;
+
+static_assert(sizeof(TPostava) == VelikostPostavy);
+static_assert(offsetof(TPostava, rasa) == 41);
+static_assert(offsetof(TPostava, povolani) == 42);
+static_assert(offsetof(TPostava, uroven) == 43);
+static_assert(offsetof(TPostava, zivoty) == 44);
+static_assert(offsetof(TPostava, zkusenost) == 48);
+static_assert(offsetof(TPostava, pohlavi) == 52);
+static_assert(offsetof(TPostava, vlastnosti) == 56);
+static_assert(offsetof(TPostava, vlastnosti) + 4 * sizeof(TVlastnost) + 4 == 92);  // Charisma's bonus
+static_assert(offsetof(TPostava, rysy) == 96);
+static_assert(offsetof(TPostava, rysy) + 9 * sizeof(ShortString<40>) == 465);
+static_assert(offsetof(TPostava, presvedceni) == 506);
+static_assert(std::is_trivially_copyable_v<TPostava>);
+
+// Codes of the record.
+inline constexpr std::uint8_t PocetRas = 7;
+inline constexpr std::uint8_t Elf = 3;
+inline constexpr std::uint8_t Kroll = 6;
+inline constexpr std::uint8_t PocetZakladnichPovolani = 5;
+inline constexpr std::uint8_t PrvniSpecializace = 11;
+inline constexpr std::uint8_t PosledniSpecializace = 20;
+inline constexpr std::uint8_t NezvolenaHodnota = 100;  // race, class or alignment of a fresh record
+inline constexpr std::int32_t NevygenerovanyBonus = -50;
+
+// Basic class 0..4 of a class code; the marker 100 gives 44.
+constexpr std::uint8_t ZakladniPovolani(std::uint8_t povolani) {
+  if (povolani <= 4) return povolani;
+  return static_cast<std::uint8_t>((povolani + povolani % 2 - 12) / 2);
+}
+
+constexpr bool JeRasa(std::uint8_t rasa) { return rasa < PocetRas; }
+
+// The classes of the class list: 0..4 and 11..20.
+constexpr bool JePovolani(std::uint8_t povolani) {
+  return povolani < PocetZakladnichPovolani ||
+         (povolani >= PrvniSpecializace && povolani <= PosledniSpecializace);
+}
+
+constexpr bool JePresvedceni(std::uint8_t presvedceni) {
+  return presvedceni >= 1 && presvedceni <= 5;
+}
+
+constexpr bool JePohlavi(std::uint8_t pohlavi) { return pohlavi <= 1; }
+
+}  // namespace kex
