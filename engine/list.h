@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/typy.h"
@@ -30,6 +31,10 @@ struct ListPostavy {
 };
 
 inline constexpr int DelkaOchlazeniMs = 1500;
+
+// The suitability index VX: the bonuses weighed by what the basic class needs. None for a
+// class the tables do not cover. Wider than the record's integers, so no loaded value overflows.
+std::optional<std::int64_t> IndexVX(const TPostava& postava);
 
 ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool button1Enabled);
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace kex {
 
@@ -21,14 +20,16 @@ class DayClock {
   virtual std::uint32_t msSinceMidnightUtc() const = 0;
 };
 
-// The program's generator: uniform draws without modulo bias.
+// The program's generator (PCG32): cheap to re-seed, uniform draws without modulo bias.
 class SystemRandom final : public RandomSource {
  public:
-  void reseed(std::uint32_t seed) override { engine_.seed(seed); }
-  int below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+  SystemRandom() { reseed(0); }
+  void reseed(std::uint32_t seed) override;
+  int below(int n) override;
 
  private:
-  std::mt19937 engine_;
+  std::uint32_t next();
+  std::uint64_t state_ = 0;
 };
 
 class SystemDayClock final : public DayClock {

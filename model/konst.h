@@ -17,7 +17,7 @@ template <std::size_t N, std::size_t M>
 constexpr ShortString<N> kratky(const char (&utf8)[M]) {
   const auto t = cp1250::text(utf8);
   if (t.delka > N) textNeniKratkyRetezec();
-  ShortString<N> s;
+  ShortString<N> s{};
   s.assign(t.view());
   return s;
 }
@@ -166,13 +166,6 @@ inline constexpr std::array<Rozsah, PocetZakladnichPovolani> RozsahVX = {{
     {0, 61}, {-6, 29}, {-5, 32}, {-8, 34}, {-10, 39},
 }};
 
-constexpr bool MagickaPovolani(std::uint8_t povolani) {
-  switch (povolani) {
-    case 1: case 2: case 3: case 13: case 14: case 15: case 16: case 17: case 18: return true;
-    default: return false;
-  }
-}
-
 // A magic-point table: rows are levels, columns Inteligence values, both from a first one.
 // Rows and columns outside it give no entry.
 struct TabulkaMagu {
@@ -300,6 +293,9 @@ constexpr const TabulkaMagu* TabulkaMaguPovolani(std::uint8_t povolani) {
     default: return nullptr;
   }
 }
+
+// The classes that have magic points: exactly those that read a magic-point table.
+constexpr bool MagickaPovolani(std::uint8_t povolani) { return TabulkaMaguPovolani(povolani) != nullptr; }
 
 // Names for the sheet and the export: '?' where the tables hold no name for the code.
 inline constexpr std::string_view NeznamyNazev = "?";

@@ -20,8 +20,8 @@ template <std::size_t N>
 struct ShortString {
   static constexpr std::size_t capacity = N;
 
-  std::uint8_t delka{};
-  std::array<char, N> znaky{};
+  std::uint8_t delka;
+  std::array<char, N> znaky;
 
   // A length byte above N reads as N.
   constexpr std::string_view text() const {
@@ -82,7 +82,7 @@ static_assert(offsetof(TPostava, vlastnosti) + 4 * sizeof(TVlastnost) + 4 == 92)
 static_assert(offsetof(TPostava, rysy) == 96);
 static_assert(offsetof(TPostava, rysy) + 9 * sizeof(ShortString<40>) == 465);
 static_assert(offsetof(TPostava, presvedceni) == 506);
-static_assert(std::is_trivially_copyable_v<TPostava>);
+static_assert(std::is_trivial_v<TPostava>);  // a plain value: copied and stored as bytes
 
 // Codes of the record.
 inline constexpr std::uint8_t PocetRas = 7;

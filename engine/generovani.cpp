@@ -1,0 +1,85 @@
+#include "engine/generovani.h"
+
+#include "model/cp1250.h"
+#include "model/konst.h"
+
+namespace kex {
+
+namespace {
+
+constexpr auto Bezejmenny = cp1250::text("Bezejmenný");
+constexpr auto ZadnyRys = cp1250::text("Žádný povahový rys nebyl zadán");
+
+constexpr int StenyKostky = 6;    // a die adds 0..5
+constexpr int StenyPresvedceni = 10;
+
+}  // namespace
+
+void ZalozPostavu(TPostava& postava) {
+  postava.jmeno.assign(Bezejmenny);
+  postava.rasa = NezvolenaHodnota;
+  postava.povolani = NezvolenaHodnota;
+  VynulujPostavu(postava);
+  for (auto& rys : postava.rysy) rys.assign(ZadnyRys);
+  postava.presvedceni = NezvolenaHodnota;
+}
+
+void VynulujPostavu(TPostava& postava) {
+  postava.uroven = 1;
+  postava.zkusenost = 0;
+  if (postava.povolani > 4) postava.povolani = ZakladniPovolani(postava.povolani);
+  for (auto& v : postava.vlastnosti) v = {0, NevygenerovanyBonus};
+}
+
+void HodVlastnosti(TPostava& postava, TRezimHodu rezim, RandomSource& nahoda, const DayClock& hodiny) {
+  nahoda.reseed(hodiny.msSinceMidnightUtc());
+  const auto kostka = [&] {
+    if (rezim == rmHod) return nahoda.below(StenyKostky);
+    return rezim == rmMaximum ? StenyKostky - 1 : 0;
+  };
+  const std::uint8_t r = postava.rasa;
+  const std::uint8_t c = postava.povolani;
+
+  for (const auto& [cislo, zaklad] : HlavniVlastnosti[c])
+    postava.vlastnost(static_cast<Vlastnost>(cislo)).hodnota = zaklad + kostka();
+
+  // Race modifiers reach only the primary attributes: the only ones rolled so far.
+  for (int a = 0; a < PocetVlastnosti; ++a) {
+    if (postava.vlastnosti[a].hodnota > 0) postava.vlastnosti[a].hodnota += RasoveOpravy[r][a];
+  }
+  for (int a = 0; a < PocetVlastnosti; ++a) {
+    TVlastnost& v = postava.vlastnosti[a];
+    if (v.hodnota != 0) continue;
+    v.hodnota = RasoveHody[r][a].zaklad;
+    for (int k = 0; k < RasoveHody[r][a].kostky; ++k) v.hodnota += kostka();
+  }
+
+  // In the extreme modes a warrior's Charisma takes the value nearest to or farthest from 14;
+  // the column is 4 − mode.
+  if (rezim != rmHod && c == 0) postava.vlastnost(Charisma).hodnota = CharismaValecnika[r][3 - rezim];
+
+  for (auto& v : postava.vlastnosti) v.bonus = Bonusy[v.hodnota];
+  postava.presvedceni = PresvedceniRas[nahoda.below(StenyPresvedceni)][r];
+  postava.zivoty = static_cast<std::uint8_t>(ZivotyPovolani[c].pocatecni + postava.vlastnost(Odolnost).bonus);
+}
+
+bool LzeHazet(const TPostava& postava) { return JeRasa(postava.rasa) && JePovolani(postava.povolani); }
+
+void NovaPostava(TPostava& postava, std::uint8_t rasa, std::uint8_t povolani, RandomSource& nahoda,
+                 const DayClock& hodiny) {
+  ZalozPostavu(postava);
+  postava.rasa = rasa;
+  postava.povolani = povolani;
+  postava.uroven = 1;
+  postava.zkusenost = 0;
+  HodVlastnosti(postava, rmHod, nahoda, hodiny);
+}
+
+bool OpakujHod(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny) {
+  if (!LzeHazet(postava)) return false;
+  VynulujPostavu(postava);
+  HodVlastnosti(postava, rmHod, nahoda, hodiny);
+  return true;
+}
+
+}  // namespace kex

@@ -1,0 +1,220 @@
+#include "engine/list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "dice.h"
+#include "engine/generovani.h"
+#include "engine/upravy.h"
+#include "model/cp1250.h"
+
+namespace kex {
+namespace {
+
+std::string utf8(const std::string& bytes) { return cp1250::decode(bytes); }
+
+TPostava vygenerovana(std::uint8_t rasa, std::uint8_t povolani, TRezimHodu rezim) {
+  TPostava p{};
+  ZalozPostavu(p);
+  p.rasa = rasa;
+  p.povolani = povolani;
+  testing::ConstantDice dice(2);
+  HodVlastnosti(p, rezim, dice, testing::FixedClock());
+  return p;
+}
+
+// A character with the given bonuses and Charisma value, for the index formulas.
+TPostava sBonusy(std::uint8_t povolani, std::array<int, 5> b, int charisma = 14) {
+  TPostava p{};
+  ZalozPostavu(p);
+  p.rasa = 4;
+  p.povolani = povolani;
+  p.presvedceni = 3;
+  for (int a = 0; a < 5; ++a) p.vlastnosti[a] = {10, b[a]};
+  p.vlastnost(Charisma).hodnota = charisma;
+  return p;
+}
+
+TEST(ZobrazPostavu, ShowsAMaximalElfWarrior) {
+  const ListPostavy l = ZobrazPostavu(vygenerovana(3, 0, rmMaximum), 0, true);
+  EXPECT_EQ(utf8(l.Edit1), "Bezejmenný");
+  EXPECT_EQ(l.show_rasa, "Elf");
+  EXPECT_EQ(utf8(l.show_povo), "Válečník");
+  EXPECT_EQ(l.show_urov, "1");
+  EXPECT_EQ(l.show_sil, "18 / 3");
+  EXPECT_EQ(l.show_obr, "15 / 2");
+  EXPECT_EQ(l.show_odl, "14 / 1");
+  EXPECT_EQ(l.show_int, "17 / 3");
+  EXPECT_EQ(l.show_chr, "8 / -1");
+  EXPECT_EQ(l.show_hp, "11");
+  EXPECT_EQ(utf8(l.show_mg), "nemá");
+  EXPECT_EQ(l.pohlav, 0);
+  EXPECT_EQ(l.show_total, "Index: 35");
+  EXPECT_EQ(l.show_totrel, "VX:35 = 57%");
+  EXPECT_EQ(utf8(l.show_totrel_hint), "Rozsah pro toto povolání: 0(0%) až 61(100%)");
+  EXPECT_FALSE(l.zvyraznit);
+}
+
+TEST(ZobrazPostavu, PercentageBelowTheRangeTruncatesTowardZero) {
+  const ListPostavy l = ZobrazPostavu(vygenerovana(6, 1, rmMinimum), 0, true);  // Kroll Hraničář
+  EXPECT_EQ(l.show_totrel, "VX:-9 = -8%");
+  EXPECT_EQ(utf8(l.show_totrel_hint), "Rozsah pro toto povolání: -6(0%) až 29(100%)");
+}
+
+TEST(IndexVX, WeighsTheBonusesByClass) {
+  struct Case {
+    std::uint8_t povolani;
+    std::array<int, 5> bonusy;
+    int charisma;
+    std::int64_t vx;
+  };
+  for (const Case& c : {
+           Case{0, {1, 2, 3, 4, 5}, 14, 5 * 4 + 6 + 4},   // the warrior ignores the Charisma bonus
+           Case{0, {0, 0, 0, 0, 0}, 20, 6},
+           Case{12, {0, 0, 0, 0, 0}, 8, 6},                // either side of 14
+           Case{1, {1, 2, 3, 4, 5}, 14, 3 * 5 + 2 * 5 + 5},
+           Case{14, {1, 2, 3, 4, 5}, 14, 30},
+           Case{2, {1, 2, 3, 4, 5}, 14, 4 * 5 + 1 + 4 + 5},
+           Case{3, {1, 2, 3, 4, 5}, 14, 16 + 15 + 6 + 2 + 1},
+           Case{4, {1, 2, 3, 4, 5}, 14, 4 * 7 + 6 + 4 + 1},
+           Case{20, {-5, -5, -5, -5, -5}, 14, -40 - 10 - 5 - 5},
+       }) {
+    EXPECT_EQ(IndexVX(sBonusy(c.povolani, c.bonusy, c.charisma)), c.vx) << int(c.povolani);
+  }
+}
+
+TEST(ZobrazPostavu, HighlightsOnlyAnExceptionalRerollAtLevelOneWithTheProbeAvailable) {
+  // A warrior with VX 55 reaches 90 % of 0..61; with 54 it reaches 88 %.
+  const TPostava p90 = sBonusy(0, {5, 0, 5, 5, 0}, 14);
+  const TPostava p88 = sBonusy(0, {5, 0, 5, 4, 0}, 14);
+  ASSERT_EQ(ZobrazPostavu(p90, 1, true).show_totrel, "VX:55 = 90%");
+  ASSERT_EQ(ZobrazPostavu(p88, 1, true).show_totrel, "VX:54 = 88%");
+  TPostava vyssi = p90;
+  vyssi.uroven = 2;
+  struct Case {
+    const TPostava* p;
+    std::uint8_t zvyrazni;
+    bool button1;
+    bool highlight;
+  };
+  for (const Case& c : {Case{&p90, 1, true, true}, Case{&p90, 0, true, false}, Case{&p90, 1, false, false},
+                        Case{&vyssi, 1, true, false}, Case{&p88, 1, true, false}}) {
+    EXPECT_EQ(ZobrazPostavu(*c.p, c.zvyrazni, c.button1).zvyraznit, c.highlight)
+        << int(c.zvyrazni) << c.button1 << int(c.p->uroven);
+  }
+}
+
+TEST(ZobrazPostavu, MagicPointsByClassLevelAndInteligence) {
+  struct Case {
+    std::uint8_t povolani;
+    std::uint8_t uroven;
+    int inteligence;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{1, 1, 12, "0"},          // a number, not the absence of magic
+           Case{14, 8, 12, "29"},        // the druid reads the ranger's table
+           Case{1, 8, 12, "29"},
+           Case{13, 8, 12, "23"},
+           Case{18, 6, 21, "37"},
+           Case{17, 6, 21, "37"},
+           Case{2, 9, 20, "710"},
+           Case{2, 10, 8, "různé"},
+           Case{15, 15, 20, "různé"},
+           Case{16, 12, 14, "různé"},
+           Case{3, 16, 12, "???"},
+           Case{14, 36, 12, "???"},
+           Case{11, 8, 12, "nemá"},
+           Case{0, 1, 12, "nemá"},
+           Case{20, 30, 12, "nemá"},
+           Case{2, 3, 7, "???"},          // a Barbar or Kroll alchemist below the first column
+           Case{16, 3, 12, "???"},        // a theurg below its first row, from a file
+           Case{1, 0, 12, "???"},
+           Case{3, 5, 40, "???"},
+       }) {
+    TPostava p = sBonusy(c.povolani, {0, 0, 0, 0, 0});
+    p.uroven = c.uroven;
+    p.vlastnost(Inteligence).hodnota = c.inteligence;
+    EXPECT_EQ(utf8(ZobrazPostavu(p, 0, true).show_mg), c.text) << int(c.povolani) << "/" << int(c.uroven);
+  }
+}
+
+TEST(ZobrazPostavu, ShowsQuestionMarksForCodesTheTablesDoNotGive) {
+  TPostava p{};
+  std::memset(&p, 0xFF, sizeof p);  // every code out of range, lengths above 40
+  const ListPostavy l = ZobrazPostavu(p, 1, true);
+  EXPECT_EQ(l.Edit1.size(), 40u);
+  EXPECT_EQ(l.show_rasa, "?");
+  EXPECT_EQ(l.show_povo, "?");
+  EXPECT_EQ(l.show_urov, "255");
+  EXPECT_EQ(l.show_sil, "-1 / -1");
+  EXPECT_EQ(l.presved, -1);
+  EXPECT_EQ(l.pohlav, -1);
+  EXPECT_EQ(utf8(l.show_mg), "nemá");
+  EXPECT_EQ(l.show_total, "Index: ?");
+  EXPECT_EQ(l.show_totrel, "VX:? = ?%");
+  EXPECT_EQ(utf8(l.show_totrel_hint), "Rozsah pro toto povolání: ?(0%) až ?(100%)");
+  EXPECT_FALSE(l.zvyraznit);
+
+  p.povolani = 7;  // a code between the basic classes and the specialisations
+  p.rasa = 3;
+  p.presvedceni = 0;
+  const ListPostavy l7 = ZobrazPostavu(p, 0, true);
+  EXPECT_EQ(l7.show_povo, "?");
+  EXPECT_EQ(l7.show_rasa, "Elf");
+  EXPECT_EQ(l7.show_totrel, "VX:? = ?%");
+}
+
+TEST(ZobrazPostavu, ExtremeLoadedValuesDoNotOverflowTheIndex) {
+  TPostava p = sBonusy(0, {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, INT32_MIN);
+  const ListPostavy l = ZobrazPostavu(p, 1, true);
+  const std::int64_t vx = 2147483648LL + 14 + 10LL * INT32_MAX + 3LL * INT32_MAX + INT32_MAX;
+  EXPECT_EQ(l.show_total, "Index: " + std::to_string(vx));
+}
+
+TEST(HandEdits, NameKeepsItsFirstFortyBytesAndTheSameTextChangesNoByte) {
+  TPostava p{};
+  ZalozPostavu(p);
+  ZmenJmeno(p, cp1250::encode("Příliš dlouhé jméno, které se do záznamu nevejde celé"));
+  EXPECT_EQ(p.jmeno.delka, 40);
+  EXPECT_EQ(utf8(std::string(p.jmeno.text())), "Příliš dlouhé jméno, které se do záznamu");
+  const TPostava before = p;
+  ZmenJmeno(p, p.jmeno.text());
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+}
+
+TEST(HandEdits, AlignmentKeepsTheRacesLimits) {
+  struct Case {
+    std::uint8_t rasa;
+    int polozka;
+    int stored;
+  };
+  for (const Case& c : {Case{Elf, 4, 4}, Case{Elf, 0, 1}, Case{Kroll, 0, 2}, Case{Kroll, 4, 5}, Case{4, 4, 5},
+                        Case{4, 0, 1}, Case{0, 2, 3}}) {
+    TPostava p = sBonusy(0, {0, 0, 0, 0, 0});
+    p.rasa = c.rasa;
+    ZmenPresvedceni(p, c.polozka);
+    EXPECT_EQ(p.presvedceni, c.stored) << int(c.rasa) << " " << c.polozka;
+    EXPECT_EQ(ZobrazPostavu(p, 0, true).presved, c.stored - 1);
+  }
+}
+
+TEST(HandEdits, AnIndexOutsideTheListsChangesNothing) {
+  TPostava p = sBonusy(0, {0, 0, 0, 0, 0});
+  p.presvedceni = 9;
+  p.pohlavi = 1;
+  const TPostava before = p;
+  ZmenPresvedceni(p, -1);
+  ZmenPresvedceni(p, 5);
+  ZmenPohlavi(p, -1);
+  ZmenPohlavi(p, 2);
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+  ZmenPohlavi(p, 0);
+  EXPECT_EQ(p.pohlavi, 0);
+  p.pohlavi = 1;
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);  // the sex is the only field it writes
+}
+
+}  // namespace
+}  // namespace kex

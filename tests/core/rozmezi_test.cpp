@@ -1,0 +1,126 @@
+#include "engine/rozmezi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+#include "dice.h"
+#include "engine/generovani.h"
+#include "engine/list.h"
+#include "model/konst.h"
+
+namespace kex {
+namespace {
+
+using testing::FixedClock;
+
+TPostava postava(std::uint8_t rasa, std::uint8_t povolani) {
+  SystemRandom nahoda;
+  TPostava p{};
+  NovaPostava(p, rasa, povolani, nahoda, FixedClock(77));
+  return p;
+}
+
+std::string probe(TPostava& p) {
+  SystemRandom nahoda;
+  return ZjistiRozmeziVX(p, nahoda, FixedClock(99)).value_or("none");
+}
+
+TEST(ZjistiRozmeziVX, KnownRacesAndClasses) {
+  struct Case {
+    std::uint8_t rasa, povolani;
+    const char* caption;
+  };
+  for (const Case& c : {Case{0, 1, "VX: -6 - 18"}, Case{6, 0, "VX: 10 - 61"}, Case{6, 4, "VX: -10 - 14"},
+                        Case{3, 3, "VX: 8 - 34"}, Case{6, 1, "VX: -9 - 21"}}) {
+    TPostava p = postava(c.rasa, c.povolani);
+    EXPECT_EQ(probe(p), c.caption);
+  }
+}
+
+// Weight of each attribute's bonus in the index of a basic class.
+constexpr std::array<std::array<int, 5>, 5> Vahy = {{
+    {5, 3, 5, 1, 0}, {3, 2, 2, 3, 1}, {1, 4, 4, 1, 1}, {1, 1, 2, 4, 3}, {1, 4, 2, 1, 4},
+}};
+
+// The index is a sum of one term per attribute, so its ends are the sums of each term's ends
+// over every value the attribute can be rolled to.
+TEST(ZjistiRozmeziVX, EveryPairAgreesWithTheEndsOfEachTerm) {
+  for (std::uint8_t r = 0; r < 7; ++r) {
+    for (std::uint8_t c = 0; c < 5; ++c) {
+      std::int64_t lo = 0;
+      std::int64_t hi = 0;
+      for (int a = 1; a <= 5; ++a) {
+        int od = RasoveHody[r][a - 1].zaklad;
+        int po = od + 5 * RasoveHody[r][a - 1].kostky;
+        for (const auto& [cislo, zaklad] : HlavniVlastnosti[c]) {
+          if (cislo == a) {
+            od = zaklad + RasoveOpravy[r][a - 1];
+            po = od + 5;
+          }
+        }
+        std::int64_t tlo = INT64_MAX;
+        std::int64_t thi = INT64_MIN;
+        for (int v = od; v <= po; ++v) {
+          const std::int64_t term = c == 0 && a == Charisma ? std::abs(v - 14) : Vahy[c][a - 1] * Bonusy[v];
+          tlo = std::min(tlo, term);
+          thi = std::max(thi, term);
+        }
+        lo += tlo;
+        hi += thi;
+      }
+      TPostava p = postava(r, c);
+      EXPECT_EQ(probe(p), "VX: " + std::to_string(std::min<std::int64_t>(lo, 50)) + " - " +
+                              std::to_string(std::max<std::int64_t>(hi, 0)))
+          << int(r) << " " << int(c);
+    }
+  }
+}
+
+TEST(ZjistiRozmeziVX, LeavesTheMinimumCharacterAtLevelOne) {
+  TPostava p = postava(3, 3);
+  p.povolani = 18;  // Kouzelník-mág
+  p.uroven = 8;
+  p.zkusenost = 45000;
+  p.pohlavi = 1;
+  p.jmeno.assign("Zaklinac");
+  p.rysy[9].assign("tichy");
+  const TPostava pred = p;
+  ASSERT_EQ(probe(p), "VX: 8 - 34");
+
+  TPostava minimum = pred;
+  VynulujPostavu(minimum);
+  testing::ConstantDice dice(0);
+  HodVlastnosti(minimum, rmMinimum, dice, FixedClock());
+  EXPECT_EQ(p.povolani, 3);
+  EXPECT_EQ(p.uroven, 1);
+  EXPECT_EQ(p.zkusenost, 0);
+  EXPECT_EQ(std::memcmp(&p.vlastnosti, &minimum.vlastnosti, sizeof p.vlastnosti), 0);
+  EXPECT_EQ(p.zivoty, minimum.zivoty);
+  EXPECT_EQ(p.pohlavi, 1);
+  EXPECT_EQ(p.jmeno.text(), "Zaklinac");
+  EXPECT_EQ(p.rysy[9].text(), "tichy");
+  EXPECT_EQ(ZobrazPostavu(p, 0, true).show_totrel, "VX:8 = 38%");
+  EXPECT_EQ(ZobrazPostavu(p, 0, true).show_mg, "8");  // level 1 of the wizard's table, Inteligence 16
+}
+
+TEST(ZjistiRozmeziVX, TwoProbesInARowGiveTheSameCaption) {
+  TPostava p = postava(5, 2);
+  const std::string first = probe(p);
+  EXPECT_EQ(probe(p), first);
+}
+
+TEST(ZjistiRozmeziVX, ChangesNothingOnARecordTheTablesDoNotCover) {
+  TPostava p = postava(0, 0);
+  p.rasa = 9;
+  const TPostava pred = p;
+  testing::ScriptedDice none;
+  EXPECT_EQ(ZjistiRozmeziVX(p, none, FixedClock()), std::nullopt);
+  EXPECT_EQ(std::memcmp(&p, &pred, sizeof p), 0);
+}
+
+}  // namespace
+}  // namespace kex
