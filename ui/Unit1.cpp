@@ -72,13 +72,23 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   vytvorOvladace(klient);
   vytvorMenu();
 
-  SDiag = new FileDialog(this, "SDiag", FileDialog::Druh::Ulozit,
-                         QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
-                         QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
-  LDiag = new FileDialog(this, "LDiag", FileDialog::Druh::Otevrit, QStringLiteral("Najděte soubor s postavou"),
-                         QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
-  ExportD = new FileDialog(this, "ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
-                           QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt"));
+  // The file dialogs are built when first used: they are the costliest part of the window, and
+  // its first appearance need not wait for them. Each then lives with the window.
+  const auto dialog = [this](const char* jmeno, FileDialog::Druh druh, const QString& titulek,
+                             const QString& filtr, const QString& pripona) {
+    return BuiltOnFirstUse<FileDialog>([=, this] {
+      auto* d = new FileDialog(this, jmeno, druh, titulek, filtr, pripona);
+      d->setDirectory(slozkaProgramu_);
+      return d;
+    });
+  };
+  SDiag = dialog("SDiag", FileDialog::Druh::Ulozit,
+                 QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
+                 QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
+  LDiag = dialog("LDiag", FileDialog::Druh::Otevrit, QStringLiteral("Najděte soubor s postavou"),
+                 QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
+  ExportD = dialog("ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
+                   QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt"));
 
   Secure1 = new QTimer(this);
   Secure1->setObjectName(QStringLiteral("Secure1"));
@@ -235,9 +245,9 @@ void TForm1::vytvorDialogy() {
 }
 
 void TForm1::FormCreate() {
-  QString slozka = QCoreApplication::applicationFilePath();
-  slozka.truncate(slozka.lastIndexOf(QLatin1Char('/')) + 1);
-  for (FileDialog* d : {LDiag, SDiag, ExportD}) d->setDirectory(slozka);
+  // The initial folder of LDiag, SDiag and ExportD, which each takes when it is built.
+  slozkaProgramu_ = QCoreApplication::applicationFilePath();
+  slozkaProgramu_.truncate(slozkaProgramu_.lastIndexOf(QLatin1Char('/')) + 1);
 
   for (QLabel* l : {show_rasa, show_povo, show_urov, show_zkus, show_sil, show_obr, show_odl, show_int, show_chr,
                     show_hp, show_mg, show_total, show_totrel})

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "files/chyby.h"
 #include "model/typy.h"
+#include "ui/first_use.h"
 
 class QAction;
 class QLabel;
@@ -125,9 +126,10 @@ class TForm1 : public QMainWindow {
   QAction* Help1;
   QAction* Oprogramu1;
 
-  FileDialog* SDiag;
-  FileDialog* LDiag;
-  FileDialog* ExportD;
+  BuiltOnFirstUse<FileDialog> SDiag;
+  BuiltOnFirstUse<FileDialog> LDiag;
+  BuiltOnFirstUse<FileDialog> ExportD;
+  QString slozkaProgramu_;  // where the file dialogs start
   QTimer* Secure1;
 
   Tbasics* basics;
