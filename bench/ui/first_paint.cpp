@@ -17,9 +17,12 @@
 
 namespace {
 
+// The controls of the window itself, not of the dialogs it owns.
 template <typename W>
 long long count(const QWidget* window) {
-  return window->findChildren<W*>().size();
+  long long n = 0;
+  for (const W* w : window->findChildren<W*>()) n += w->window() == window;
+  return n;
 }
 
 class FirstPaint : public QObject {
