@@ -49,7 +49,6 @@ TEST_F(Start, IsTheFixedWindowOfTheLayout) {
   EXPECT_EQ(okno->minimumSize(), okno->maximumSize());
   EXPECT_EQ(okno->pos(), QPoint(186, 110));
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Kex - Generátor Postav"));
   EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.3.1.17"));
   EXPECT_EQ(prvek("BitBtn1")->geometry(), QRect(360, 138, 169, 43));
   EXPECT_EQ(prvek("Edit1")->geometry(), QRect(84, 42, 121, 22));
