@@ -1,4 +1,5 @@
 // Save, load and export through their dialogs, and the error box when they fail.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,22 @@ TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
   for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
     EXPECT_TRUE(prvek(w)->isEnabled()) << w;
   for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+}
+
+TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
+  TPostava p{};
+  ConstantDice kostky(3);
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedClock(0));
+  p.presvedceni = 9;
+  p.pohlavi = 7;
+  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("divna.kex"))), ioOk);
+
+  prikaz(Qt::Key_F3, soubor("divna.kex"));
+  for (const char* w : {"presved", "pohlav"}) {
+    EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
+    EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QStringLiteral("?")) << w;
+  }
+  EXPECT_TRUE(stejne(okno->postava, p));
 }
 
 struct Selhani {

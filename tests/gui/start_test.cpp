@@ -29,6 +29,7 @@ TEST_F(Start, OffersOnlyNewLoadHelpAboutAndExit) {
   for (const char* w : {"presved", "pohlav"}) {
     EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
     EXPECT_EQ(prvek<QComboBox>(w)->currentText(), QString()) << w;
+    EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QString()) << w;
   }
   for (const char* l : {"show_rasa", "show_povo", "show_urov", "show_sil", "show_hp", "show_mg", "show_totrel"})
     EXPECT_EQ(text(l), QString()) << l;
