@@ -81,8 +81,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   vytvorOvladace(klient);
   vytvorMenu();
 
-  // The file dialogs are built when first used: they are the costliest part of the window, and
-  // its first appearance need not wait for them. Each then lives with the window.
+  // The file dialogs are the costliest part of the window, and its first appearance need not
+  // wait for them: they are built right after it, or by a command that comes sooner. Each then
+  // lives with the window.
   const auto dialog = [this](const char* jmeno, FileDialog::Druh druh, const QString& titulek,
                              const QString& filtr, const QString& pripona) {
     return BuiltOnFirstUse<FileDialog>([=, this] {
@@ -98,6 +99,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
   ExportD = dialog("ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
                    QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt"));
+  afterFirstPaint(klient, [this] {
+    for (auto* d : {&LDiag, &SDiag, &ExportD}) d->get();
+  });
 
   Secure1 = new QTimer(this);
   Secure1->setObjectName(QStringLiteral("Secure1"));

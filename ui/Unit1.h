@@ -9,7 +9,7 @@
 #include "engine/random.h"
 #include "files/chyby.h"
 #include "model/typy.h"
-#include "ui/first_use.h"
+#include "ui/deferred.h"
 
 class QAction;
 class QLabel;

@@ -1,8 +1,9 @@
 // Linked into the start-up benchmarks: as soon as the application object
-// exists, this watches its events and ends the event loop right after the
-// first paint of a window, once the paint that is under way is complete. On
-// the way out it prints what the painted window holds, so that the programs
-// being compared can be seen to show the same controls.
+// exists, this watches its events and ends the program as soon as the first
+// paint of a window is complete, before any work that the program queued for
+// after it, and without tearing the windows down. On the way out it prints
+// what the painted window holds, so that the programs being compared can be
+// seen to show the same controls.
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +34,8 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* target, QEvent* event) override {
     if (event->type() == QEvent::Paint && window_ == nullptr && target->isWidgetType()) {
       window_ = static_cast<QWidget*>(target)->window();
+      // The application's filters see an event before the target's own, so this call is queued
+      // ahead of any work that the program queues on the same paint.
       QMetaObject::invokeMethod(this, &FirstPaint::finish, Qt::QueuedConnection);
     }
     return false;
@@ -43,7 +47,8 @@ class FirstPaint : public QObject {
                 qPrintable(window_->objectName()), count<QLabel>(window_), count<QLineEdit>(window_),
                 count<QComboBox>(window_), count<QPushButton>(window_),
                 count<QPlainTextEdit>(window_) + count<QTextEdit>(window_));
-    QCoreApplication::exit(0);
+    std::fflush(stdout);
+    std::_Exit(0);
   }
 
   QWidget* window_ = nullptr;

@@ -1,9 +1,11 @@
-// A part of a window that is built the first time it is used, for the costly parts that the
-// window's first appearance need not wait for. Once built, it lives as long as its Qt parent.
+// Parts of a window that its first appearance need not wait for: built the first time they
+// are used, or right after the window has first painted, whichever comes first.
 #pragma once
 
 #include <functional>
 #include <utility>
+
+class QWidget;
 
 namespace kex::ui {
 
@@ -24,5 +26,8 @@ class BuiltOnFirstUse {
   std::function<T*()> build_;
   T* object_ = nullptr;
 };
+
+// Runs work once, from the event loop, after the widget's first paint has finished.
+void afterFirstPaint(QWidget* widget, std::function<void()> work);
 
 }  // namespace kex::ui
