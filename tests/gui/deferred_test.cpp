@@ -1,0 +1,41 @@
+// The costly file dialogs wait until the main window has appeared, and are there well before
+// any command needs them.
+#include <QFileDialog>
+#include <QTest>
+
+#include "tests/core/dice.h"
+#include "ui/Unit1.h"
+#include "ui/deferred.h"
+
+namespace kex::testing {
+namespace {
+
+TEST(Deferred, FileDialogsAreBuiltRightAfterTheFirstPaint) {
+  ui::TForm1 okno(std::make_unique<ConstantDice>(0), std::make_unique<FixedClock>(0));
+  EXPECT_TRUE(okno.findChildren<QFileDialog*>().isEmpty());
+
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::qWait(0);
+  for (const char* d : {"LDiag", "SDiag", "ExportD"})
+    EXPECT_NE(okno.findChild<QFileDialog*>(QString::fromLatin1(d)), nullptr) << d;
+}
+
+TEST(Deferred, WorkRunsOnceAfterTheFirstPaint) {
+  QWidget okno;
+  int behy = 0;
+  ui::afterFirstPaint(&okno, [&] { ++behy; });
+  QTest::qWait(0);
+  EXPECT_EQ(behy, 0);
+
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::qWait(0);
+  EXPECT_EQ(behy, 1);
+  okno.repaint();
+  QTest::qWait(0);
+  EXPECT_EQ(behy, 1);
+}
+
+}  // namespace
+}  // namespace kex::testing
