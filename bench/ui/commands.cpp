@@ -187,10 +187,21 @@ void BM_Vytvor(benchmark::State& state) {
     benchmark::DoNotOptimize(&dialog);
   }
 }
+// And one file dialog, of the three that are built right after the first paint.
+void BM_VytvorSouborovyDialog(benchmark::State& state) {
+  const QString slozka = QCoreApplication::applicationDirPath();
+  for (auto _ : state) {
+    FileDialog dialog(okno, "LDiag", FileDialog::Druh::Otevrit, QStringLiteral("LDiag"), QStringLiteral("kex|*.kex"),
+                      QStringLiteral("kex"));
+    dialog.setDirectory(slozka);
+  }
+}
+
 BENCHMARK(BM_Vytvor<Tbasics>)->Name("BM_Vytvor/basics");
 BENCHMARK(BM_Vytvor<TForm3>)->Name("BM_Vytvor/Form3");
 BENCHMARK(BM_Vytvor<TForm4>)->Name("BM_Vytvor/Form4");
 BENCHMARK(BM_Vytvor<TForm5>)->Name("BM_Vytvor/Form5");
+BENCHMARK(BM_VytvorSouborovyDialog)->Name("BM_Vytvor/LDiag");
 
 }  // namespace
 }  // namespace kex::ui
