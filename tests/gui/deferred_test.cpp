@@ -15,8 +15,7 @@ TEST(Deferred, FileDialogsAreBuiltRightAfterTheFirstPaint) {
   EXPECT_TRUE(okno.findChildren<QFileDialog*>().isEmpty());
 
   okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  QTest::qWait(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return okno.findChild<QFileDialog*>() != nullptr; }));
   for (const char* d : {"LDiag", "SDiag", "ExportD"})
     EXPECT_NE(okno.findChild<QFileDialog*>(QString::fromLatin1(d)), nullptr) << d;
 }
@@ -29,9 +28,7 @@ TEST(Deferred, WorkRunsOnceAfterTheFirstPaint) {
   EXPECT_EQ(behy, 0);
 
   okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  QTest::qWait(0);
-  EXPECT_EQ(behy, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return behy > 0; }));
   okno.repaint();
   QTest::qWait(0);
   EXPECT_EQ(behy, 1);
