@@ -5,8 +5,8 @@
 
 namespace kex {
 
-// 0 for success; otherwise one of the codes below, or an operating-system error
-// number that none of them covers (see ZpravaChyby).
+// 0 for success; otherwise one of the codes below, or ioOsErrorBase plus an
+// operating-system error number that none of them covers (see KodChybySystemu).
 using IoKod = int;
 
 inline constexpr IoKod ioOk = 0;
@@ -18,7 +18,15 @@ inline constexpr IoKod ioReadBeyondEnd = 100;
 inline constexpr IoKod ioDiskFull = 101;
 inline constexpr IoKod ioInvalidNumericInput = 106;
 
+// An unmapped errno travels above this base, so that its number never passes for one of
+// the codes above (EIO is 5, the number of ioAccessDenied).
+inline constexpr IoKod ioOsErrorBase = 1 << 16;
+
+// The code of an operating-system error number (errno).
+IoKod KodChybySystemu(int cisloChyby);
+
 // The message without the closing full stop, which the window adds.
+// An unmapped system error reads "I/O error N" with its own errno N.
 std::string ZpravaChyby(IoKod kod);
 
 }  // namespace kex

@@ -1,0 +1,40 @@
+#include "files/chyby.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace kex {
+namespace {
+
+TEST(ZpravaChyby, NamesEveryCodeOfTheProgram) {
+  const std::pair<IoKod, const char*> zpravy[] = {
+      {2, "File not found"},      {3, "Invalid filename"},        {4, "Too many open files"},
+      {5, "File access denied"},  {100, "Read beyond end of file"}, {101, "Disk full"},
+      {106, "Invalid numeric input"}, {7, "I/O error 7"},         {102, "I/O error 102"},
+  };
+  for (const auto& [kod, zprava] : zpravy) EXPECT_EQ(ZpravaChyby(kod), zprava) << kod;
+}
+
+TEST(KodChybySystemu, GroupsTheSystemsErrorsUnderTheProgramsCodes) {
+  const std::pair<int, const char*> chyby[] = {
+      {ENOENT, "File not found"},        {ENOTDIR, "File not found"},
+      {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
+      {ENFILE, "Too many open files"},   {EACCES, "File access denied"},
+      {EISDIR, "File access denied"},    {EROFS, "File access denied"},
+      {ENOSPC, "Disk full"},             {EDQUOT, "Disk full"},
+  };
+  for (const auto& [cislo, zprava] : chyby) EXPECT_EQ(ZpravaChyby(KodChybySystemu(cislo)), zprava) << cislo;
+}
+
+TEST(KodChybySystemu, KeepsAnUnmappedErrorApartFromTheCodeOfTheSameNumber) {
+  // EIO has the number of "File access denied" and ENXIO that of a code no one lists.
+  for (const int cislo : {EIO, ENXIO, ENOMEM}) {
+    const IoKod kod = KodChybySystemu(cislo);
+    EXPECT_NE(kod, cislo);
+    EXPECT_EQ(ZpravaChyby(kod), "I/O error " + std::to_string(cislo));
+  }
+}
+
+}  // namespace
+}  // namespace kex
