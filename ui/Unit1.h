@@ -1,0 +1,139 @@
+// Form1: the main window. It owns the one character, routes every command to the core and
+// shows what the sheet evaluation derives from the record.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+
+#include "engine/random.h"
+#include "files/chyby.h"
+#include "model/typy.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace kex::ui {
+
+class DropList;
+class FileDialog;
+class NameBox;
+class TForm3;
+class TForm4;
+class TForm5;
+class Tbasics;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The dialogs are created right after the window, in the order basics, Form3, Form4, Form5.
+  explicit TForm1(std::unique_ptr<RandomSource> nahoda = std::make_unique<SystemRandom>(),
+                  std::unique_ptr<DayClock> hodiny = std::make_unique<SystemDayClock>());
+  ~TForm1() override;
+
+  TPostava postava{};  // all zero until a character is created or loaded
+
+ private:
+  void vytvorOvladace(QWidget* klient);
+  void vytvorMenu();
+  void vytvorDialogy();
+
+  void FormCreate();
+  void PovolOvladani();
+  // Evaluates the record and applies every output of the sheet.
+  void ZobrazPostavu(std::uint8_t zvyrazni);
+  void ohlasChybu(IoKod kod);
+
+  void Konec1Click();
+  void NewChar1Click();
+  void Button2Click();
+  void SaveChar1Click();
+  void LoadChar1Click();
+  void Reroll1Click();
+  void BitBtn1Click();
+  void Levelup1Click();
+  void BitBtn2Click();
+  void Export1Click();
+  void Button1Click();
+  void Help1Click();
+  void Oprogramu1Click();
+  void Edit1Change(const QString& text);
+  void presvedChange(int polozka);
+  void presvedExit();
+  void pohlavChange(int polozka);
+  void Secure1Timer();
+
+  std::unique_ptr<RandomSource> nahoda_;
+  std::unique_ptr<DayClock> hodiny_;
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QLabel* Label10;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label13;
+  QLabel* Label14;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* show_rasa;
+  QLabel* show_povo;
+  QLabel* show_urov;
+  QLabel* show_zkus;
+  QLabel* show_sil;
+  QLabel* show_obr;
+  QLabel* show_odl;
+  QLabel* show_int;
+  QLabel* show_chr;
+  QLabel* show_hp;
+  QLabel* show_mg;
+  QLabel* show_totrel;
+  QLabel* show_total;
+  NameBox* Edit1;
+  DropList* presved;
+  DropList* pohlav;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QPushButton* Button2;
+  QPlainTextEdit* Memo1;
+  QPushButton* Button1;
+
+  QMenuBar* MainMenu1;
+  QMenu* Program1;
+  QAction* Konec1;
+  QMenu* Postava1;
+  QAction* NewChar1;
+  QAction* SaveChar1;
+  QAction* LoadChar1;
+  QMenu* Akce1;
+  QAction* Reroll1;
+  QAction* Levelup1;
+  QAction* Export1;
+  QMenu* Help2;
+  QAction* Help1;
+  QAction* Oprogramu1;
+
+  FileDialog* SDiag;
+  FileDialog* LDiag;
+  FileDialog* ExportD;
+  QTimer* Secure1;
+
+  Tbasics* basics;
+  TForm3* Form3;
+  TForm4* Form4;
+  TForm5* Form5;
+};
+
+}  // namespace kex::ui

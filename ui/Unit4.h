@@ -1,0 +1,20 @@
+// Form4: the help window with the user guide.
+#pragma once
+
+#include "ui/modalwindow.h"
+
+class QPlainTextEdit;
+
+namespace kex::ui {
+
+class TForm4 : public ModalniOkno {
+  Q_OBJECT
+
+ public:
+  explicit TForm4(QWidget* rodic);
+
+  QPlainTextEdit* Memo1;  // the guide; the user may type into it for the rest of the run
+  QPushButton* Button1;
+};
+
+}  // namespace kex::ui

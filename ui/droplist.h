@@ -1,0 +1,23 @@
+// A drop-down list to choose from, without typing, that tells when the focus leaves it.
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace kex::ui {
+
+class DropList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  DropList(QWidget* rodic, const char* jmeno, const QStringList& polozky, int vyskaPolozky);
+
+ Q_SIGNALS:
+  // The focus went to another control; opening the list or leaving the window is no exit.
+  void exited();
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+}  // namespace kex::ui

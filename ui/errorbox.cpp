@@ -1,0 +1,18 @@
+#include "ui/errorbox.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace kex::ui {
+
+void ukazChybu(QWidget* rodic, const QString& zprava) {
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), zprava, QMessageBox::Ok, rodic);
+  box.setObjectName(QStringLiteral("ErrorBox"));
+  if (zachytChybu) {
+    zachytChybu(box);
+    return;
+  }
+  box.exec();
+}
+
+}  // namespace kex::ui

@@ -1,0 +1,17 @@
+// The error box of the file commands: the message, an error icon, OK, the application's title.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QMessageBox;
+class QWidget;
+
+namespace kex::ui {
+
+void ukazChybu(QWidget* rodic, const QString& zprava);
+
+// A test takes the box here in place of the user, instead of it being shown.
+inline std::function<void(QMessageBox&)> zachytChybu;
+
+}  // namespace kex::ui

@@ -1,0 +1,76 @@
+#include "ui/look.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace kex::ui {
+
+QIcon malaIkona() { return QIcon(QStringLiteral(":/icons/kex-16.png")); }
+
+QIcon ikonaAplikace() { return QIcon(QStringLiteral(":/icons/kex-32.png")); }
+
+QFont arial(int px, int rez) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(px);
+  f.setBold(rez & Tucny);
+  f.setUnderline(rez & Podtrzeny);
+  return f;
+}
+
+void obarvi(QWidget* w, const QColor& text, const QColor& pozadi) {
+  QPalette p = w->palette();
+  for (auto role : {QPalette::Window, QPalette::Base}) p.setColor(role, pozadi);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto role : {QPalette::WindowText, QPalette::Text}) p.setColor(group, role, text);
+    p.setColor(group, QPalette::ButtonText, clBlack);
+  }
+  p.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+  p.setColor(QPalette::PlaceholderText, text);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void obarviPole(QWidget* w, const QColor& text, const QColor& pozadi) {
+  QPalette p = w->palette();
+  // The style draws the frame of a box from the window colour: black would hide it.
+  p.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
+  for (auto role : {QPalette::Button, QPalette::Base}) p.setColor(role, pozadi);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto role : {QPalette::ButtonText, QPalette::Text}) p.setColor(group, role, text);
+  }
+  w->setPalette(p);
+}
+
+void barvaTextu(QWidget* w, const QColor& text) {
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::WindowText, text);
+    p.setColor(group, QPalette::ButtonText, text);
+  }
+  w->setPalette(p);
+}
+
+QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text) {
+  auto* l = new QLabel(text, rodic);
+  l->setObjectName(QString::fromLatin1(jmeno));
+  l->move(left, top);
+  l->adjustSize();
+  return l;
+}
+
+QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text, const QFont& pismo) {
+  QLabel* l = popisek(rodic, jmeno, left, top, text);
+  l->setFont(pismo);
+  l->adjustSize();
+  return l;
+}
+
+void nastavText(QLabel* l, const QString& text) {
+  l->setText(text);
+  l->adjustSize();
+}
+
+}  // namespace kex::ui

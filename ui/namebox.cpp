@@ -1,0 +1,34 @@
+#include "ui/namebox.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace kex::ui {
+
+NameBox::NameBox(QWidget* rodic, const char* jmeno, int limitPsani) : QLineEdit(rodic), limitPsani_(limitPsani) {
+  setObjectName(QString::fromLatin1(jmeno));
+  setMaxLength(limitPsani);
+  connect(this, &QLineEdit::textEdited, this, &NameBox::hlidejDelku);
+}
+
+// The box's own limit would also cut a text set from here, so it is held at the current
+// length while that is longer and shrinks back as the user shortens the text.
+void NameBox::nastavText(const QString& text) {
+  setMaxLength(std::max<int>(limitPsani_, text.size()));
+  setText(text);
+  setCursorPosition(0);
+}
+
+void NameBox::hlidejDelku() { setMaxLength(std::max<int>(limitPsani_, text().size())); }
+
+bool NameBox::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(e)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
+    e->ignore();
+    return true;
+  }
+  return QLineEdit::event(e);
+}
+
+}  // namespace kex::ui

@@ -1,0 +1,31 @@
+#include "ui/radiogroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kex::ui {
+
+RadioGroup::RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek, const QStringList& polozky)
+    : QGroupBox(titulek, rodic), skupina_(new QButtonGroup(this)) {
+  setObjectName(QString::fromLatin1(jmeno));
+  auto* sloupec = new QVBoxLayout(this);
+  sloupec->setContentsMargins(8, 2, 4, 4);
+  sloupec->setSpacing(0);
+  for (int i = 0; i < polozky.size(); ++i) {
+    auto* b = new QRadioButton(polozky[i], this);
+    // A white indicator with a dark dot, whatever the colours of the window.
+    QPalette p = b->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    b->setPalette(p);
+    skupina_->addButton(b, i);
+    sloupec->addWidget(b);
+  }
+}
+
+int RadioGroup::itemIndex() const { return skupina_->checkedId(); }
+
+void RadioGroup::setItemIndex(int i) { skupina_->button(i)->setChecked(true); }
+
+}  // namespace kex::ui

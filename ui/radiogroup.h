@@ -1,0 +1,24 @@
+// A captioned group of radio buttons in one column with exactly one item selected.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+
+namespace kex::ui {
+
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek, const QStringList& polozky);
+
+  int itemIndex() const;
+  void setItemIndex(int i);  // 0 .. count − 1
+
+ private:
+  QButtonGroup* skupina_;
+};
+
+}  // namespace kex::ui

@@ -1,0 +1,23 @@
+// The start-up of the program up to its shown main window; main() then runs the event loop.
+#pragma once
+
+#include <memory>
+
+#include "engine/random.h"
+
+class QApplication;
+
+namespace kex::ui {
+
+class TForm1;
+
+// The application's title (the caption of the error box too), version, style and icon.
+void PripravAplikaci(QApplication& aplikace);
+
+// The whole start-up: prepares the application, creates the windows (the dialogs right after
+// the main window) and shows the main window. Closing that window ends the event loop.
+std::unique_ptr<TForm1> Spust(QApplication& aplikace,
+                              std::unique_ptr<RandomSource> nahoda = std::make_unique<SystemRandom>(),
+                              std::unique_ptr<DayClock> hodiny = std::make_unique<SystemDayClock>());
+
+}  // namespace kex::ui
