@@ -15,10 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -440,6 +442,61 @@ TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
     for (const char* co : {"level 36 reached", "specialisation chosen", "cool-down started", "blocked re-roll",
                            "character loaded", "missing file reported"})
       EXPECT_GT(pocty[co], 0) << co;
+  }
+}
+
+// Found by the corpus run below: showing a shorter name first cut the longer one in the box,
+// and that cut was stored into the freshly loaded record as a name edit.
+TEST_F(Stress, LoadOverALongerNameKeepsEveryByteOfTheFile) {
+  for (const char* jmeno : {"name-40-bytes", "class-00-level-01"}) {
+    const std::string obsah = readFile(QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno));
+    odpovedSouboru = QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno);
+    command([&] { akce("LoadChar1")->trigger(); });
+    EXPECT_EQ(hex(bytesOf(okno->postava)), hex(obsah)) << jmeno;
+  }
+}
+
+// Every file of the fuzzer's corpus, loaded through the window: shown as it is, saved back
+// unchanged, and then raised, re-rolled and probed with the sheet checked after each step.
+TEST_F(Stress, CorpusFilesLoadIntoTheWindowAndSaveBackUnchanged) {
+  std::vector<std::filesystem::path> soubory;
+  for (const auto& e : std::filesystem::directory_iterator(KEX_CORPUS_DIR)) soubory.push_back(e.path());
+  std::sort(soubory.begin(), soubory.end());
+  ASSERT_FALSE(soubory.empty());
+  const QString ulozeny = slozka.filePath(QStringLiteral("zpet.kex"));
+  for (const auto& soubor : soubory) {
+    SCOPED_TRACE(soubor.filename().string());
+    const std::string obsah = readFile(QString::fromStdString(soubor.string()));
+    const TPostava pred = okno->postava;
+    odpovedSouboru = QString::fromStdString(soubor.string());
+    chyby.clear();
+    command([&] { akce("LoadChar1")->trigger(); });
+    if (obsah.size() < sizeof(TPostava)) {
+      EXPECT_EQ(bytesOf(okno->postava), bytesOf(pred));
+      ASSERT_EQ(chyby.size(), 1U);
+      EXPECT_EQ(chyby[0], QStringLiteral("Read beyond end of file."));
+      continue;
+    }
+    ASSERT_TRUE(chyby.empty()) << chyby[0].toStdString();
+    maPostavu = true;
+    EXPECT_EQ(bytesOf(okno->postava), obsah.substr(0, sizeof(TPostava))) << "the window changed the loaded record";
+    EXPECT_EQ(checkSheet(), "");
+
+    odpovedSouboru = ulozeny;
+    command([&] { akce("SaveChar1")->trigger(); });
+    EXPECT_EQ(readFile(ulozeny), obsah.substr(0, sizeof(TPostava))) << "saving at once did not write the loaded bytes";
+
+    for (int i = 0; i < 3; ++i) {
+      command([&] { click(prvek<QPushButton>("BitBtn2")); }, QStringLiteral("Form3"),
+              [](QDialog& d) { click(d.findChild<QPushButton*>(QStringLiteral("Button1"))); });
+      EXPECT_EQ(checkSheet(), "") << "after level up " << i;
+    }
+    command([&] { click(prvek<QPushButton>("Button1")); });
+    EXPECT_EQ(checkSheet(), "") << "after the probe";
+    if (prvek<QPushButton>("BitBtn1")->isEnabled()) {
+      command([&] { click(prvek<QPushButton>("BitBtn1")); });
+      EXPECT_EQ(checkSheet(), "") << "after a re-roll";
+    }
   }
 }
 
