@@ -456,6 +456,25 @@ TEST_F(Stress, LoadOverALongerNameKeepsEveryByteOfTheFile) {
   }
 }
 
+// The name box shows any byte a file can bring, control characters included, without
+// storing a changed name back.
+TEST_F(Stress, LoadKeepsNamesOfEveryByte) {
+  const QString soubor = slozka.filePath(QStringLiteral("jmeno.kex"));
+  for (int od = 0; od < 256; od += 40) {
+    TPostava p{};
+    std::string jmeno;
+    for (int b = od; b < std::min(od + 40, 256); ++b) jmeno += static_cast<char>(b);
+    p.jmeno.assign(jmeno);
+    {
+      std::ofstream out(ui::cesta(soubor), std::ios::binary | std::ios::trunc);
+      out << bytesOf(p);
+    }
+    odpovedSouboru = soubor;
+    command([&] { akce("LoadChar1")->trigger(); });
+    EXPECT_EQ(hex(bytesOf(okno->postava)), hex(bytesOf(p))) << "bytes from " << od;
+  }
+}
+
 // Every file of the fuzzer's corpus, loaded through the window: shown as it is, saved back
 // unchanged, and then raised, re-rolled and probed with the sheet checked after each step.
 TEST_F(Stress, CorpusFilesLoadIntoTheWindowAndSaveBackUnchanged) {
