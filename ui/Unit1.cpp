@@ -19,6 +19,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/activation.h"
 #include "ui/droplist.h"
 #include "ui/errorbox.h"
 #include "ui/filedialog.h"
@@ -49,6 +50,14 @@ QAction* polozka(QMenu* menu, const char* jmeno, const QString& text, const QKey
   auto* a = menu->addAction(text);
   a->setObjectName(QString::fromLatin1(jmeno));
   a->setShortcut(zkratka);
+  return a;
+}
+
+// An item of the menu that is never shown and has no shortcut: it only carries its handler.
+// (A shown but invisible action could not be enabled.)
+QAction* skrytaPolozka(QMenu* menu, const char* jmeno, const QString& text) {
+  auto* a = new QAction(text, menu);
+  a->setObjectName(QString::fromLatin1(jmeno));
   return a;
 }
 
@@ -87,6 +96,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
 
   setFixedSize(klient->width(), klient->height() + MainMenu1->sizeHint().height());
   move(186, 110);
+
+  aktivujPoModalnimOkne(this);
 
   FormCreate();
   vytvorDialogy();
@@ -200,8 +211,7 @@ void TForm1::vytvorMenu() {
 
   Postava1 = MainMenu1->addMenu(QStringLiteral("Postava"));
   Postava1->setObjectName(QStringLiteral("Postava1"));
-  NewChar1 = polozka(Postava1, "NewChar1", QStringLiteral("Nová postava"));
-  NewChar1->setVisible(false);
+  NewChar1 = skrytaPolozka(Postava1, "NewChar1", QStringLiteral("Nová postava"));
   connect(NewChar1, &QAction::triggered, this, &TForm1::NewChar1Click);
   SaveChar1 = polozka(Postava1, "SaveChar1", QStringLiteral("Uložit postavu"), QKeySequence(Qt::Key_F2));
   connect(SaveChar1, &QAction::triggered, this, &TForm1::SaveChar1Click);
@@ -210,11 +220,9 @@ void TForm1::vytvorMenu() {
 
   Akce1 = MainMenu1->addMenu(QStringLiteral("Akce"));
   Akce1->setObjectName(QStringLiteral("Akce1"));
-  Reroll1 = polozka(Akce1, "Reroll1", QStringLiteral("Opakuj hod"));
-  Reroll1->setVisible(false);
+  Reroll1 = skrytaPolozka(Akce1, "Reroll1", QStringLiteral("Opakuj hod"));
   connect(Reroll1, &QAction::triggered, this, &TForm1::Reroll1Click);
-  Levelup1 = polozka(Akce1, "Levelup1", QStringLiteral("Zvyš úroveň"));
-  Levelup1->setVisible(false);
+  Levelup1 = skrytaPolozka(Akce1, "Levelup1", QStringLiteral("Zvyš úroveň"));
   connect(Levelup1, &QAction::triggered, this, &TForm1::Levelup1Click);
   Export1 = polozka(Akce1, "Export1", QStringLiteral("Export do TXT"), QKeySequence(Qt::Key_F4));
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);

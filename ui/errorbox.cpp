@@ -1,12 +1,11 @@
 #include "ui/errorbox.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace kex::ui {
 
 void ukazChybu(QWidget* rodic, const QString& zprava) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), zprava, QMessageBox::Ok, rodic);
+  QMessageBox box(QMessageBox::Critical, TitulAplikace, zprava, QMessageBox::Ok, rodic);
   box.setObjectName(QStringLiteral("ErrorBox"));
   if (zachytChybu) {
     zachytChybu(box);

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace kex::ui {
 
+// The application's title, the caption of the error box.
+inline const QString TitulAplikace = QStringLiteral("Kex - Generátor Postav");
+
 void ukazChybu(QWidget* rodic, const QString& zprava);
 
 // A test takes the box here in place of the user, instead of it being shown.

@@ -37,8 +37,10 @@ void FileDialog::accept() {
   if (acceptMode() == AcceptSave && !soubory.isEmpty()) {
     const QFileInfo soubor(soubory.first());
     if (!soubor.isDir() && !soubor.absoluteDir().exists()) {
-      QMessageBox::warning(this, windowTitle(),
-                           QStringLiteral("Složka %1 neexistuje.").arg(soubor.absolutePath()));
+      QMessageBox varovani(QMessageBox::Warning, windowTitle(),
+                           QStringLiteral("Složka %1 neexistuje.").arg(soubor.absolutePath()), QMessageBox::Ok, this);
+      varovani.setObjectName(QStringLiteral("ChybiSlozka"));
+      varovani.exec();
       return;
     }
   }

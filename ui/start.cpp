@@ -1,7 +1,10 @@
 #include "ui/start.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "ui/Unit1.h"
 #include "ui/look.h"
@@ -9,12 +12,18 @@
 namespace kex::ui {
 
 void PripravAplikaci(QApplication& aplikace) {
+  // The title is the caption of the error box (TitulAplikace). It is not given to Qt as the
+  // display name, which X11 would append to the caption of every window.
   aplikace.setApplicationName(QStringLiteral("kex"));
-  aplikace.setApplicationDisplayName(QStringLiteral("Kex - Generátor Postav"));
   aplikace.setApplicationVersion(QStringLiteral(KEX_VERSION));
   // One style everywhere, so that the colours of the windows read the same on every desktop.
   aplikace.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   aplikace.setWindowIcon(ikonaAplikace());
+  // The file dialogs and the error box's button speak the language of the system.
+  auto* preklad = new QTranslator(&aplikace);
+  if (preklad->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    aplikace.installTranslator(preklad);
 }
 
 std::unique_ptr<TForm1> Spust(QApplication& aplikace, std::unique_ptr<RandomSource> nahoda,

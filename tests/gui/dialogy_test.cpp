@@ -1,0 +1,83 @@
+// The dialogs' own behaviour: Enter and Esc, their results, the guide, what they keep.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "tests/core/dice.h"
+#include "tests/gui/okno.h"
+#include "ui/radiogroup.h"
+
+namespace kex::testing {
+namespace {
+
+class Dialogy : public Okno {
+ protected:
+  void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
+};
+
+TEST_F(Dialogy, EnterPressesOnlyTheFocusedButton) {
+  kdyzSeUkaze(QStringLiteral("basics"), [](QDialog& d) {
+    auto* skupina = d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
+    skupina->findChildren<QWidget*>().first()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible()) << "no default button";
+    auto* zrusit = d.findChild<QPushButton*>(QStringLiteral("Button2"));
+    zrusit->setFocus();
+    QTest::keyClick(zrusit, Qt::Key_Return);
+  });
+  QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
+  EXPECT_EQ(dialog("basics")->result(), 2);
+  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+}
+
+TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
+  int radku = 0;
+  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+    auto* memo = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    radku = memo->document()->blockCount();
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Vítejte u Kex Generátoru Postav!\n") +
+                                               QString(26, QLatin1Char('=')) + QStringLiteral("\n\n")));
+    memo->verticalScrollBar()->setValue(20);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  });
+  klavesa(Qt::Key_F1);
+  EXPECT_EQ(radku, 84);
+  EXPECT_EQ(dialog("Form4")->result(), 1);
+
+  int pozice = 0;
+  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+    pozice = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->verticalScrollBar()->value();
+    d.close();
+  });
+  klavesa(Qt::Key_F1);
+  EXPECT_EQ(pozice, 20);
+}
+
+TEST_F(Dialogy, AboutClosesWithItsButton) {
+  kdyzSeUkaze(QStringLiteral("Form5"), [](QDialog& d) {
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    auto* x = d.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    EXPECT_EQ(QApplication::focusWidget(), x);
+    QTest::keyClick(x, Qt::Key_Enter);
+  });
+  akce("Oprogramu1")->trigger();
+  EXPECT_EQ(dialog("Form5")->result(), 1);
+}
+
+TEST_F(Dialogy, HaveTheTitleBarsOfTheLayout) {
+  EXPECT_TRUE(dialog("basics")->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(dialog("basics")->windowFlags() & Qt::WindowMinimizeButtonHint);
+  for (const char* jmeno : {"Form3", "Form4", "Form5"}) {
+    const Qt::WindowFlags f = dialog(jmeno)->windowFlags();
+    EXPECT_TRUE(f & Qt::CustomizeWindowHint) << jmeno;
+    EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint)) << jmeno;
+  }
+  EXPECT_EQ(dialog("Form4")->pos(), QPoint(174, 141));
+  EXPECT_EQ(dialog("basics")->size(), QSize(296, 210));
+}
+
+}  // namespace
+}  // namespace kex::testing

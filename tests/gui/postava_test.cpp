@@ -1,0 +1,181 @@
+// "Nová postava" and "Opakuj hod": the dialog's answers, the sheet, the cool-down.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "tests/core/dice.h"
+#include "tests/gui/okno.h"
+#include "ui/Unit4.h"
+#include "ui/radiogroup.h"
+
+namespace kex::testing {
+namespace {
+
+constexpr int Clovek = 4, Hobit = 0, Kroll = 6;
+constexpr int Valecnik = 0, Kouzelnik = 3;
+
+class Postava : public Okno {
+ protected:
+  void SetUp() override {
+    auto k = std::make_unique<ScriptedDice>();
+    kostky = k.get();
+    otevri(std::move(k));
+  }
+
+  // One roll of a Kroll Válečník: the dice of Síla, Odolnost, Obratnost, Inteligence and the
+  // two of Charisma, then the alignment.
+  void hodKrolla(int sila, int odolnost, int obratnost, int inteligence) {
+    for (int d : {sila, odolnost, obratnost, inteligence, 0, 0}) kostky->push(d, 6);
+    kostky->push(0, 10);
+  }
+
+  ScriptedDice* kostky = nullptr;
+};
+
+TEST_F(Postava, NewCharacterShowsTheRolledSheetAndEnablesTheCommands) {
+  // Člověk Kouzelník: primaries Inteligence and Charisma, then Síla's two dice, Obratnost,
+  // Odolnost, and the alignment.
+  for (int d : {3, 0, 2, 5, 1, 4}) kostky->push(d, 6);
+  kostky->push(7, 10);
+  novaPostava(Clovek, Kouzelnik);
+
+  EXPECT_TRUE(kostky->allUsed());
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Člověk"));
+  EXPECT_EQ(text("show_povo"), QStringLiteral("Kouzelník"));
+  EXPECT_EQ(text("show_urov"), QStringLiteral("1"));
+  EXPECT_EQ(text("show_sil"), QStringLiteral("13 / 1"));
+  EXPECT_EQ(text("show_obr"), QStringLiteral("10 / 0"));
+  EXPECT_EQ(text("show_odl"), QStringLiteral("13 / 1"));
+  EXPECT_EQ(text("show_int"), QStringLiteral("17 / 3"));
+  EXPECT_EQ(text("show_chr"), QStringLiteral("13 / 1"));
+  EXPECT_EQ(text("show_hp"), QStringLiteral("7"));
+  EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:18 = 61%"));
+  EXPECT_EQ(prvek("show_totrel")->toolTip(), QStringLiteral("Rozsah pro toto povolání: -8(0%) až 34(100%)"));
+  EXPECT_EQ(prvek<QComboBox>("presved")->currentText(), QStringLiteral("ZmZ"));
+  EXPECT_EQ(prvek<QComboBox>("pohlav")->currentText(), QStringLiteral("Mužské"));
+  EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
+  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+
+  for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1", "Button2"})
+    EXPECT_TRUE(prvek(w)->isEnabled()) << w;
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+}
+
+TEST_F(Postava, TabGoesThroughTheControlsInTheOrderOfTheLayout) {
+  hodKrolla(0, 0, 0, 0);
+  novaPostava(Kroll, Valecnik);
+  prvek("Edit1")->setFocus();
+  for (const char* dalsi : {"presved", "pohlav", "BitBtn1", "BitBtn2", "Button2", "Memo1", "Button1", "Edit1"}) {
+    klavesa(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prvek(dalsi)) << dalsi;
+  }
+}
+
+// How basics can end without a character; each leaves the window as it was.
+enum class Konec { Zrusit, ZaviraciPolicko };
+
+class ZrusenaPostava : public Postava, public ::testing::WithParamInterface<Konec> {};
+
+TEST_P(ZrusenaPostava, LeavesTheWindowAsItWasAndKeepsTheDialogsChoice) {
+  auto* basics = dialog("basics");
+  auto* rasy = basics->findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
+  auto* povolani = basics->findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
+  EXPECT_EQ(rasy->itemIndex(), Clovek);
+  EXPECT_EQ(povolani->itemIndex(), Valecnik);
+
+  kdyzSeUkaze(QStringLiteral("basics"), [](QDialog& d) {
+    d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"))->setItemIndex(Hobit);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible()) << "Esc does nothing";
+    if (GetParam() == Konec::Zrusit)
+      QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    else
+      d.close();
+  });
+  QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
+
+  EXPECT_EQ(basics->result(), 2);
+  EXPECT_FALSE(basics->isVisible());
+  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+  EXPECT_FALSE(akce("SaveChar1")->isEnabled());
+  EXPECT_EQ(text("show_rasa"), QString());
+  EXPECT_EQ(okno->postava.rasa, 0);
+  EXPECT_EQ(rasy->itemIndex(), Hobit) << "the next New character proposes the last choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZrusenaPostava, ::testing::Values(Konec::Zrusit, Konec::ZaviraciPolicko));
+
+TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
+  hodKrolla(5, 5, 5, 5);
+  novaPostava(Kroll, Valecnik);
+  EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:61 = 100%"));
+  EXPECT_TRUE(prvek("BitBtn1")->isEnabled()) << "a new character is never highlighted";
+
+  auto* secure = okno->findChild<QTimer*>(QStringLiteral("Secure1"));
+  hodKrolla(5, 5, 5, 5);
+  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  EXPECT_TRUE(kostky->allUsed());
+  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::green));
+  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+  EXPECT_TRUE(secure->isActive());
+  EXPECT_EQ(secure->interval(), 1500);
+
+  // Other commands run as usual and leave the cool-down alone.
+  kostky->push(0, 10);  // the Válečník's hit die
+  QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+
+  secure->start(0);  // the tick, brought forward
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }));
+  EXPECT_FALSE(secure->isActive()) << "one tick per start";
+  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+  EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
+}
+
+TEST_F(Postava, OrdinaryRerollStartsNoCoolDown) {
+  hodKrolla(5, 5, 5, 5);
+  novaPostava(Kroll, Valecnik);
+  hodKrolla(0, 0, 0, 0);
+  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:20 = 32%"));
+  EXPECT_EQ(text("show_sil"), QStringLiteral("16 / 2"));
+  EXPECT_TRUE(prvek("BitBtn1")->isEnabled());
+  EXPECT_FALSE(okno->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive());
+  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+}
+
+TEST_F(Postava, TheCoolDownEndsAlsoWhileADialogIsOpen) {
+  hodKrolla(5, 5, 5, 5);
+  novaPostava(Kroll, Valecnik);
+  hodKrolla(5, 5, 5, 5);
+  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  ASSERT_FALSE(prvek("BitBtn1")->isEnabled());
+
+  bool behemDialogu = false;
+  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+    okno->findChild<QTimer*>(QStringLiteral("Secure1"))->start(0);
+    behemDialogu = QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); });
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  });
+  klavesa(Qt::Key_F1);
+  EXPECT_TRUE(behemDialogu);
+  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+}
+
+TEST_F(Postava, NewCharacterKeepsTheSexChosenBefore) {
+  hodKrolla(0, 0, 0, 0);
+  novaPostava(Kroll, Valecnik);
+  auto* pohlav = prvek<QComboBox>("pohlav");
+  pohlav->setFocus();
+  QTest::keyClick(pohlav, Qt::Key_Down);  // the user picks "Ženské"
+  EXPECT_EQ(okno->postava.pohlavi, 1);
+
+  hodKrolla(0, 0, 0, 0);
+  novaPostava(Kroll, Valecnik);
+  EXPECT_EQ(pohlav->currentText(), QStringLiteral("Ženské"));
+  EXPECT_EQ(okno->postava.pohlavi, 1);
+}
+
+}  // namespace
+}  // namespace kex::testing

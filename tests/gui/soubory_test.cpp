@@ -1,0 +1,227 @@
+// Save, load and export through their dialogs, and the error box when they fail.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "engine/generovani.h"
+#include "files/soubor.h"
+#include "model/cp1250.h"
+#include "tests/core/dice.h"
+#include "tests/gui/okno.h"
+#include "ui/filedialog.h"
+#include "ui/text.h"
+
+namespace kex::testing {
+namespace {
+
+constexpr int Elf = 3, Kouzelnik = 3;
+
+bool stejne(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+QByteArray obsah(const QString& soubor) {
+  QFile f(soubor);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Soubory : public Okno {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(slozka.isValid());
+    otevri(std::make_unique<ConstantDice>(2));
+  }
+
+  QString soubor(const char* jmeno) const { return slozka.filePath(QString::fromLatin1(jmeno)); }
+
+  // The file dialog of `klavesa` answered with `cesta`.
+  void prikaz(Qt::Key klavesa, const QString& cesta) {
+    odpovedSouboru(cesta);
+    Okno::klavesa(klavesa);
+  }
+
+  QTemporaryDir slozka;
+};
+
+TEST_F(Soubory, SavesLoadsAndExportsTheCharacter) {
+  novaPostava(Elf, Kouzelnik);
+  const TPostava ulozena = okno->postava;
+  prikaz(Qt::Key_F2, soubor("elf.kex"));
+  const QByteArray bajty = obsah(soubor("elf.kex"));
+  ASSERT_EQ(bajty.size(), 508);
+  EXPECT_EQ(std::memcmp(bajty.constData(), &ulozena, 508), 0);
+
+  prvek<QLineEdit>("Edit1")->setText(QStringLiteral("Jiný"));
+  ASSERT_FALSE(stejne(okno->postava, ulozena));
+  prikaz(Qt::Key_F3, soubor("elf.kex"));
+  EXPECT_TRUE(stejne(okno->postava, ulozena));
+  EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
+
+  prikaz(Qt::Key_F4, soubor("elf.txt"));
+  const QByteArray text = obsah(soubor("elf.txt"));
+  EXPECT_TRUE(text.startsWith(QByteArray::fromStdString(cp1250::encode("Záznam o postavě"))));
+  EXPECT_EQ(text.count("\r\n"), 13);
+
+  EXPECT_EQ(dotazanyDialogy, (std::vector<QString>{QStringLiteral("SDiag"), QStringLiteral("LDiag"),
+                                                   QStringLiteral("ExportD")}));
+  EXPECT_TRUE(chyby.empty());
+}
+
+TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
+  TPostava p{};
+  ConstantDice kostky(3);
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedClock(0));
+  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("elf.kex"))), ioOk);
+
+  prikaz(Qt::Key_F3, soubor("elf.kex"));
+  EXPECT_TRUE(stejne(okno->postava, p));
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
+  for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
+    EXPECT_TRUE(prvek(w)->isEnabled()) << w;
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+}
+
+TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
+  TPostava p{};
+  ConstantDice kostky(3);
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedClock(0));
+  p.presvedceni = 9;
+  p.pohlavi = 7;
+  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("divna.kex"))), ioOk);
+
+  prikaz(Qt::Key_F3, soubor("divna.kex"));
+  for (const char* w : {"presved", "pohlav"}) {
+    EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
+    EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QStringLiteral("?")) << w;
+  }
+  EXPECT_TRUE(stejne(okno->postava, p));
+}
+
+struct Selhani {
+  const char* nazev;
+  bool sPostavou;  // a character exists before the command
+  Qt::Key klavesa;
+  const char* soubor;  // in the test folder; "short.kex" holds 10 bytes
+  const char* zprava;
+};
+
+void PrintTo(const Selhani& s, std::ostream* os) { *os << s.nazev; }
+
+class SelhanySoubor : public Soubory, public ::testing::WithParamInterface<Selhani> {};
+
+TEST_P(SelhanySoubor, ShowsTheErrorBoxAndChangesNothing) {
+  QFile kratky(soubor("short.kex"));
+  ASSERT_TRUE(kratky.open(QIODevice::WriteOnly));
+  kratky.write(QByteArray(10, 'x'));
+  kratky.close();
+  if (GetParam().sPostavou) novaPostava(Elf, Kouzelnik);
+  const TPostava pred = okno->postava;
+  const QString rasa = text("show_rasa");
+
+  prikaz(GetParam().klavesa, soubor(GetParam().soubor));
+
+  ASSERT_EQ(chyby.size(), 1u);
+  EXPECT_EQ(chyby[0].titulek, QStringLiteral("Kex - Generátor Postav"));
+  EXPECT_EQ(chyby[0].text, QString::fromLatin1(GetParam().zprava));
+  EXPECT_EQ(chyby[0].ikona, QMessageBox::Critical);
+  EXPECT_EQ(chyby[0].tlacitka, QMessageBox::StandardButtons(QMessageBox::Ok));
+  EXPECT_TRUE(stejne(okno->postava, pred));
+  EXPECT_EQ(text("show_rasa"), rasa);
+  EXPECT_EQ(prvek("BitBtn1")->isEnabled(), GetParam().sPostavou);
+  EXPECT_EQ(akce("SaveChar1")->isEnabled(), GetParam().sPostavou);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SelhanySoubor,
+    ::testing::Values(Selhani{"LoadShortFile", true, Qt::Key_F3, "short.kex", "Read beyond end of file."},
+                      Selhani{"LoadShortFileAtStart", false, Qt::Key_F3, "short.kex", "Read beyond end of file."},
+                      Selhani{"LoadMissingFile", true, Qt::Key_F3, "missing.kex", "File not found."},
+                      Selhani{"SaveIntoMissingFolder", true, Qt::Key_F2, "missing/x.kex", "File not found."},
+                      Selhani{"ExportIntoMissingFolder", true, Qt::Key_F4, "missing/x.txt", "File not found."}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
+  TPostava p{};
+  ConstantDice kostky(3);
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedClock(0));
+  const QString dlouhe = QStringLiteral("Přemysl Oráč z Dlouhé Lhoty nad Úpou a b");
+  ASSERT_EQ(dlouhe.size(), 40);
+  p.jmeno.assign(ui::doCp1250(dlouhe));
+  p.jmeno.delka = 45;  // a length byte beyond the capacity, as only a file can bring
+  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("dlouhy.kex"))), ioOk);
+
+  prikaz(Qt::Key_F3, soubor("dlouhy.kex"));
+  auto* edit = prvek<QLineEdit>("Edit1");
+  EXPECT_EQ(edit->text(), dlouhe);
+  EXPECT_EQ(edit->width(), 121);
+  EXPECT_TRUE(stejne(okno->postava, p)) << "showing the name changes no byte of the record";
+
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, QStringLiteral("x"));
+  EXPECT_EQ(edit->text(), dlouhe);
+  // Above the limit typing adds nothing, also after a character was deleted.
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, QStringLiteral("y"));
+  EXPECT_EQ(edit->text(), dlouhe.left(39));
+  EXPECT_EQ(okno->postava.jmeno.text(), ui::doCp1250(dlouhe.left(39)));
+}
+
+// The dialogs themselves, answered through their file-name box.
+class SouborovyDialog : public Soubory {
+ protected:
+  void SetUp() override {
+    Soubory::SetUp();
+    ui::FileDialog::odpovedTestu = nullptr;
+  }
+
+  static void napis(QDialog& d, const QString& soubor) {
+    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(soubor);
+    QMetaObject::invokeMethod(&d, "accept");
+  }
+};
+
+TEST_F(SouborovyDialog, SaveAddsTheExtensionAndRefusesAMissingFolder) {
+  novaPostava(Elf, Kouzelnik);
+  bool odmitnuto = false;
+  kdyzSeUkaze(QStringLiteral("SDiag"), [&](QDialog& d) {
+    auto& dialog = static_cast<QFileDialog&>(d);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"));
+    EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Soubor s postavou (*.kex)")});
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("kex"));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(QDir(dialog.directory()), QDir(QCoreApplication::applicationDirPath()));
+    kdyzSeUkaze(QStringLiteral("ChybiSlozka"), [](QDialog& varovani) { varovani.close(); });
+    napis(d, soubor("missing/x"));
+    odmitnuto = d.isVisible();
+    napis(d, soubor("bez_pripony"));
+  });
+  klavesa(Qt::Key_F2);
+  EXPECT_TRUE(odmitnuto);
+  EXPECT_EQ(obsah(soubor("bez_pripony.kex")).size(), 508);
+}
+
+TEST_F(SouborovyDialog, LoadOffersTheLastChosenFileAgain) {
+  novaPostava(Elf, Kouzelnik);
+  ASSERT_EQ(UlozPostavu(okno->postava, ui::cesta(soubor("a.kex"))), ioOk);
+  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Najděte soubor s postavou"));
+    EXPECT_EQ(static_cast<QFileDialog&>(d).fileMode(), QFileDialog::ExistingFile);
+    napis(d, soubor("a.kex"));
+  });
+  klavesa(Qt::Key_F3);
+
+  QStringList nabizene;
+  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+    nabizene = static_cast<QFileDialog&>(d).selectedFiles();
+    d.close();
+  });
+  klavesa(Qt::Key_F3);
+  EXPECT_EQ(nabizene, QStringList{soubor("a.kex")});
+  EXPECT_TRUE(chyby.empty());
+}
+
+}  // namespace
+}  // namespace kex::testing

@@ -1,0 +1,82 @@
+// The main window right after start-up: nothing but the commands that need no character.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "tests/core/dice.h"
+#include "tests/gui/okno.h"
+
+namespace kex::testing {
+namespace {
+
+class Start : public Okno {
+ protected:
+  void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
+};
+
+TEST_F(Start, OffersOnlyNewLoadHelpAboutAndExit) {
+  for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
+    EXPECT_FALSE(prvek(w)->isEnabled()) << w;
+  for (const char* w : {"Button2", "Memo1"}) EXPECT_TRUE(prvek(w)->isEnabled()) << w;
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_FALSE(akce(a)->isEnabled()) << a;
+  for (const char* a : {"Konec1", "NewChar1", "LoadChar1", "Help1", "Oprogramu1"})
+    EXPECT_TRUE(akce(a)->isEnabled()) << a;
+
+  EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
+  for (const char* w : {"presved", "pohlav"}) {
+    EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
+    EXPECT_EQ(prvek<QComboBox>(w)->currentText(), QString()) << w;
+    EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QString()) << w;
+  }
+  for (const char* l : {"show_rasa", "show_povo", "show_urov", "show_sil", "show_hp", "show_mg", "show_totrel"})
+    EXPECT_EQ(text(l), QString()) << l;
+  EXPECT_FALSE(prvek("show_total")->isVisible());
+  EXPECT_FALSE(prvek("show_zkus")->isVisible());
+  EXPECT_FALSE(prvek("Label6")->isVisible());
+  auto* secure = okno->findChild<QTimer*>(QStringLiteral("Secure1"));
+  ASSERT_NE(secure, nullptr);
+  EXPECT_FALSE(secure->isActive());
+  EXPECT_EQ(secure->interval(), 0);
+  EXPECT_EQ(prvek<QPushButton>("Button1")->text(), QStringLiteral("Zjisti rozmezí VX"));
+  EXPECT_EQ(okno->postava.rasa, 0);
+}
+
+TEST_F(Start, IsTheFixedWindowOfTheLayout) {
+  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Kex Generátor postav"));
+  EXPECT_EQ(okno->centralWidget()->size(), QSize(536, 329));
+  EXPECT_EQ(okno->minimumSize(), okno->maximumSize());
+  EXPECT_EQ(okno->pos(), QPoint(186, 110));
+  EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.3.1.17"));
+  EXPECT_EQ(prvek("BitBtn1")->geometry(), QRect(360, 138, 169, 43));
+  EXPECT_EQ(prvek("Edit1")->geometry(), QRect(84, 42, 121, 22));
+  EXPECT_EQ(prvek("presved")->font().pixelSize(), 11);
+  EXPECT_EQ(prvek("show_totrel")->font().pixelSize(), 21);
+  EXPECT_EQ(barvaTextu("show_hp"), QColor(Qt::red));
+  EXPECT_EQ(prvek<QPlainTextEdit>("Memo1")->toPlainText().split('\n').size(), 6);
+  // No caption carries an access key.
+  for (QAction* a : okno->menuBar()->findChildren<QAction*>()) EXPECT_FALSE(a->text().contains('&'));
+}
+
+TEST_F(Start, FocusesNewCharacterAndTabsThroughTheMemo) {
+  EXPECT_EQ(QApplication::focusWidget(), prvek("Button2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), prvek("Memo1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), prvek("Button2")) << "Memo1 passes Tab on to the next enabled control";
+}
+
+TEST_F(Start, IgnoresSaveAndExportKeysButOpensTheLoadDialog) {
+  klavesa(Qt::Key_F2);
+  klavesa(Qt::Key_F4);
+  EXPECT_TRUE(dotazanyDialogy.empty());
+  klavesa(Qt::Key_F3);
+  EXPECT_EQ(dotazanyDialogy, std::vector<QString>{QStringLiteral("LDiag")});
+  EXPECT_FALSE(prvek("BitBtn1")->isEnabled()) << "a cancelled load changes nothing";
+}
+
+}  // namespace
+}  // namespace kex::testing

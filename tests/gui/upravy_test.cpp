@@ -1,0 +1,91 @@
+// Hand edits on the sheet: the name box, the alignment and the exit key inside the name box.
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "model/cp1250.h"
+#include "tests/core/dice.h"
+#include "tests/gui/okno.h"
+
+namespace kex::testing {
+namespace {
+
+constexpr int Clovek = 4, Elf = 3, Kroll = 6;
+constexpr int Valecnik = 0;
+
+class Upravy : public Okno {
+ protected:
+  void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
+};
+
+TEST_F(Upravy, TypingStopsAtTwentyFiveCharactersAndStoresTheName) {
+  novaPostava(Clovek, Valecnik);
+  auto* edit = prvek<QLineEdit>("Edit1");
+  edit->setFocus();
+  edit->selectAll();
+  napis(edit, QStringLiteral("Žofie z Hradce Králové a Pardubic"));
+  EXPECT_EQ(edit->text(), QStringLiteral("Žofie z Hradce Králové a "));
+  EXPECT_EQ(okno->postava.jmeno.text(), cp1250::encode("Žofie z Hradce Králové a "));
+}
+
+TEST_F(Upravy, CtrlXInTheNameBoxEndsTheProgramAndCutsNothing) {
+  novaPostava(Clovek, Valecnik);
+  auto* edit = prvek<QLineEdit>("Edit1");
+  edit->setFocus();
+  edit->selectAll();
+  klavesa(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(okno->isVisible());
+  EXPECT_EQ(edit->text(), QStringLiteral("Bezejmenný"));
+}
+
+struct Volba {
+  int rasa;
+  int vychozi;  // the item shown before the user's choice
+  Qt::Key klavesa;
+  std::uint8_t ulozeno;
+  const char* ukazano;
+};
+
+class Presvedceni : public Upravy, public ::testing::WithParamInterface<Volba> {};
+
+TEST_P(Presvedceni, TheUsersChoiceIsStoredWithinTheRacesLimits) {
+  novaPostava(GetParam().rasa, Valecnik);
+  auto* presved = prvek<QComboBox>("presved");
+  const std::uint8_t rolled = okno->postava.presvedceni;
+  presved->setCurrentIndex(GetParam().vychozi);
+  EXPECT_EQ(okno->postava.presvedceni, rolled) << "a selection set by the program is no choice";
+
+  presved->setFocus();
+  QTest::keyClick(presved, GetParam().klavesa);
+  EXPECT_EQ(okno->postava.presvedceni, GetParam().ulozeno);
+  EXPECT_EQ(presved->currentText(), QString::fromLatin1(GetParam().ukazano));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Presvedceni,
+                         ::testing::Values(Volba{Elf, 3, Qt::Key_Down, 4, "ZmZ"},
+                                           Volba{Kroll, 1, Qt::Key_Up, 2, "ZmD"},
+                                           Volba{Clovek, 3, Qt::Key_Down, 5, "ZkZ"},
+                                           Volba{Clovek, 1, Qt::Key_Up, 1, "ZkD"}));
+
+TEST_F(Upravy, LeavingTheAlignmentListAppliesItsItemButOpeningItDoesNot) {
+  novaPostava(Elf, Valecnik);
+  auto* presved = prvek<QComboBox>("presved");
+  presved->setFocus();
+  const std::uint8_t hozene = okno->postava.presvedceni;
+  ASSERT_NE(hozene, 4);
+  presved->setCurrentIndex(4);  // ZkZ, shown but not chosen
+
+  // Opening the list, or another window taking the activation, is not leaving the list.
+  for (Qt::FocusReason proc : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+    QFocusEvent odchod(QEvent::FocusOut, proc);
+    QApplication::sendEvent(presved, &odchod);
+    EXPECT_EQ(okno->postava.presvedceni, hozene) << proc;
+  }
+  klavesa(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), prvek("pohlav"));
+  EXPECT_EQ(okno->postava.presvedceni, 4);
+  EXPECT_EQ(presved->currentText(), QStringLiteral("ZmZ"));
+}
+
+}  // namespace
+}  // namespace kex::testing
