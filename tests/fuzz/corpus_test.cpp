@@ -42,7 +42,7 @@ TEST(Corpus, HoldsEverySeedAsTheGeneratorWritesIt) {
   for (const Seed& seed : SeedFiles()) {
     SCOPED_TRACE(seed.name);
     ASSERT_TRUE(fs::exists(Corpus / seed.name)) << "run kex_make_corpus fuzz/corpus";
-    EXPECT_EQ(readBytes(Corpus / seed.name), seed.bytes);
+    EXPECT_EQ(readBytes(Corpus / seed.name), seed.bytes) << "regenerate with kex_make_corpus fuzz/corpus";
   }
 }
 

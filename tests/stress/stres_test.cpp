@@ -225,7 +225,8 @@ class Stress : public ::testing::Test {
 
   std::string souborSlotu(int i) const { return slozka.filePath(QStringLiteral("postava-%1.kex").arg(i)).toStdString(); }
 
-  // One random command; returns the broken rule, or "".
+  // One random command; returns the broken rule, or "". The mix, out of 100: new character 12,
+  // re-roll 20, level up 25, probe 8, alignment 8, sex 5, name 8, save 6, load 5, export 3.
   std::string randomCommand(std::string& popis) {
     const TPostava pred = okno->postava;
     // Now and then a run of level ups, so that characters also reach level 36.
@@ -314,7 +315,7 @@ class Stress : public ::testing::Test {
       if (!prvek<QPushButton>("Button1")->isEnabled()) return "Button1 stayed disabled after the probe";
       return {};
     }
-    if (k < 73 || k < 78) {
+    if (k < 78) {  // 65..72 alignment, 73..77 sex
       const bool presvedceni = k < 73;
       auto* seznam = prvek<QComboBox>(presvedceni ? "presved" : "pohlav");
       const int cil = los(seznam->count());
