@@ -77,6 +77,7 @@ struct Text {
   constexpr operator std::string_view() const { return view(); }
 };
 
+// The capacity of text<K>: K, or the literal's size without K.
 constexpr std::size_t kapacitaTextu(std::size_t k, std::size_t n) { return k != 0 ? k : n; }
 
 // text<K>("...") holds up to K bytes; without K, as many as the literal has.
