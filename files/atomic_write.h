@@ -12,6 +12,6 @@ namespace kex {
 // over the target, which keeps its permissions. A symbolic link is followed and its target
 // replaced. A target that exists but is no regular file (a device, a pipe) is written
 // directly. An existing target that may not be written fails with ioAccessDenied.
-IoKod writeAtomically(const std::filesystem::path& cesta, std::string_view bytes);
+IoKod writeAtomically(const std::filesystem::path& cil, std::string_view bytes);
 
 }  // namespace kex

@@ -30,6 +30,7 @@ constexpr std::array<std::pair<int, IoKod>, 15> KodyChybSystemu = {{
 
 struct Zprava {
   IoKod kod;
+  // cppcheck-suppress unusedStructMember ; read through the iterator in ZpravaChyby, which cppcheck does not follow
   std::string_view text;
 };
 

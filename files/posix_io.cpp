@@ -25,10 +25,10 @@ IoKod OpenFile::open(const std::filesystem::path& cesta, int flags, mode_t mode)
 }
 
 IoKod OpenFile::close() {
-  const int fd = fd_;
+  const int zavirany = fd_;
   fd_ = -1;
   // The descriptor is gone even when close fails, so it is never retried.
-  return ::close(fd) == 0 ? ioOk : lastError();
+  return ::close(zavirany) == 0 ? ioOk : lastError();
 }
 
 IoKod checkName(const std::filesystem::path& cesta) {

@@ -41,9 +41,9 @@ constexpr char bajtZnaku(char32_t znak) {
   return Nahradni;
 }
 
-// Walks UTF-8 text and hands each code point to `emit`; a malformed sequence is one '?'.
-template <typename Emit>
-constexpr void forEachCodePoint(std::string_view utf8, Emit emit) {
+// Walks UTF-8 text and hands each code point to `sink`; a malformed sequence is one '?'.
+template <typename Sink>
+constexpr void forEachCodePoint(std::string_view utf8, Sink sink) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -59,11 +59,11 @@ constexpr void forEachCodePoint(std::string_view utf8, Emit emit) {
     constexpr char32_t nejmensi[] = {0, 0x80, 0x800, 0x10000};
     ok = ok && cp >= nejmensi[extra] && cp <= 0x10FFFF;  // no overlong forms
     if (!ok) {
-      emit(char32_t{0xFFFD});
+      sink(char32_t{0xFFFD});
       ++i;
       continue;
     }
-    emit(cp);
+    sink(cp);
     i += extra + 1;
   }
 }
@@ -77,10 +77,13 @@ struct Text {
   constexpr operator std::string_view() const { return view(); }
 };
 
+// The capacity of text<K>: K, or the literal's size without K.
+constexpr std::size_t kapacitaTextu(std::size_t k, std::size_t n) { return k != 0 ? k : n; }
+
 // text<K>("...") holds up to K bytes; without K, as many as the literal has.
 template <std::size_t K = 0, std::size_t N>
-constexpr Text<(K ? K : N)> text(const char (&utf8)[N]) {
-  Text<(K ? K : N)> t;
+constexpr Text<kapacitaTextu(K, N)> text(const char (&utf8)[N]) {
+  Text<kapacitaTextu(K, N)> t;
   forEachCodePoint(std::string_view(utf8, N - 1), [&](char32_t cp) { t.bajty[t.delka++] = bajtZnaku(cp); });
   return t;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -184,8 +185,8 @@ struct TabulkaMagu {
   // The same columns, from a later first row: the specialisation's own table.
   constexpr TabulkaMagu odUrovne(int uroven) const {
     const int sirka = posledniInteligence - prvniInteligence + 1;
-    return {hodnoty + (uroven - prvniUroven) * sirka, uroven, posledniUroven, prvniInteligence,
-            posledniInteligence};
+    return {hodnoty + static_cast<std::ptrdiff_t>(uroven - prvniUroven) * sirka, uroven, posledniUroven,
+            prvniInteligence, posledniInteligence};
   }
 };
 

@@ -15,12 +15,16 @@ NameBox::NameBox(QWidget* rodic, const char* jmeno, int limitPsani) : QLineEdit(
 // The box's own limit would also cut a text set from here, so it is held at the current
 // length while that is longer and shrinks back as the user shortens the text.
 void NameBox::nastavText(const QString& text) {
-  setMaxLength(std::max<int>(limitPsani_, text.size()));
+  // Widened before the text changes: a lower limit would first cut the old text, and the box
+  // would report that cut as a change of its own. A line edit holds at most 32767 characters,
+  // so the lengths fit an int.
+  setMaxLength(static_cast<int>(std::max<qsizetype>(maxLength(), text.size())));
   setText(text);
+  setMaxLength(static_cast<int>(std::max<qsizetype>(limitPsani_, text.size())));
   setCursorPosition(0);
 }
 
-void NameBox::hlidejDelku() { setMaxLength(std::max<int>(limitPsani_, text().size())); }
+void NameBox::hlidejDelku() { setMaxLength(static_cast<int>(std::max<qsizetype>(limitPsani_, text().size()))); }
 
 bool NameBox::event(QEvent* e) {
   if (e->type() == QEvent::ShortcutOverride &&

@@ -1,0 +1,347 @@
+#include "fuzz/file_check.h"
+
+#include <stdlib.h>  // mkdtemp
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "engine/generovani.h"
+#include "engine/list.h"
+#include "engine/random.h"
+#include "engine/rozmezi.h"
+#include "engine/upravy.h"
+#include "engine/uroven.h"
+#include "files/export.h"
+#include "files/soubor.h"
+#include "model/cp1250.h"
+#include "model/konst.h"
+
+namespace kex::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using Bajty = std::array<unsigned char, VelikostPostavy>;
+
+constexpr std::uint8_t NejvyssiUroven = 36;
+constexpr int PosledniTabulkovaUroven = 16;
+constexpr int PrvniPevnaUroven = 10;  // hit points are fixed additions from here on
+constexpr std::int32_t ZkusenostNad16 = 25000;
+
+Bajty bajty(const TPostava& p) {
+  Bajty b{};
+  std::memcpy(b.data(), &p, sizeof p);
+  return b;
+}
+
+std::optional<std::string> readFile(const fs::path& cesta) {
+  std::ifstream in(cesta, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool writeFile(const fs::path& cesta, std::span<const std::uint8_t> bytes) {
+  std::ofstream out(cesta, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+// A field of the record as a byte range.
+struct Pole {
+  std::size_t od;
+  std::size_t delka;
+};
+constexpr Pole Jmeno{offsetof(TPostava, jmeno), sizeof(TPostava::jmeno)};
+constexpr Pole Povolani{offsetof(TPostava, povolani), 1};
+constexpr Pole Uroven{offsetof(TPostava, uroven), 1};
+constexpr Pole Zivoty{offsetof(TPostava, zivoty), 1};
+constexpr Pole Zkusenost{offsetof(TPostava, zkusenost), sizeof(TPostava::zkusenost)};
+constexpr Pole Pohlavi{offsetof(TPostava, pohlavi), 1};
+constexpr Pole Vlastnosti{offsetof(TPostava, vlastnosti), sizeof(TPostava::vlastnosti)};
+constexpr Pole Presvedceni{offsetof(TPostava, presvedceni), 1};
+
+// Whether the two records differ in no byte outside the given fields.
+bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Pole> pole) {
+  Bajty x = bajty(a);
+  Bajty y = bajty(b);
+  for (const Pole p : pole) {
+    std::fill_n(x.begin() + static_cast<std::ptrdiff_t>(p.od), p.delka, 0);
+    std::fill_n(y.begin() + static_cast<std::ptrdiff_t>(p.od), p.delka, 0);
+  }
+  return x == y;
+}
+
+class FixedClock final : public DayClock {
+ public:
+  explicit FixedClock(std::uint32_t ms) : ms_(ms) {}
+  std::uint32_t msSinceMidnightUtc() const override { return ms_; }
+
+ private:
+  std::uint32_t ms_;
+};
+
+constexpr std::uint32_t MsZaDen = 86'400'000;
+
+std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ULL;
+  return h;
+}
+
+// Everything below checks one rule and returns what broke, or "".
+using Vysledek = std::string;
+
+Vysledek checkSheet(const TPostava& p, std::string_view krok) {
+  for (const std::uint8_t zvyrazni : {0, 1}) {
+    for (const bool button1 : {false, true}) {
+      const ListPostavy l = ZobrazPostavu(p, zvyrazni, button1);
+      const std::string kde = std::string(krok) + ": sheet ";
+      if (l.Edit1 != p.jmeno.text()) return kde + "Edit1 is not the stored name";
+      if (l.show_rasa != NazevRasy(p.rasa) || l.show_povo != NazevPovolani(p.povolani))
+        return kde + "names of race or class";
+      if (l.show_urov != std::to_string(p.uroven)) return kde + "show_urov";
+      if (l.show_hp != std::to_string(p.zivoty)) return kde + "show_hp";
+      if (l.presved != (JePresvedceni(p.presvedceni) ? p.presvedceni - 1 : -1)) return kde + "presved";
+      if (l.pohlav != (JePohlavi(p.pohlavi) ? p.pohlavi : -1)) return kde + "pohlav";
+      const auto vx = IndexVX(p);
+      if (l.show_total != (vx ? "Index: " + std::to_string(*vx) : std::string("Index: ?"))) return kde + "show_total";
+      if (l.zvyraznit && (zvyrazni == 0 || !button1 || p.uroven != 1)) return kde + "highlight without its conditions";
+    }
+  }
+  return {};
+}
+
+// A sheet line: its bytes up to CR LF, with no other CR or LF inside.
+bool takeLine(std::string_view& text, std::string_view* line = nullptr) {
+  const std::size_t konec = text.find("\r\n");
+  if (konec == std::string_view::npos) return false;
+  const std::string_view radek = text.substr(0, konec);
+  if (line) *line = radek;
+  text.remove_prefix(konec + 2);
+  return radek.find_first_of("\r\n") == std::string_view::npos;
+}
+
+Vysledek checkExport(const TPostava& p, const fs::path& slozka, std::string_view krok) {
+  const std::string kde = std::string(krok) + ": export ";
+  const std::string text = TextExportu(p);
+  // The name is written as it is stored, CR and LF included; every other line is the program's.
+  static constexpr auto Stitek = cp1250::text("Jméno: ");
+  const std::string jmenoRadek = std::string(Stitek.view()) + std::string(p.jmeno.text()) + "\r\n";
+  std::string_view zbytek = text;
+  for (int i = 0; i < 3; ++i) {
+    if (!takeLine(zbytek)) return kde + "lines 1..3";
+  }
+  if (!zbytek.starts_with(jmenoRadek)) return kde + "line 4 is not the name";
+  zbytek.remove_prefix(jmenoRadek.size());
+  for (int i = 5; i <= 13; ++i) {
+    if (!takeLine(zbytek)) return kde + "line " + std::to_string(i);
+  }
+  if (!zbytek.empty()) return kde + "more than 13 lines";
+
+  const fs::path cesta = slozka / "export.txt";
+  if (const IoKod kod = ExportujPostavu(p, cesta)) return kde + "failed with " + std::to_string(kod);
+  if (readFile(cesta) != text) return kde + "file differs from its text";
+  return {};
+}
+
+// Saves the record and loads the file again: the same 508 bytes both ways.
+Vysledek checkRoundTrip(const TPostava& p, const fs::path& slozka, std::string_view krok) {
+  const std::string kde = std::string(krok) + ": ";
+  const fs::path cesta = slozka / "ulozena.kex";
+  if (const IoKod kod = UlozPostavu(p, cesta)) return kde + "save failed with " + std::to_string(kod);
+  const auto ulozeno = readFile(cesta);
+  const Bajty b = bajty(p);
+  if (!ulozeno || ulozeno->size() != VelikostPostavy || std::memcmp(ulozeno->data(), b.data(), b.size()) != 0)
+    return kde + "saved bytes are not the record";
+  TPostava zpet{};
+  if (const IoKod kod = NactiPostavu(zpet, cesta)) return kde + "load of a saved file failed with " + std::to_string(kod);
+  if (bajty(zpet) != b) return kde + "loaded record differs from the saved one";
+  return {};
+}
+
+// What "Nová postava", "Opakuj hod" and the probe leave: a level-1 character rolled by the tables.
+Vysledek checkGenerated(const TPostava& pred, const TPostava& q, std::string_view krok) {
+  const std::string kde = std::string(krok) + ": ";
+  if (!sameExcept(pred, q, {Povolani, Uroven, Zivoty, Zkusenost, Vlastnosti, Presvedceni}))
+    return kde + "changed name, race, sex, traits or padding";
+  if (q.povolani != ZakladniPovolani(pred.povolani)) return kde + "class is not the basic class";
+  if (q.uroven != 1 || q.zkusenost != 0) return kde + "not level 1 with 0 experience";
+  for (const TVlastnost& v : q.vlastnosti) {
+    if (v.hodnota < 1 || v.hodnota > 21) return kde + "attribute value outside 1..21";
+    if (v.bonus != Bonusy[static_cast<std::size_t>(v.hodnota)]) return kde + "bonus not of its value";
+  }
+  if (!JePresvedceni(q.presvedceni)) return kde + "alignment outside 1..5";
+  if ((q.rasa == Elf && q.presvedceni == 5) || (q.rasa == Kroll && q.presvedceni == 1))
+    return kde + "alignment the race cannot have";
+  if (q.zivoty < 4 || q.zivoty > 15) return kde + "hit points outside 4..15";
+  if (q.zivoty != ZivotyPovolani[q.povolani].pocatecni + q.vlastnost(Odolnost).bonus) return kde + "hit points";
+  return {};
+}
+
+Vysledek checkEdits(const TPostava& p, std::span<const std::uint8_t> bytes, std::uint64_t h) {
+  TPostava q = p;
+  // A name from the file's own bytes, up to 45 of them, so that both short and over-long ones occur.
+  const std::size_t od = h % bytes.size();
+  const std::size_t delka = std::min<std::size_t>((h >> 8) % 46, bytes.size() - od);
+  const std::string_view jmeno(reinterpret_cast<const char*>(bytes.data()) + od, delka);
+  ZmenJmeno(q, jmeno);
+  if (q.jmeno.text() != jmeno.substr(0, 40)) return "name edit: not the first 40 bytes";
+  if (!sameExcept(p, q, {Jmeno})) return "name edit: changed more than the name";
+  if (auto e = checkSheet(q, "name edit"); !e.empty()) return e;
+
+  const TPostava predPresvedcenim = q;
+  const int polozka = static_cast<int>((h >> 16) % 7) - 1;  // −1..5: the list's items and either side
+  ZmenPresvedceni(q, polozka);
+  if (polozka < 0 || polozka > 4) {
+    if (bajty(q) != bajty(predPresvedcenim)) return "alignment edit outside the list changed the record";
+  } else {
+    if (!JePresvedceni(q.presvedceni) || std::abs(q.presvedceni - (polozka + 1)) > 1) return "alignment edit";
+    if ((q.rasa == Elf && q.presvedceni == 5) || (q.rasa == Kroll && q.presvedceni == 1))
+      return "alignment edit: an alignment the race cannot have";
+  }
+  if (!sameExcept(predPresvedcenim, q, {Presvedceni})) return "alignment edit changed more than the alignment";
+
+  const TPostava predPohlavim = q;
+  const int pohlavi = static_cast<int>((h >> 24) % 4) - 1;  // −1..2
+  ZmenPohlavi(q, pohlavi);
+  const std::uint8_t ocekavane = pohlavi == 0 || pohlavi == 1 ? static_cast<std::uint8_t>(pohlavi) : predPohlavim.pohlavi;
+  if (q.pohlavi != ocekavane) return "sex edit";
+  if (!sameExcept(predPohlavim, q, {Pohlavi})) return "sex edit changed more than the sex";
+  return checkSheet(q, "hand edits");
+}
+
+Vysledek checkLevels(const TPostava& p, Specializace odpoved, std::uint64_t h, const fs::path& slozka) {
+  const std::string kde = "level up (answer " + std::to_string(static_cast<int>(odpoved)) + "): ";
+  SystemRandom nahoda;
+  nahoda.reseed(static_cast<std::uint32_t>(h >> 32));
+  TPostava q = p;
+  int otazky = 0;
+  std::string spatnaOtazka;
+  const OtazkaSpecializace otazka = [&](std::string_view prvni, std::string_view druha) {
+    ++otazky;
+    const int b = q.povolani;
+    if (b >= PocetZakladnichPovolani || prvni != JmenaPovolani[11 + 2 * b].text() ||
+        druha != JmenaPovolani[12 + 2 * b].text())
+      spatnaOtazka = "asked with the wrong specialisations";
+    return odpoved;
+  };
+  const bool kryta = JePovolani(p.povolani);
+  for (int krok = 0; krok <= NejvyssiUroven + 2; ++krok) {
+    const TPostava pred = q;
+    const int predOtazky = otazky;
+    ZvysUroven(q, nahoda, otazka);
+    if (!spatnaOtazka.empty()) return kde + spatnaOtazka;
+    if (!sameExcept(pred, q, {Povolani, Uroven, Zivoty, Zkusenost})) return kde + "changed a field it does not own";
+    if (!kryta || pred.uroven >= NejvyssiUroven) {
+      if (bajty(q) != bajty(pred)) return kde + "changed a record it cannot raise";
+      continue;
+    }
+    if (q.uroven != pred.uroven + 1) return kde + "not one level up";
+    const bool vyber = q.uroven == 6 && pred.povolani < PocetZakladnichPovolani;
+    if (otazky - predOtazky != (vyber ? 1 : 0)) return kde + "specialisation asked at the wrong level";
+    std::uint8_t povolani = pred.povolani;
+    if (vyber && odpoved != Specializace::Zadna)
+      povolani = static_cast<std::uint8_t>(11 + 2 * pred.povolani + (odpoved == Specializace::Druha ? 1 : 0));
+    if (q.povolani != povolani) return kde + "class";
+    const std::int32_t zkusenost =
+        q.uroven <= PosledniTabulkovaUroven
+            ? Zkusenosti[q.uroven - 1][ZakladniPovolani(q.povolani)]
+            : static_cast<std::int32_t>(static_cast<std::uint32_t>(pred.zkusenost) + ZkusenostNad16);
+    if (q.zkusenost != zkusenost) return kde + "experience is not the table's";
+    const int zisk = static_cast<std::uint8_t>(q.zivoty - pred.zivoty);
+    if (q.uroven >= PrvniPevnaUroven ? (zisk < 1 || zisk > 2) : zisk == 0) return kde + "hit points";
+  }
+  if (kryta && q.uroven != std::max(p.uroven, NejvyssiUroven)) return kde + "did not reach level 36";
+  if (auto e = checkSheet(q, kde); !e.empty()) return e;
+  return checkRoundTrip(q, slozka, kde);
+}
+
+Vysledek checkLoaded(const TPostava& p, std::span<const std::uint8_t> bytes, const fs::path& slozka) {
+  const std::uint64_t h = fnv1a(bytes);
+  const FixedClock hodiny(static_cast<std::uint32_t>(h % MsZaDen));
+  SystemRandom nahoda;
+
+  if (auto e = checkSheet(p, "loaded"); !e.empty()) return e;
+  if (auto e = checkExport(p, slozka, "loaded"); !e.empty()) return e;
+  if (auto e = checkEdits(p, bytes, h); !e.empty()) return e;
+  for (const Specializace odpoved : {Specializace::Prvni, Specializace::Druha, Specializace::Zadna}) {
+    if (auto e = checkLevels(p, odpoved, h, slozka); !e.empty()) return e;
+  }
+
+  TPostava q = p;
+  const bool hozeno = OpakujHod(q, nahoda, hodiny);
+  if (hozeno != LzeHazet(p)) return "re-roll: answer";
+  if (!hozeno && bajty(q) != bajty(p)) return "re-roll changed a record it cannot roll";
+  if (hozeno) {
+    if (auto e = checkGenerated(p, q, "re-roll"); !e.empty()) return e;
+    if (auto e = checkSheet(q, "re-roll"); !e.empty()) return e;
+    if (auto e = checkExport(q, slozka, "re-roll"); !e.empty()) return e;
+    if (auto e = checkRoundTrip(q, slozka, "re-roll"); !e.empty()) return e;
+  }
+
+  q = p;
+  const auto rozmezi = ZjistiRozmeziVX(q, nahoda, hodiny);
+  if (rozmezi.has_value() != LzeHazet(p)) return "probe: answer";
+  if (!rozmezi) return bajty(q) != bajty(p) ? "probe changed a record it cannot roll" : "";
+  if (auto e = checkGenerated(p, q, "probe"); !e.empty()) return e;
+  long long min = 0;
+  long long max = 0;
+  if (std::sscanf(rozmezi->c_str(), "VX: %lld - %lld", &min, &max) != 2 ||
+      *rozmezi != "VX: " + std::to_string(min) + " - " + std::to_string(max))
+    return "probe: caption \"" + *rozmezi + "\"";
+  const std::int64_t vx = *IndexVX(q);
+  if (min > vx || vx > max) return "probe: the kept character lies outside the range";
+  return checkSheet(q, "probe");
+}
+
+}  // namespace
+
+std::string CheckFile(std::span<const std::uint8_t> bytes, const fs::path& folder) {
+  const fs::path cesta = folder / "postava.kex";
+  if (!writeFile(cesta, bytes)) return "cannot write the input file";
+
+  // The record holds a character already, as when the user loads over one.
+  TPostava p{};
+  SystemRandom nahoda;
+  NovaPostava(p, 2, 3, nahoda, FixedClock(0));
+  const TPostava predtim = p;
+
+  const IoKod kod = NactiPostavu(p, cesta);
+  if (bytes.size() < VelikostPostavy) {
+    if (kod != ioReadBeyondEnd) return "a short file loaded with " + std::to_string(kod);
+    if (bajty(p) != bajty(predtim)) return "a short file changed the record";
+    return {};
+  }
+  if (kod != ioOk) return "load failed with " + std::to_string(kod);
+  if (std::memcmp(&p, bytes.data(), VelikostPostavy) != 0) return "the record is not the file's first 508 bytes";
+
+  // Nothing changed it yet: saving writes the loaded bytes back.
+  if (auto e = checkRoundTrip(p, folder, "loaded"); !e.empty()) return e;
+  return checkLoaded(p, bytes, folder);
+}
+
+TempFolder::TempFolder() {
+  std::error_code chyba;
+  const fs::path zaklad = fs::temp_directory_path(chyba);
+  std::string sablona = (zaklad / "kex-fuzz-XXXXXX").string();
+  if (chyba || ::mkdtemp(sablona.data()) == nullptr) {
+    std::perror("kex fuzz: cannot create a temp folder");
+    std::abort();
+  }
+  path_ = sablona;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code chyba;
+  fs::remove_all(path_, chyba);
+}
+
+}  // namespace kex::fuzz
