@@ -2,7 +2,11 @@
 
 namespace kex {
 
-void ZmenJmeno(TPostava& postava, std::string_view bajty) { postava.jmeno.assign(bajty); }
+void ZmenJmeno(TPostava& postava, std::string_view bajty) {
+  const std::string_view jmeno = bajty.substr(0, postava.jmeno.capacity);
+  // The name the record already holds stays as it is, its length byte included.
+  if (jmeno != postava.jmeno.text()) postava.jmeno.assign(jmeno);
+}
 
 void ZmenPresvedceni(TPostava& postava, int polozka) {
   if (polozka < 0 || polozka > 4) return;

@@ -7,7 +7,8 @@
 
 namespace kex {
 
-// Edit1Change: the first 40 bytes of the box's Windows-1250 text.
+// Edit1Change: the first 40 bytes of the box's Windows-1250 text. The same text again
+// changes no byte of the record.
 void ZmenJmeno(TPostava& postava, std::string_view bajty);
 
 // presvedChange: the list's item 0..4 as the alignment 1..5, within the race's limits

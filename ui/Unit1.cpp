@@ -377,11 +377,7 @@ void TForm1::Help1Click() { Form4->exec(); }
 
 void TForm1::Oprogramu1Click() { Form5->exec(); }
 
-void TForm1::Edit1Change(const QString& text) {
-  const std::string bajty = doCp1250(text);
-  // Storing the name the record already holds would only rewrite its length byte.
-  if (bajty != postava.jmeno.text()) ZmenJmeno(postava, bajty);
-}
+void TForm1::Edit1Change(const QString& text) { ZmenJmeno(postava, doCp1250(text)); }
 
 void TForm1::presvedChange(int polozka) {
   ZmenPresvedceni(postava, polozka);

@@ -1,6 +1,7 @@
 #include "ui/deferred.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace kex::ui {
@@ -10,26 +11,29 @@ namespace {
 class FirstPaint : public QObject {
  public:
   FirstPaint(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+    // A zero timer fires from the event loop, so the paint under way completes first.
+    later_.setSingleShot(true);
+    later_.setInterval(0);
+    connect(&later_, &QTimer::timeout, this, &FirstPaint::run);
     widget->installEventFilter(this);
   }
 
   bool eventFilter(QObject* target, QEvent* e) override {
     if (e->type() == QEvent::Paint) {
       target->removeEventFilter(this);
-      // Queued: the paint under way completes first.
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            work_();
-            deleteLater();
-          },
-          Qt::QueuedConnection);
+      later_.start();
     }
     return false;
   }
 
  private:
+  void run() {
+    work_();
+    deleteLater();
+  }
+
   std::function<void()> work_;
+  QTimer later_;
 };
 
 }  // namespace

@@ -182,6 +182,11 @@ TEST(HandEdits, NameKeepsItsFirstFortyBytesAndTheSameTextChangesNoByte) {
   const TPostava before = p;
   ZmenJmeno(p, p.jmeno.text());
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+
+  p.jmeno.delka = 200;  // as a file may bring it: reads as 40 bytes
+  const TPostava loaded = p;
+  ZmenJmeno(p, std::string(p.jmeno.text()) + "and more");
+  EXPECT_EQ(std::memcmp(&p, &loaded, sizeof p), 0);
 }
 
 TEST(HandEdits, AlignmentKeepsTheRacesLimits) {
