@@ -37,4 +37,14 @@ class SystemDayClock final : public DayClock {
   std::uint32_t msSinceMidnightUtc() const override;
 };
 
+// A time of day that stands still, so that generation repeats itself exactly.
+class FixedDayClock final : public DayClock {
+ public:
+  explicit FixedDayClock(std::uint32_t ms = 0) : ms_(ms) {}
+  std::uint32_t msSinceMidnightUtc() const override { return ms_; }
+
+ private:
+  std::uint32_t ms_;
+};
+
 }  // namespace kex

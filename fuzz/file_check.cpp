@@ -79,14 +79,6 @@ bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Pole
   return x == y;
 }
 
-class FixedClock final : public DayClock {
- public:
-  explicit FixedClock(std::uint32_t ms) : ms_(ms) {}
-  std::uint32_t msSinceMidnightUtc() const override { return ms_; }
-
- private:
-  std::uint32_t ms_;
-};
 
 constexpr std::uint32_t MsZaDen = 86'400'000;
 
@@ -266,7 +258,7 @@ Vysledek checkLevels(const TPostava& p, Specializace odpoved, std::uint64_t h, c
 
 Vysledek checkLoaded(const TPostava& p, std::span<const std::uint8_t> bytes, const fs::path& slozka) {
   const std::uint64_t h = fnv1a(bytes);
-  const FixedClock hodiny(static_cast<std::uint32_t>(h % MsZaDen));
+  const FixedDayClock hodiny(static_cast<std::uint32_t>(h % MsZaDen));
   SystemRandom nahoda;
 
   if (auto e = checkSheet(p, "loaded"); !e.empty()) return e;
@@ -311,7 +303,7 @@ std::string CheckFile(std::span<const std::uint8_t> bytes, const fs::path& folde
   // The record holds a character already, as when the user loads over one.
   TPostava p{};
   SystemRandom nahoda;
-  NovaPostava(p, 2, 3, nahoda, FixedClock(0));
+  NovaPostava(p, 2, 3, nahoda, FixedDayClock(0));
   const TPostava predtim = p;
 
   const IoKod kod = NactiPostavu(p, cesta);

@@ -12,14 +12,6 @@
 namespace kex::fuzz {
 namespace {
 
-class FixedClock final : public DayClock {
- public:
-  explicit FixedClock(std::uint32_t ms) : ms_(ms) {}
-  std::uint32_t msSinceMidnightUtc() const override { return ms_; }
-
- private:
-  std::uint32_t ms_;
-};
 
 std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
 
@@ -30,7 +22,7 @@ TPostava character(std::uint8_t povolani, std::uint8_t uroven) {
   const std::uint8_t zakladni = ZakladniPovolani(povolani);
   TPostava p{};
   SystemRandom nahoda;
-  NovaPostava(p, static_cast<std::uint8_t>(povolani % PocetRas), zakladni, nahoda, FixedClock(povolani * 1000U));
+  NovaPostava(p, static_cast<std::uint8_t>(povolani % PocetRas), zakladni, nahoda, FixedDayClock(povolani * 1000U));
   const Specializace volba = povolani % 2 == 1 ? Specializace::Prvni : Specializace::Druha;
   while (p.uroven < uroven) ZvysUroven(p, nahoda, [volba](std::string_view, std::string_view) { return volba; });
   return p;

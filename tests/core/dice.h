@@ -51,13 +51,5 @@ class ConstantDice final : public RandomSource {
   int value_;
 };
 
-class FixedClock final : public DayClock {
- public:
-  explicit FixedClock(std::uint32_t ms = 0) : ms_(ms) {}
-  std::uint32_t msSinceMidnightUtc() const override { return ms_; }
-
- private:
-  std::uint32_t ms_;
-};
 
 }  // namespace kex::testing

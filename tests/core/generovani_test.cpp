@@ -12,7 +12,6 @@
 namespace kex {
 namespace {
 
-using testing::FixedClock;
 using testing::ScriptedDice;
 
 std::array<int, 5> hodnoty(const TPostava& p) {
@@ -38,7 +37,7 @@ TEST(HodVlastnosti, ReplaysTheDrawsInTheirOrder) {
   // Člověk Kouzelník: primaries 3, 0; Síla 2, 5; Obratnost 1; Odolnost 4; alignment 7.
   ScriptedDice dice({{3, 6}, {0, 6}, {2, 6}, {5, 6}, {1, 6}, {4, 6}, {7, 10}});
   TPostava p = vynulovana(4, 3);
-  HodVlastnosti(p, rmHod, dice, FixedClock(12345));
+  HodVlastnosti(p, rmHod, dice, FixedDayClock(12345));
   EXPECT_TRUE(dice.allUsed());
   EXPECT_EQ(dice.seeds, std::vector<std::uint32_t>{12345});
   EXPECT_EQ(hodnoty(p), (std::array{13, 10, 13, 17, 13}));
@@ -53,7 +52,7 @@ TEST(HodVlastnosti, WarriorRollsCharismaLikeAnyAttributeInARandomRoll) {
   // Hobit Válečník: primaries Síla, Odolnost; Obratnost, Inteligence one die; Charisma two.
   ScriptedDice dice({{0, 6}, {0, 6}, {0, 6}, {0, 6}, {5, 6}, {5, 6}, {0, 10}});
   TPostava p = vynulovana(0, 0);
-  HodVlastnosti(p, rmHod, dice, FixedClock());
+  HodVlastnosti(p, rmHod, dice, FixedDayClock());
   EXPECT_EQ(p.vlastnost(Charisma).hodnota, 18);
 }
 
@@ -70,7 +69,7 @@ TEST_P(ExtremeModes, GiveTheEndsOfTheRanges) {
   const Extreme& e = GetParam();
   ScriptedDice dice({{9, 10}});  // the alignment draw is the only one
   TPostava p = vynulovana(e.rasa, e.povolani);
-  HodVlastnosti(p, e.rezim, dice, FixedClock());
+  HodVlastnosti(p, e.rezim, dice, FixedDayClock());
   EXPECT_TRUE(dice.allUsed());
   EXPECT_EQ(hodnoty(p), e.hodnoty);
   EXPECT_EQ(bonusy(p), e.bonusy);
@@ -102,7 +101,7 @@ TEST(HodVlastnosti, EveryRaceAndClassReachesExactlyTheEndsOfItsRanges) {
       for (const TRezimHodu rezim : {rmMaximum, rmMinimum}) {
         testing::ConstantDice dice(0);
         TPostava p = vynulovana(r, c);
-        HodVlastnosti(p, rezim, dice, FixedClock());
+        HodVlastnosti(p, rezim, dice, FixedDayClock());
         for (int a = 1; a <= 5; ++a) {
           const Meze m = mezeVlastnosti(r, c, a);
           int expected = rezim == rmMaximum ? m.po : m.od;
@@ -127,7 +126,7 @@ TEST(HodVlastnosti, RandomRollsStayWithinTheRanges) {
     const auto r = static_cast<std::uint8_t>(ms % 7);
     const auto c = static_cast<std::uint8_t>(ms / 7 % 5);
     TPostava p = vynulovana(r, c);
-    HodVlastnosti(p, rmHod, nahoda, FixedClock(ms * 7919));
+    HodVlastnosti(p, rmHod, nahoda, FixedDayClock(ms * 7919));
     for (int a = 1; a <= 5; ++a) {
       const Meze m = mezeVlastnosti(r, c, a);
       EXPECT_GE(p.vlastnost(static_cast<Vlastnost>(a)).hodnota, m.od);
@@ -143,9 +142,9 @@ TEST(HodVlastnosti, TheSameMillisecondGivesTheSameCharacter) {
   SystemRandom nahoda;
   TPostava a = vynulovana(4, 1);
   TPostava b = a;
-  HodVlastnosti(a, rmHod, nahoda, FixedClock(43'200'000));
+  HodVlastnosti(a, rmHod, nahoda, FixedDayClock(43'200'000));
   nahoda.below(100);  // whatever was drawn in between
-  HodVlastnosti(b, rmHod, nahoda, FixedClock(43'200'000));
+  HodVlastnosti(b, rmHod, nahoda, FixedDayClock(43'200'000));
   EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
 }
 
@@ -182,12 +181,12 @@ TEST(ZalozPostavu, FillsAFreshRecordAndKeepsSexAndHitPoints) {
 TEST(NovaPostava, KeepsTheSexAndResetsTheTraits) {
   SystemRandom nahoda;
   TPostava p{};
-  NovaPostava(p, 3, 2, nahoda, FixedClock(5));
+  NovaPostava(p, 3, 2, nahoda, FixedDayClock(5));
   EXPECT_EQ(p.pohlavi, 0);
   p.pohlavi = 1;
   p.rysy[3].assign("loaded trait");
   p.uroven = 12;
-  NovaPostava(p, 6, 4, nahoda, FixedClock(6));
+  NovaPostava(p, 6, 4, nahoda, FixedDayClock(6));
   EXPECT_EQ(p.pohlavi, 1);
   EXPECT_EQ(cp1250::decode(p.rysy[3].text()), "Žádný povahový rys nebyl zadán");
   EXPECT_EQ(p.rasa, 6);
@@ -199,13 +198,13 @@ TEST(NovaPostava, KeepsTheSexAndResetsTheTraits) {
 TEST(OpakujHod, TakesASpecialistBackToItsBasicClassAtLevelOne) {
   SystemRandom nahoda;
   TPostava p{};
-  NovaPostava(p, 5, 1, nahoda, FixedClock(1));
+  NovaPostava(p, 5, 1, nahoda, FixedDayClock(1));
   p.jmeno.assign("Drsoň");
   p.povolani = 14;  // Hraničář-druid
   p.uroven = 8;
   p.zkusenost = 32500;
   p.zivoty = 200;
-  ASSERT_TRUE(OpakujHod(p, nahoda, FixedClock(2)));
+  ASSERT_TRUE(OpakujHod(p, nahoda, FixedDayClock(2)));
   EXPECT_EQ(p.povolani, 1);
   EXPECT_EQ(p.uroven, 1);
   EXPECT_EQ(p.zkusenost, 0);
@@ -225,7 +224,7 @@ TEST(OpakujHod, ChangesNothingOnARecordTheTablesDoNotCover) {
     p.povolani = c.povolani;
     const TPostava before = p;
     ScriptedDice dice;
-    EXPECT_FALSE(OpakujHod(p, dice, FixedClock()));
+    EXPECT_FALSE(OpakujHod(p, dice, FixedDayClock()));
     EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << int(c.rasa) << " " << int(c.povolani);
   }
 }

@@ -20,7 +20,7 @@ TPostava vygenerovana(std::uint8_t rasa, std::uint8_t povolani, TRezimHodu rezim
   p.rasa = rasa;
   p.povolani = povolani;
   testing::ConstantDice dice(2);
-  HodVlastnosti(p, rezim, dice, testing::FixedClock());
+  HodVlastnosti(p, rezim, dice, FixedDayClock());
   return p;
 }
 

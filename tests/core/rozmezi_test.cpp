@@ -15,18 +15,17 @@
 namespace kex {
 namespace {
 
-using testing::FixedClock;
 
 TPostava postava(std::uint8_t rasa, std::uint8_t povolani) {
   SystemRandom nahoda;
   TPostava p{};
-  NovaPostava(p, rasa, povolani, nahoda, FixedClock(77));
+  NovaPostava(p, rasa, povolani, nahoda, FixedDayClock(77));
   return p;
 }
 
 std::string probe(TPostava& p) {
   SystemRandom nahoda;
-  return ZjistiRozmeziVX(p, nahoda, FixedClock(99)).value_or("none");
+  return ZjistiRozmeziVX(p, nahoda, FixedDayClock(99)).value_or("none");
 }
 
 TEST(ZjistiRozmeziVX, KnownRacesAndClasses) {
@@ -94,7 +93,7 @@ TEST(ZjistiRozmeziVX, LeavesTheMinimumCharacterAtLevelOne) {
   TPostava minimum = pred;
   VynulujPostavu(minimum);
   testing::ConstantDice dice(0);
-  HodVlastnosti(minimum, rmMinimum, dice, FixedClock());
+  HodVlastnosti(minimum, rmMinimum, dice, FixedDayClock());
   EXPECT_EQ(p.povolani, 3);
   EXPECT_EQ(p.uroven, 1);
   EXPECT_EQ(p.zkusenost, 0);
@@ -118,7 +117,7 @@ TEST(ZjistiRozmeziVX, ChangesNothingOnARecordTheTablesDoNotCover) {
   p.rasa = 9;
   const TPostava pred = p;
   testing::ScriptedDice none;
-  EXPECT_EQ(ZjistiRozmeziVX(p, none, FixedClock()), std::nullopt);
+  EXPECT_EQ(ZjistiRozmeziVX(p, none, FixedDayClock()), std::nullopt);
   EXPECT_EQ(std::memcmp(&p, &pred, sizeof p), 0);
 }
 

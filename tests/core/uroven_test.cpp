@@ -15,12 +15,11 @@ namespace kex {
 namespace {
 
 using testing::ConstantDice;
-using testing::FixedClock;
 
 TPostava postava(std::uint8_t rasa, std::uint8_t povolani) {
   SystemRandom nahoda;
   TPostava p{};
-  NovaPostava(p, rasa, povolani, nahoda, FixedClock(1000));
+  NovaPostava(p, rasa, povolani, nahoda, FixedDayClock(1000));
   return p;
 }
 

@@ -11,7 +11,7 @@ namespace kex::testing {
 namespace {
 
 TEST(Deferred, FileDialogsAreBuiltRightAfterTheFirstPaint) {
-  ui::TForm1 okno(std::make_unique<ConstantDice>(0), std::make_unique<FixedClock>(0));
+  ui::TForm1 okno(std::make_unique<ConstantDice>(0), std::make_unique<FixedDayClock>(0));
   EXPECT_TRUE(okno.findChildren<QFileDialog*>().isEmpty());
 
   okno.show();

@@ -42,7 +42,7 @@ void Okno::klavesa(Qt::Key k, Qt::KeyboardModifiers m) {
 }
 
 void Okno::otevri(std::unique_ptr<RandomSource> nahoda) {
-  okno = std::make_unique<ui::TForm1>(std::move(nahoda), std::make_unique<FixedClock>(0));
+  okno = std::make_unique<ui::TForm1>(std::move(nahoda), std::make_unique<FixedDayClock>(0));
   ui::FileDialog::odpovedTestu = [this](ui::FileDialog& d) {
     dotazanyDialogy.push_back(d.objectName());
     return dalsiSoubor;

@@ -72,7 +72,7 @@ TEST_F(Soubory, SavesLoadsAndExportsTheCharacter) {
 TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
   TPostava p{};
   ConstantDice kostky(3);
-  NovaPostava(p, Elf, Kouzelnik, kostky, FixedClock(0));
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
   ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("elf.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("elf.kex"));
@@ -86,7 +86,7 @@ TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
 TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
   TPostava p{};
   ConstantDice kostky(3);
-  NovaPostava(p, Elf, Kouzelnik, kostky, FixedClock(0));
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
   p.presvedceni = 9;
   p.pohlavi = 7;
   ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("divna.kex"))), ioOk);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   TPostava p{};
   ConstantDice kostky(3);
-  NovaPostava(p, Elf, Kouzelnik, kostky, FixedClock(0));
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
   const QString dlouhe = QStringLiteral("Přemysl Oráč z Dlouhé Lhoty nad Úpou a b");
   ASSERT_EQ(dlouhe.size(), 40);
   p.jmeno.assign(ui::doCp1250(dlouhe));

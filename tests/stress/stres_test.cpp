@@ -39,7 +39,6 @@
 #include "ui/filedialog.h"
 #include "ui/look.h"
 #include "ui/radiogroup.h"
-#include "ui/start.h"
 #include "ui/text.h"
 
 namespace kex::testing {
@@ -522,12 +521,3 @@ TEST_F(Stress, CorpusFilesLoadIntoTheWindowAndSaveBackUnchanged) {
 
 }  // namespace
 }  // namespace kex::testing
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplikace(argc, argv);
-  kex::ui::PripravAplikaci(aplikace);
-  QApplication::setQuitOnLastWindowClosed(false);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
