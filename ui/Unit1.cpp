@@ -46,6 +46,13 @@ QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QRect& misto, con
   return b;
 }
 
+// A value label, named by its text until FormCreate clears it and sizes it to the empty text.
+QLabel* hodnota(QWidget* rodic, const char* jmeno, int left, int top, const QFont& pismo) {
+  QLabel* l = novyPopisek(rodic, jmeno, left, top, QString::fromLatin1(jmeno));
+  l->setFont(pismo);
+  return l;
+}
+
 QAction* polozka(QMenu* menu, const char* jmeno, const QString& text, const QKeySequence& zkratka = {}) {
   auto* a = menu->addAction(text);
   a->setObjectName(QString::fromLatin1(jmeno));
@@ -138,24 +145,24 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Label14 = popisek(klient, "Label14", 234, 12, QStringLiteral("Životy:"), arial(19, Tucny));
   Label16 = popisek(klient, "Label16", 234, 42, QStringLiteral("Magy:"), arial(19, Tucny));
 
-  // The value labels start with their own names as text; FormCreate clears them.
-  const QFont hodnota = arial(16, Tucny);
-  show_rasa = popisek(klient, "show_rasa", 108, 66, QStringLiteral("show_rasa"), hodnota);
-  show_povo = popisek(klient, "show_povo", 108, 84, QStringLiteral("show_povo"), hodnota);
-  show_urov = popisek(klient, "show_urov", 108, 102, QStringLiteral("show_urov"), hodnota);
-  show_zkus = popisek(klient, "show_zkus", 108, 120, QStringLiteral("show_zkus"), hodnota);
+  // The value labels start with their own names as text; FormCreate clears them and sizes them.
+  const QFont tucne = arial(16, Tucny);
+  show_rasa = hodnota(klient, "show_rasa", 108, 66, tucne);
+  show_povo = hodnota(klient, "show_povo", 108, 84, tucne);
+  show_urov = hodnota(klient, "show_urov", 108, 102, tucne);
+  show_zkus = hodnota(klient, "show_zkus", 108, 120, tucne);
   show_zkus->hide();
-  show_sil = popisek(klient, "show_sil", 108, 156, QStringLiteral("show_sil"), hodnota);
-  show_obr = popisek(klient, "show_obr", 108, 174, QStringLiteral("show_obr"), hodnota);
-  show_odl = popisek(klient, "show_odl", 108, 192, QStringLiteral("show_odl"), hodnota);
-  show_int = popisek(klient, "show_int", 108, 210, QStringLiteral("show_int"), hodnota);
-  show_chr = popisek(klient, "show_chr", 108, 228, QStringLiteral("show_chr"), hodnota);
-  show_hp = popisek(klient, "show_hp", 306, 12, QStringLiteral("show_hp"), arial(19, Tucny));
+  show_sil = hodnota(klient, "show_sil", 108, 156, tucne);
+  show_obr = hodnota(klient, "show_obr", 108, 174, tucne);
+  show_odl = hodnota(klient, "show_odl", 108, 192, tucne);
+  show_int = hodnota(klient, "show_int", 108, 210, tucne);
+  show_chr = hodnota(klient, "show_chr", 108, 228, tucne);
+  show_hp = hodnota(klient, "show_hp", 306, 12, arial(19, Tucny));
   barvaTextu(show_hp, clRed);
-  show_mg = popisek(klient, "show_mg", 306, 42, QStringLiteral("show_mg"), arial(19, Tucny));
+  show_mg = hodnota(klient, "show_mg", 306, 42, arial(19, Tucny));
   barvaTextu(show_mg, clAqua);
-  show_totrel = popisek(klient, "show_totrel", 210, 216, QStringLiteral("show_totrel"), arial(21, Tucny | Podtrzeny));
-  show_total = popisek(klient, "show_total", 240, 282, QStringLiteral("show_total"), arial(11));
+  show_totrel = hodnota(klient, "show_totrel", 210, 216, arial(21, Tucny | Podtrzeny));
+  show_total = hodnota(klient, "show_total", 240, 282, arial(11));
   show_total->hide();
 
   // The controls that take the focus, created in their tab order.

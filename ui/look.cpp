@@ -53,16 +53,22 @@ void barvaTextu(QWidget* w, const QColor& text) {
   w->setPalette(p);
 }
 
-QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text) {
+QLabel* novyPopisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text) {
   auto* l = new QLabel(text, rodic);
   l->setObjectName(QString::fromLatin1(jmeno));
   l->move(left, top);
+  return l;
+}
+
+QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text) {
+  QLabel* l = novyPopisek(rodic, jmeno, left, top, text);
   l->adjustSize();
   return l;
 }
 
 QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text, const QFont& pismo) {
-  QLabel* l = popisek(rodic, jmeno, left, top, text);
+  QLabel* l = novyPopisek(rodic, jmeno, left, top, text);
+  // The font first: each sizing lays the text out anew.
   l->setFont(pismo);
   l->adjustSize();
   return l;

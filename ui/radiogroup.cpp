@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace kex::ui {
@@ -22,6 +24,18 @@ RadioGroup::RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek
     skupina_->addButton(b, i);
     sloupec->addWidget(b);
   }
+}
+
+void RadioGroup::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionGroupBox o;
+  initStyleOption(&o);
+  o.subControls = QStyle::SC_GroupBoxLabel;
+  p.drawComplexControl(QStyle::CC_GroupBox, o);
+  // The frame is one plain line where the style would scale a picture of it: two pixels around
+  // the contents, in the style's faint grey over the window colour.
+  p.setPen(QPen(QColor(0x75, 0x75, 0x75, 0x32), 0));
+  p.drawRect(contentsRect().adjusted(-2, -2, 2, 2));
 }
 
 int RadioGroup::itemIndex() const { return skupina_->checkedId(); }

@@ -17,6 +17,9 @@ class RadioGroup : public QGroupBox {
   int itemIndex() const;
   void setItemIndex(int i);  // 0 .. count − 1
 
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
  private:
   QButtonGroup* skupina_;
 };
