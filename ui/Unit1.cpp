@@ -132,7 +132,7 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Label3 = popisek(klient, "Label3", 24, 66, QStringLiteral("Rasa:"));
   Label4 = popisek(klient, "Label4", 24, 84, QStringLiteral("Povolání:"));
   Label5 = popisek(klient, "Label5", 24, 102, QStringLiteral("Úroveň:"));
-  Label6 = popisek(klient, "Label6", 24, 120, QStringLiteral("Zkušenost:"));
+  Label6 = novyPopisek(klient, "Label6", 24, 120, QStringLiteral("Zkušenost:"));
   Label6->hide();
   Label7 = popisek(klient, "Label7", 24, 138, QStringLiteral("Vlastnosti:"));
   Label8 = popisek(klient, "Label8", 24, 156, QStringLiteral("Síla:"));

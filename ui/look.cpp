@@ -1,14 +1,19 @@
 #include "ui/look.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
+
+#include "ui/icons/kex-16.xpm"
+#include "ui/icons/kex-32.xpm"
 
 namespace kex::ui {
 
-QIcon malaIkona() { return QIcon(QStringLiteral(":/icons/kex-16.png")); }
+QIcon malaIkona() { return QIcon(QPixmap::fromImage(QImage(kex_16))); }
 
-QIcon ikonaAplikace() { return QIcon(QStringLiteral(":/icons/kex-32.png")); }
+QIcon ikonaAplikace() { return QIcon(QPixmap::fromImage(QImage(kex_32))); }
 
 QFont arial(int px, int rez) {
   QFont f(QStringLiteral("Arial"));
@@ -76,7 +81,8 @@ QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QStr
 
 void nastavText(QLabel* l, const QString& text) {
   l->setText(text);
-  l->adjustSize();
+  // A hidden label is not measured: nothing shows its size, and measuring would load its font.
+  if (!l->isHidden()) l->adjustSize();
 }
 
 }  // namespace kex::ui

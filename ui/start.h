@@ -1,4 +1,4 @@
-// The start-up of the program up to its shown main window; main() then runs the event loop.
+// The start-up of the program up to its shown main window, and the whole run of the program.
 #pragma once
 
 #include <memory>
@@ -19,5 +19,9 @@ void PripravAplikaci(QApplication& aplikace);
 std::unique_ptr<TForm1> Spust(QApplication& aplikace,
                               std::unique_ptr<RandomSource> nahoda = std::make_unique<SystemRandom>(),
                               std::unique_ptr<DayClock> hodiny = std::make_unique<SystemDayClock>());
+
+// The program: creates the application, starts up and runs the event loop until the main
+// window closes; returns the exit code.
+int runProgram(int argc, char** argv);
 
 }  // namespace kex::ui

@@ -61,6 +61,19 @@ TEST_F(Start, IsTheFixedWindowOfTheLayout) {
   for (QAction* a : okno->menuBar()->findChildren<QAction*>()) EXPECT_FALSE(a->text().contains('&'));
 }
 
+TEST_F(Start, CarriesTheDrawnIcons) {
+  // Kex in red above GEN in purple; Kex above Gen in black, on white.
+  const QImage mala = okno->windowIcon().pixmap(16, 16).toImage();
+  ASSERT_EQ(mala.size(), QSize(16, 16));
+  EXPECT_EQ(mala.pixelColor(0, 0), QColor(Qt::white));
+  EXPECT_EQ(mala.pixelColor(1, 2), QColor(0xFF, 0x00, 0x00));
+  EXPECT_EQ(mala.pixelColor(2, 9), QColor(0x80, 0x00, 0x80));
+  const QImage velka = QApplication::windowIcon().pixmap(32, 32).toImage();
+  ASSERT_EQ(velka.size(), QSize(32, 32));
+  EXPECT_EQ(velka.pixelColor(3, 3), QColor(Qt::black));
+  EXPECT_EQ(velka.pixelColor(5, 3), QColor(Qt::white));
+}
+
 TEST_F(Start, FocusesNewCharacterAndTabsThroughTheMemo) {
   EXPECT_EQ(QApplication::focusWidget(), prvek("Button2"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

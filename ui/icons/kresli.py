@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the two icons pixel by pixel and writes them as 16-colour PNGs: python3 kresli.py"""
+"""Draws the two icons pixel by pixel: python3 kresli.py
+
+Writes each as a 16-colour PNG, which the desktop's icon theme gets, and as XPM source, which the
+program compiles in: the toolkit reads XPM without looking for image plugins, which would cost
+the start-up more than the icons themselves."""
 import struct
 import zlib
 
@@ -89,5 +93,18 @@ def png(kresba, soubor):
         f.write(blok(b"IEND", b""))
 
 
+def xpm(kresba, soubor, jmeno):
+    radky = [r for r in kresba.strip("\n").split("\n")]
+    znaky = sorted(set("".join(radky)))
+    hlavicka = f"{len(radky[0])} {len(radky)} {len(znaky)} 1"
+    barvy = ["%s c #%02X%02X%02X" % ((z,) + PALETA[BARVY[z]]) for z in znaky]
+    with open(soubor, "w") as f:
+        f.write(f"/* XPM */\n/* Written by kresli.py from its drawing. */\nstatic const char* const {jmeno}[] = {{\n")
+        f.write(",\n".join(f'    "{r}"' for r in [hlavicka] + barvy + radky))
+        f.write("};\n")
+
+
 png(KEX_32, "kex-32.png")
 png(KEX_16, "kex-16.png")
+xpm(KEX_32, "kex-32.xpm", "kex_32")
+xpm(KEX_16, "kex-16.xpm", "kex_16")
