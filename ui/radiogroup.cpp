@@ -33,8 +33,11 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   o.subControls = QStyle::SC_GroupBoxLabel;
   p.drawComplexControl(QStyle::CC_GroupBox, o);
   // The frame is one plain line where the style would scale a picture of it: two pixels around
-  // the contents, in the style's faint grey over the window colour.
-  p.setPen(QPen(QColor(0x75, 0x75, 0x75, 0x32), 0));
+  // the contents, in the style's faint grey over the window colour. The grey is mixed here: a
+  // translucent line would be blended row by row, on the toolkit's worker threads.
+  const QColor okno = palette().color(QPalette::Window);
+  const auto smes = [](int sede, int pozadi) { return (sede * 0x32 + pozadi * (0xFF - 0x32)) / 0xFF; };
+  p.setPen(QPen(QColor(smes(0x75, okno.red()), smes(0x75, okno.green()), smes(0x75, okno.blue())), 0));
   p.drawRect(contentsRect().adjusted(-2, -2, 2, 2));
 }
 
