@@ -1,12 +1,54 @@
 #include "ui/radiogroup.h"
 
 #include <QButtonGroup>
+#include <QEvent>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace kex::ui {
+
+namespace {
+
+// A radio button that keeps its last picture: a dialog is painted whole each time it is shown,
+// and the items mostly look as they did the time before.
+class Polozka : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    if (!obraz_ || o.state != stav_ || obraz_->size() != size() * devicePixelRatio()) {
+      QPixmap obraz(size() * devicePixelRatio());
+      obraz.setDevicePixelRatio(devicePixelRatio());
+      obraz.fill(Qt::transparent);
+      QPainter p(&obraz);
+      p.setFont(font());
+      style()->drawControl(QStyle::CE_RadioButton, &o, &p, this);
+      obraz_ = obraz;
+      stav_ = o.state;
+    }
+    QPainter(this).drawPixmap(0, 0, *obraz_);
+  }
+
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+      obraz_.reset();
+    QRadioButton::changeEvent(e);
+  }
+
+ private:
+  std::optional<QPixmap> obraz_;
+  QStyle::State stav_{};
+};
+
+}  // namespace
 
 RadioGroup::RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek, const QStringList& polozky)
     : QGroupBox(titulek, rodic), skupina_(new QButtonGroup(this)) {
@@ -15,7 +57,7 @@ RadioGroup::RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek
   sloupec->setContentsMargins(8, 2, 4, 4);
   sloupec->setSpacing(0);
   for (int i = 0; i < polozky.size(); ++i) {
-    auto* b = new QRadioButton(polozky[i], this);
+    auto* b = new Polozka(polozky[i], this);
     // A white indicator with a dark dot, whatever the colours of the window.
     QPalette p = b->palette();
     p.setColor(QPalette::Base, Qt::white);

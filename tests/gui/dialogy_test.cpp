@@ -1,6 +1,7 @@
 // The dialogs' own behaviour: Enter and Esc, their results, the guide, what they keep.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "tests/core/dice.h"
@@ -28,6 +29,21 @@ TEST_F(Dialogy, EnterPressesOnlyTheFocusedButton) {
   QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
   EXPECT_EQ(dialog("basics")->result(), 2);
   EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+}
+
+TEST_F(Dialogy, RadioItemsRepaintWhenTheChoiceMoves) {
+  // Each item keeps its last picture; a change of choice must still show.
+  auto* skupina = dialog("basics")->findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
+  const auto polozky = skupina->findChildren<QRadioButton*>();
+  ASSERT_GE(polozky.size(), 2);
+  skupina->setItemIndex(0);
+  const QImage vybrana = polozky[0]->grab().toImage();
+  const QImage nevybrana = polozky[1]->grab().toImage();
+  skupina->setItemIndex(1);
+  EXPECT_NE(polozky[0]->grab().toImage(), vybrana);
+  EXPECT_NE(polozky[1]->grab().toImage(), nevybrana);
+  skupina->setItemIndex(0);
+  EXPECT_EQ(polozky[0]->grab().toImage(), vybrana);
 }
 
 TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
