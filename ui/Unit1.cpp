@@ -46,11 +46,9 @@ QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QRect& misto, con
   return b;
 }
 
-// A value label, named by its text until FormCreate clears it and sizes it to the empty text.
+// A value label, named by its text until FormCreate clears it.
 QLabel* hodnota(QWidget* rodic, const char* jmeno, int left, int top, const QFont& pismo) {
-  QLabel* l = novyPopisek(rodic, jmeno, left, top, QString::fromLatin1(jmeno));
-  l->setFont(pismo);
-  return l;
+  return popisek(rodic, jmeno, left, top, QString::fromLatin1(jmeno), pismo);
 }
 
 QAction* polozka(QMenu* menu, const char* jmeno, const QString& text, const QKeySequence& zkratka = {}) {
@@ -132,7 +130,7 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Label3 = popisek(klient, "Label3", 24, 66, QStringLiteral("Rasa:"));
   Label4 = popisek(klient, "Label4", 24, 84, QStringLiteral("Povolání:"));
   Label5 = popisek(klient, "Label5", 24, 102, QStringLiteral("Úroveň:"));
-  Label6 = novyPopisek(klient, "Label6", 24, 120, QStringLiteral("Zkušenost:"));
+  Label6 = popisek(klient, "Label6", 24, 120, QStringLiteral("Zkušenost:"));
   Label6->hide();
   Label7 = popisek(klient, "Label7", 24, 138, QStringLiteral("Vlastnosti:"));
   Label8 = popisek(klient, "Label8", 24, 156, QStringLiteral("Síla:"));
@@ -145,7 +143,7 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Label14 = popisek(klient, "Label14", 234, 12, QStringLiteral("Životy:"), arial(19, Tucny));
   Label16 = popisek(klient, "Label16", 234, 42, QStringLiteral("Magy:"), arial(19, Tucny));
 
-  // The value labels start with their own names as text; FormCreate clears them and sizes them.
+  // The value labels start with their own names as text; FormCreate clears them.
   const QFont tucne = arial(16, Tucny);
   show_rasa = hodnota(klient, "show_rasa", 108, 66, tucne);
   show_povo = hodnota(klient, "show_povo", 108, 84, tucne);

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/deferred.h"
 #include "ui/look.h"
 
 namespace kex::ui {
@@ -25,7 +26,7 @@ TForm4::TForm4(QWidget* rodic)
                   Tlacitka::Zadna) {
   setFont(arial(13));
 
-  Memo1 = new QPlainTextEdit(pruvodce(), this);
+  Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(6, 6, 523, 307);
   Memo1->setFrameShape(QFrame::NoFrame);
@@ -33,6 +34,8 @@ TForm4::TForm4(QWidget* rodic)
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setTabChangesFocus(true);
+  // The guide takes a while to lay out, so the box gets it when it is first shown.
+  onFirstShow(Memo1, [this] { Memo1->setPlainText(pruvodce()); });
 
   Button1 = tlacitko("Button1", {486, 318, 45, 25}, QStringLiteral("X"), mrOk);
   Button1->setFont(arial(16, Tucny));

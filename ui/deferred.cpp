@@ -36,7 +36,28 @@ class FirstPaint : public QObject {
   QTimer later_;
 };
 
+class FirstShow : public QObject {
+ public:
+  FirstShow(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+    widget->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* target, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      target->removeEventFilter(this);
+      work_();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
 }  // namespace
+
+void onFirstShow(QWidget* widget, std::function<void()> work) { new FirstShow(widget, std::move(work)); }
 
 void afterFirstPaint(QWidget* widget, std::function<void()> work) { new FirstPaint(widget, std::move(work)); }
 

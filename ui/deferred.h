@@ -1,5 +1,6 @@
 // Parts of a window that its first appearance need not wait for: built the first time they
-// are used, or right after the window has first painted, whichever comes first.
+// are used, or right after the window has first painted, whichever comes first; or filled in
+// as a widget is first shown.
 #pragma once
 
 #include <functional>
@@ -29,5 +30,8 @@ class BuiltOnFirstUse {
 
 // Runs work once, from the event loop, after the widget's first paint has finished.
 void afterFirstPaint(QWidget* widget, std::function<void()> work);
+
+// Runs work once, as the widget is first shown, before it paints.
+void onFirstShow(QWidget* widget, std::function<void()> work);
 
 }  // namespace kex::ui

@@ -58,31 +58,45 @@ void barvaTextu(QWidget* w, const QColor& text) {
   w->setPalette(p);
 }
 
-QLabel* novyPopisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text) {
-  auto* l = new QLabel(text, rodic);
-  l->setObjectName(QString::fromLatin1(jmeno));
-  l->move(left, top);
-  return l;
+namespace {
+
+// Sizes a label to its text while it is shown. A hidden or empty label is not measured: nothing
+// shows its size, and measuring would load its font.
+void prizpusob(QLabel* l) {
+  if (l->isVisible() && !l->text().isEmpty()) l->adjustSize();
 }
 
+// A label of the windows: it is measured as it is shown (a dialog's each time the dialog is)
+// and whenever its text changes while it is shown.
+class Popisek : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QLabel::showEvent(e);
+    prizpusob(this);
+  }
+};
+
+}  // namespace
+
 QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text) {
-  QLabel* l = novyPopisek(rodic, jmeno, left, top, text);
-  l->adjustSize();
+  auto* l = new Popisek(text, rodic);
+  l->setObjectName(QString::fromLatin1(jmeno));
+  l->setGeometry(left, top, 0, 0);
   return l;
 }
 
 QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text, const QFont& pismo) {
-  QLabel* l = novyPopisek(rodic, jmeno, left, top, text);
-  // The font first: each sizing lays the text out anew.
+  QLabel* l = popisek(rodic, jmeno, left, top, text);
   l->setFont(pismo);
-  l->adjustSize();
   return l;
 }
 
 void nastavText(QLabel* l, const QString& text) {
   l->setText(text);
-  // A hidden label is not measured: nothing shows its size, and measuring would load its font.
-  if (!l->isHidden()) l->adjustSize();
+  prizpusob(l);
 }
 
 }  // namespace kex::ui

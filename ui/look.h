@@ -37,9 +37,7 @@ void obarviPole(QWidget* w, const QColor& text, const QColor& pozadi = clBlack);
 // The text colour of a label or of a button's caption alone.
 void barvaTextu(QWidget* w, const QColor& text);
 
-// A label at Left, Top of its parent's client area, not yet sized.
-QLabel* novyPopisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text);
-// A label that sizes itself to its text, at Left, Top of its parent's client area.
+// A label at Left, Top of its parent's client area that sizes itself to its text.
 QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text);
 QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text, const QFont& pismo);
 void nastavText(QLabel* l, const QString& text);

@@ -67,3 +67,7 @@ for p in "${programs[@]}"; do
 done
 awk -v t="${ms[kex_start]}" -v tf="${ms[kex_start_floor]}" -v m="${kb[kex_start]}" -v mf="${kb[kex_start_floor]}" \
   'BEGIN { printf "%-18s %12.3f %14.3f\n", "kex / floor", t / tf, m / mf }'
+# The machine's speed drifts over a series; the two runs of a pair ran back to back, so the
+# median of the pairs' ratios is the steadier figure.
+paste "$scratch/kex_start.time" "$scratch/kex_start_floor.time" | awk '{ print $1 / $2 }' >"$scratch/pairs"
+printf '%-18s %12.3f\n' "median of pairs" "$(median "$scratch/pairs")"

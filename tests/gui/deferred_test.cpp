@@ -34,5 +34,20 @@ TEST(Deferred, WorkRunsOnceAfterTheFirstPaint) {
   EXPECT_EQ(behy, 1);
 }
 
+TEST(Deferred, WorkRunsOnceAsTheWidgetIsFirstShownBeforeItPaints) {
+  QWidget okno;
+  int behy = 0;
+  ui::onFirstShow(&okno, [&] { ++behy; });
+  QTest::qWait(0);
+  EXPECT_EQ(behy, 0);
+
+  okno.show();
+  EXPECT_EQ(behy, 1) << "within show(), before the event loop paints";
+  okno.hide();
+  okno.show();
+  QTest::qWait(0);
+  EXPECT_EQ(behy, 1);
+}
+
 }  // namespace
 }  // namespace kex::testing
