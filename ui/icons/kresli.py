@@ -3,7 +3,8 @@
 
 Writes each as a 16-colour PNG, which the desktop's icon theme gets, and as XPM source, which the
 program compiles in: the toolkit reads XPM without looking for image plugins, which would cost
-the start-up more than the icons themselves."""
+the start-up more than the icons themselves. Both go into kex.ico as well, the icon of the
+program's file on Windows."""
 import struct
 import zlib
 
@@ -104,7 +105,29 @@ def xpm(kresba, soubor, jmeno):
         f.write("};\n")
 
 
+def ico(kresby, soubor):
+    obrazy = []
+    for kresba in kresby:
+        radky = [r for r in kresba.strip("\n").split("\n")]
+        vyska, sirka = len(radky), len(radky[0])
+        # 32-bit pixels from the bottom row up, then the transparency mask: all opaque.
+        pixely = b"".join(bytes((b, g, r, 0xFF)) for radek in reversed(radky)
+                          for (r, g, b) in (PALETA[BARVY[z]] for z in radek))
+        maska = bytes(((sirka + 31) // 32) * 4 * vyska)
+        hlavicka = struct.pack("<IiiHHIIiiII", 40, sirka, 2 * vyska, 1, 32, 0, len(pixely) + len(maska), 0, 0, 0, 0)
+        obrazy.append((sirka, vyska, hlavicka + pixely + maska))
+    with open(soubor, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, len(obrazy)))
+        posun = 6 + 16 * len(obrazy)
+        for sirka, vyska, data in obrazy:
+            f.write(struct.pack("<BBBBHHII", sirka, vyska, 0, 0, 1, 32, len(data), posun))
+            posun += len(data)
+        for _, _, data in obrazy:
+            f.write(data)
+
+
 png(KEX_32, "kex-32.png")
 png(KEX_16, "kex-16.png")
 xpm(KEX_32, "kex-32.xpm", "kex_32")
 xpm(KEX_16, "kex-16.xpm", "kex_16")
+ico([KEX_16, KEX_32], "kex.ico")
