@@ -11,7 +11,7 @@ namespace kex::ui {
 
 class TForm1;
 
-// The application's name, version, style and icon.
+// The application's name, version, style, icon and font.
 void PripravAplikaci(QApplication& aplikace);
 
 // The whole start-up: prepares the application, creates the windows (the dialogs right after
