@@ -74,10 +74,16 @@ KEX_16 = """
 """
 
 
+def rozloz(kresba):
+    """The rows of a drawing, all of one width."""
+    vysledek = kresba.strip("\n").split("\n")
+    assert all(len(r) == len(vysledek[0]) for r in vysledek)
+    return vysledek
+
+
 def png(kresba, soubor):
-    radky = [r for r in kresba.strip("\n").split("\n")]
+    radky = rozloz(kresba)
     vyska, sirka = len(radky), len(radky[0])
-    assert all(len(r) == sirka for r in radky), soubor
     data = b""
     for r in radky:
         indexy = [BARVY[z] for z in r]
@@ -95,7 +101,7 @@ def png(kresba, soubor):
 
 
 def xpm(kresba, soubor, jmeno):
-    radky = [r for r in kresba.strip("\n").split("\n")]
+    radky = rozloz(kresba)
     znaky = sorted(set("".join(radky)))
     hlavicka = f"{len(radky[0])} {len(radky)} {len(znaky)} 1"
     barvy = ["%s c #%02X%02X%02X" % ((z,) + PALETA[BARVY[z]]) for z in znaky]
@@ -108,7 +114,7 @@ def xpm(kresba, soubor, jmeno):
 def ico(kresby, soubor):
     obrazy = []
     for kresba in kresby:
-        radky = [r for r in kresba.strip("\n").split("\n")]
+        radky = rozloz(kresba)
         vyska, sirka = len(radky), len(radky[0])
         # 32-bit pixels from the bottom row up, then the transparency mask: all opaque.
         pixely = b"".join(bytes((b, g, r, 0xFF)) for radek in reversed(radky)
