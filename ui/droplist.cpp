@@ -22,12 +22,29 @@ class VyskaPolozky : public QStyledItemDelegate {
 }  // namespace
 
 DropList::DropList(QWidget* rodic, const char* jmeno, const QStringList& polozky, int vyskaPolozky)
-    : QComboBox(rodic) {
+    : QComboBox(rodic), vyskaPolozky_(vyskaPolozky) {
   setObjectName(QString::fromLatin1(jmeno));
   setEditable(false);
   addItems(polozky);
   setCurrentIndex(-1);
-  setItemDelegate(new VyskaPolozky(vyskaPolozky, this));
+}
+
+// The toolkit builds the popup, a window of its own, on the box's first font change; here it is
+// built when the list first opens, and takes the box's font then.
+void DropList::showPopup() {
+  if (!maPopup_) {
+    maPopup_ = true;
+    setItemDelegate(new VyskaPolozky(vyskaPolozky_, this));
+  }
+  QComboBox::showPopup();
+}
+
+void DropList::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange && !maPopup_) {
+    update();  // all that the box itself needs of a new font
+    return;
+  }
+  QComboBox::changeEvent(e);
 }
 
 void DropList::focusOutEvent(QFocusEvent* e) {

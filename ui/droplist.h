@@ -12,12 +12,19 @@ class DropList : public QComboBox {
  public:
   DropList(QWidget* rodic, const char* jmeno, const QStringList& polozky, int vyskaPolozky);
 
+  void showPopup() override;
+
  Q_SIGNALS:
   // The focus went to another control; opening the list or leaving the window is no exit.
   void exited();
 
  protected:
+  void changeEvent(QEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  const int vyskaPolozky_;
+  bool maPopup_ = false;
 };
 
 }  // namespace kex::ui

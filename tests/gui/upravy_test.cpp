@@ -1,4 +1,5 @@
 // Hand edits on the sheet: the name box, the alignment and the exit key inside the name box.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -85,6 +86,18 @@ TEST_F(Upravy, LeavingTheAlignmentListAppliesItsItemButOpeningItDoesNot) {
   EXPECT_EQ(QApplication::focusWidget(), prvek("pohlav"));
   EXPECT_EQ(okno->postava.presvedceni, 4);
   EXPECT_EQ(presved->currentText(), QStringLiteral("ZmZ"));
+}
+
+TEST_F(Upravy, BothListsOpenInTheirBoldFontWithRowsFourteenPixelsHigh) {
+  for (const char* jmeno : {"presved", "pohlav"}) {
+    auto* seznam = prvek<QComboBox>(jmeno);
+    seznam->showPopup();
+    ASSERT_TRUE(seznam->view()->isVisible()) << jmeno;
+    EXPECT_EQ(seznam->view()->font().pixelSize(), 11) << jmeno;
+    EXPECT_TRUE(seznam->view()->font().bold()) << jmeno;
+    EXPECT_EQ(seznam->view()->visualRect(seznam->model()->index(1, 0)).height(), 14) << jmeno;
+    seznam->hidePopup();
+  }
 }
 
 }  // namespace
