@@ -24,7 +24,7 @@ class DropList : public QComboBox {
 
  private:
   const int vyskaPolozky_;
-  bool maPopup_ = false;
+  bool maPopup_ = false;  // the popup has been opened and its rows given their height
 };
 
 }  // namespace kex::ui
