@@ -1,5 +1,6 @@
 #include "ui/look.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -15,8 +16,21 @@ QIcon malaIkona() { return QIcon(QPixmap::fromImage(QImage(kex_16))); }
 
 QIcon ikonaAplikace() { return QIcon(QPixmap::fromImage(QImage(kex_32))); }
 
+namespace {
+
+// Arial, or where it is not installed its metric-compatible clone by name: asking for a family
+// the system lacks costs a search of every font for a substitute.
+const QString& rodinaArial() {
+  static const QString rodina = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                                    ? QStringLiteral("Arial")
+                                    : QStringLiteral("Liberation Sans");
+  return rodina;
+}
+
+}  // namespace
+
 QFont arial(int px, int rez) {
-  QFont f(QStringLiteral("Arial"));
+  QFont f(rodinaArial());
   f.setPixelSize(px);
   // Unhinted glyphs look the same at these sizes as with the desktop's default light hinting,
   // and cost 40 % less to draw: hinting was 6 % of the work before the first paint.

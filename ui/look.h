@@ -24,7 +24,7 @@ QIcon malaIkona();
 // The application icon: Kex above Gen, black on white.
 QIcon ikonaAplikace();
 
-// Arial with the given character height in pixels.
+// Arial (Liberation Sans where Arial is not installed) with the given character height in pixels.
 QFont arial(int px, int rez = Obycejny);
 
 // Text and background of a widget and of everything inside it. Push buttons keep the
