@@ -5,13 +5,14 @@
 #include "engine/list.h"
 #include "engine/rozmezi.h"
 #include "engine/uroven.h"
+#include "model/konst.h"
 
 namespace kex {
 namespace {
 
 TPostava novaPostava(SystemRandom& nahoda, const DayClock& hodiny) {
   TPostava p{};
-  NovaPostava(p, 3, 3, nahoda, hodiny);
+  NovaPostava(p, Elf, Kouzelnik, nahoda, hodiny);
   return p;
 }
 
@@ -59,7 +60,7 @@ void BM_ZvysUroven1az36(benchmark::State& state) {
   const OtazkaSpecializace prvni = [](std::string_view, std::string_view) { return Specializace::Prvni; };
   for (auto _ : state) {
     TPostava p = start;
-    for (int l = 2; l <= 36; ++l) ZvysUroven(p, nahoda, prvni);
+    for (int l = 2; l <= NejvyssiUroven; ++l) ZvysUroven(p, nahoda, prvni);
     benchmark::DoNotOptimize(p);
   }
 }

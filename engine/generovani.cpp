@@ -7,16 +7,13 @@ namespace kex {
 
 namespace {
 
-constexpr auto Bezejmenny = cp1250::text("Bezejmenný");
-constexpr auto ZadnyRys = cp1250::text("Žádný povahový rys nebyl zadán");
-
 constexpr int StenyKostky = 6;    // a die adds 0..5
 constexpr int StenyPresvedceni = 10;
 
 }  // namespace
 
 void ZalozPostavu(TPostava& postava) {
-  postava.jmeno.assign(Bezejmenny);
+  postava.jmeno.assign(VychoziJmeno);
   postava.rasa = NezvolenaHodnota;
   postava.povolani = NezvolenaHodnota;
   VynulujPostavu(postava);
@@ -27,7 +24,7 @@ void ZalozPostavu(TPostava& postava) {
 void VynulujPostavu(TPostava& postava) {
   postava.uroven = 1;
   postava.zkusenost = 0;
-  if (postava.povolani > 4) postava.povolani = ZakladniPovolani(postava.povolani);
+  if (postava.povolani >= PocetZakladnichPovolani) postava.povolani = ZakladniPovolani(postava.povolani);
   for (auto& v : postava.vlastnosti) v = {0, NevygenerovanyBonus};
 }
 
@@ -41,7 +38,7 @@ void HodVlastnosti(TPostava& postava, TRezimHodu rezim, RandomSource& nahoda, co
   const std::uint8_t c = postava.povolani;
 
   for (const auto& [cislo, zaklad] : HlavniVlastnosti[c])
-    postava.vlastnost(static_cast<Vlastnost>(cislo)).hodnota = zaklad + kostka();
+    postava.vlastnost(cislo).hodnota = zaklad + kostka();
 
   // Race modifiers reach only the primary attributes: the only ones rolled so far.
   for (int a = 0; a < PocetVlastnosti; ++a) {
@@ -54,9 +51,10 @@ void HodVlastnosti(TPostava& postava, TRezimHodu rezim, RandomSource& nahoda, co
     for (int k = 0; k < RasoveHody[r][a].kostky; ++k) v.hodnota += kostka();
   }
 
-  // In the extreme modes a warrior's Charisma takes the value nearest to or farthest from 14;
-  // the column is 4 − mode.
-  if (rezim != rmHod && c == 0) postava.vlastnost(Charisma).hodnota = CharismaValecnika[r][3 - rezim];
+  // In the extreme modes a warrior's Charisma takes the value nearest to or farthest from 14.
+  if (rezim != rmHod && c == Valecnik)
+    postava.vlastnost(Charisma).hodnota =
+        rezim == rmMinimum ? CharismaValecnika[r].minimum : CharismaValecnika[r].maximum;
 
   for (auto& v : postava.vlastnosti) v.bonus = Bonusy[v.hodnota];
   postava.presvedceni = PresvedceniRas[nahoda.below(StenyPresvedceni)][r];

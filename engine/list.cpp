@@ -12,8 +12,6 @@ namespace {
 constexpr auto Nema = cp1250::text("nemá");
 constexpr auto Ruzne = cp1250::text("různé");
 constexpr std::string_view Neznamo = "???";
-constexpr std::int32_t ZnackaRuzne = 999;
-constexpr int PosledniUrovenMagu = 15;
 constexpr int ProcentoZvyrazneni = 90;
 
 constexpr auto RozsahTitulek = cp1250::text("Rozsah pro toto povolání: ");
@@ -28,11 +26,10 @@ std::string hodnotaABonus(const TVlastnost& v) {
 }
 
 std::string textMagu(const TPostava& p) {
-  const TabulkaMagu* tabulka = TabulkaMaguPovolani(p.povolani);
-  if (tabulka == nullptr) return std::string(Nema);
-  if (p.uroven > PosledniUrovenMagu) return std::string(Neznamo);
-  // Rows and columns the table does not hold (an alchemist of low Inteligence) give no number.
-  const auto body = tabulka->at(p.uroven, p.vlastnost(Inteligence).hodnota);
+  if (!MagickaPovolani(p.povolani)) return std::string(Nema);
+  // Rows and columns the table does not hold (a level above 15, an alchemist of low Inteligence)
+  // give no number.
+  const auto body = TabulkaMaguPovolani(p.povolani)->at(p.uroven, p.vlastnost(Inteligence).hodnota);
   if (!body) return std::string(Neznamo);
   if (*body == ZnackaRuzne) return std::string(Ruzne);
   return std::to_string(*body);
@@ -48,14 +45,14 @@ std::optional<std::int64_t> IndexVX(const TPostava& p) {
   const std::int64_t I = p.vlastnost(Inteligence).bonus;
   const std::int64_t Ch = p.vlastnost(Charisma).bonus;
   switch (ZakladniPovolani(p.povolani)) {
-    case 0: {
+    case Valecnik: {
       // A warrior's Charisma counts by its distance from 14, whichever side.
       const std::int64_t ChV = p.vlastnost(Charisma).hodnota;
-      return std::llabs(ChV - 14) + 5 * (S + D) + 3 * O + I;
+      return std::llabs(ChV - StredniCharismaValecnika) + 5 * (S + D) + 3 * O + I;
     }
-    case 1: return 3 * (S + I) + 2 * (O + D) + Ch;
-    case 2: return 4 * (O + D) + S + I + Ch;
-    case 3: return 4 * I + 3 * Ch + 2 * D + O + S;
+    case Hranicar: return 3 * (S + I) + 2 * (O + D) + Ch;
+    case Alchymista: return 4 * (O + D) + S + I + Ch;
+    case Kouzelnik: return 4 * I + 3 * Ch + 2 * D + O + S;
     default: return 4 * (O + Ch) + 2 * D + I + S;
   }
 }

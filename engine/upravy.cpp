@@ -1,5 +1,7 @@
 #include "engine/upravy.h"
 
+#include "model/konst.h"
+
 namespace kex {
 
 void ZmenJmeno(TPostava& postava, std::string_view bajty) {
@@ -9,15 +11,12 @@ void ZmenJmeno(TPostava& postava, std::string_view bajty) {
 }
 
 void ZmenPresvedceni(TPostava& postava, int polozka) {
-  if (polozka < 0 || polozka > 4) return;
-  postava.presvedceni = static_cast<std::uint8_t>(polozka + 1);
-  // The same limits as the alignment roll: an Elf is never ZkZ, a Kroll never ZkD.
-  if (postava.rasa == Elf && postava.presvedceni == 5) postava.presvedceni = 4;
-  if (postava.rasa == Kroll && postava.presvedceni == 1) postava.presvedceni = 2;
+  if (polozka < 0 || polozka >= PocetPresvedceni) return;
+  postava.presvedceni = PresvedceniProRasu(postava.rasa, static_cast<std::uint8_t>(polozka + 1));
 }
 
 void ZmenPohlavi(TPostava& postava, int polozka) {
-  if (polozka < 0 || polozka > 1) return;
+  if (polozka < 0 || polozka >= PocetPohlavi) return;
   postava.pohlavi = static_cast<std::uint8_t>(polozka);
 }
 

@@ -12,7 +12,7 @@ namespace kex {
 void ZmenJmeno(TPostava& postava, std::string_view bajty);
 
 // presvedChange: the list's item 0..4 as the alignment 1..5, within the race's limits
-// (an Elf is never ZkZ, a Kroll never ZkD). An index outside the list changes nothing.
+// (`ZakazanaPresvedceni`). An index outside the list changes nothing.
 void ZmenPresvedceni(TPostava& postava, int polozka);
 
 // pohlavChange: item 0 "Mužské", 1 "Ženské"; an index outside the list changes nothing.

@@ -6,19 +6,8 @@ namespace kex {
 
 namespace {
 
-constexpr std::uint8_t NejvyssiUroven = 36;
-constexpr std::uint8_t UrovenSpecializace = 6;
-constexpr std::uint8_t PosledniTabulkovaUroven = 16;     // experience from the table up to here
-constexpr std::int32_t ZkusenostZaUrovenNad16 = 25000;
-constexpr std::uint8_t PosledniHazenaUroven = 9;         // hit points rolled up to here
-constexpr std::uint8_t PosledniPovolaniSVetsimPridavkem = 15;  // class codes 0..15 gain 2, 16..20 gain 1
-constexpr int PevnyPridavekVetsi = 2;
-constexpr int PevnyPridavekMensi = 1;
-
 void zvolSpecializaci(TPostava& postava, const OtazkaSpecializace& otazka) {
-  const int b = postava.povolani;
-  const auto prvni = static_cast<std::uint8_t>(2 * b + 11);
-  const auto druha = static_cast<std::uint8_t>(2 * b + 12);
+  const auto [prvni, druha] = SpecializacePovolani(postava.povolani);
   switch (otazka(JmenaPovolani[prvni].text(), JmenaPovolani[druha].text())) {
     case Specializace::Prvni: postava.povolani = prvni; break;
     case Specializace::Druha: postava.povolani = druha; break;
@@ -42,7 +31,7 @@ void ZvysUroven(TPostava& postava, RandomSource& nahoda, const OtazkaSpecializac
   } else {
     // Wraps like the record's 32-bit field instead of overflowing on a loaded value.
     postava.zkusenost = static_cast<std::int32_t>(static_cast<std::uint32_t>(postava.zkusenost) +
-                                                  static_cast<std::uint32_t>(ZkusenostZaUrovenNad16));
+                                                  static_cast<std::uint32_t>(ZkusenostNadTabulkou));
   }
 
   if (uroven <= PosledniHazenaUroven) {
@@ -53,9 +42,7 @@ void ZvysUroven(TPostava& postava, RandomSource& nahoda, const OtazkaSpecializac
     const auto nove = static_cast<std::uint8_t>(static_cast<std::uint64_t>(H + zisk));
     postava.zivoty = nove > H ? nove : static_cast<std::uint8_t>(H + 1);
   } else {
-    const int pridavek =
-        postava.povolani <= PosledniPovolaniSVetsimPridavkem ? PevnyPridavekVetsi : PevnyPridavekMensi;
-    postava.zivoty = static_cast<std::uint8_t>(postava.zivoty + pridavek);
+    postava.zivoty = static_cast<std::uint8_t>(postava.zivoty + PevnyPridavekZivotu(postava.povolani));
   }
 }
 

@@ -17,14 +17,14 @@ constexpr std::size_t SirkaListu = 56;
 constexpr auto Hlavicka = cp1250::text("Záznam o postavě vytvořené pomocí Kex Generátoru postav.");
 constexpr auto Titulek = cp1250::text("!!!!!        Karta postavy pro Pána Jeskyně        !!!!!");
 constexpr auto HlavickyVlastnosti = cp1250::text("  Síla | Obratnost | Odolnost | Inteligence | Charisma ");
-constexpr auto Jmeno = cp1250::text("Jméno: ");
-constexpr auto Rasa = cp1250::text("Rasa: ");
-constexpr auto Povolani = cp1250::text("Povolání: ");
-constexpr auto Uroven = cp1250::text("Úroveň: ");
-constexpr auto Zkusenost = cp1250::text("Zkušenost: ");
-constexpr auto Presvedceni = cp1250::text("Přesvědčení: ");
-constexpr auto Zivoty = cp1250::text("Životy: ");
-constexpr auto Pohlavi = cp1250::text("Pohlaví: ");
+constexpr auto StitekJmena = cp1250::text("Jméno: ");
+constexpr auto StitekRasy = cp1250::text("Rasa: ");
+constexpr auto StitekPovolani = cp1250::text("Povolání: ");
+constexpr auto StitekUrovne = cp1250::text("Úroveň: ");
+constexpr auto StitekZkusenosti = cp1250::text("Zkušenost: ");
+constexpr auto StitekPresvedceni = cp1250::text("Přesvědčení: ");
+constexpr auto StitekZivotu = cp1250::text("Životy: ");
+constexpr auto StitekPohlavi = cp1250::text("Pohlaví: ");
 
 static_assert(Hlavicka.delka == SirkaListu && Titulek.delka == SirkaListu);
 static_assert(HlavickyVlastnosti.delka == SirkaListu - 1);
@@ -63,14 +63,14 @@ std::string TextExportu(const TPostava& p) {
       std::string(Hlavicka),
       std::string(Titulek),
       rovnitka,
-      std::string(Jmeno) + std::string(p.jmeno.text()),
-      std::string(Rasa) + std::string(rasa) + mezeryZa(rasa, SirkaRasy) + std::string(Povolani) +
+      std::string(StitekJmena) + std::string(p.jmeno.text()),
+      std::string(StitekRasy) + std::string(rasa) + mezeryZa(rasa, SirkaRasy) + std::string(StitekPovolani) +
           std::string(NazevPovolani(p.povolani)),
-      std::string(Uroven) + uroven + mezeryZa(uroven, SirkaUrovne) + std::string(Zkusenost) +
+      std::string(StitekUrovne) + uroven + mezeryZa(uroven, SirkaUrovne) + std::string(StitekZkusenosti) +
           cislo(p.zkusenost),
-      std::string(Presvedceni) + std::string(NazevPresvedceni(p.presvedceni)),
-      std::string(Zivoty) + cislo(p.zivoty),
-      std::string(Pohlavi) + std::string(NazevPohlavi(p.pohlavi)),
+      std::string(StitekPresvedceni) + std::string(NazevPresvedceni(p.presvedceni)),
+      std::string(StitekZivotu) + cislo(p.zivoty),
+      std::string(StitekPohlavi) + std::string(NazevPohlavi(p.pohlavi)),
       rovnitka,
       std::string(HlavickyVlastnosti),
       radekVlastnosti(p),

@@ -31,11 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bajty = std::array<unsigned char, VelikostPostavy>;
 
-constexpr std::uint8_t NejvyssiUroven = 36;
-constexpr int PosledniTabulkovaUroven = 16;
-constexpr int PrvniPevnaUroven = 10;  // hit points are fixed additions from here on
-constexpr std::int32_t ZkusenostNad16 = 25000;
-
 Bajty bajty(const TPostava& p) {
   Bajty b{};
   std::memcpy(b.data(), &p, sizeof p);
@@ -171,8 +166,7 @@ Vysledek checkGenerated(const TPostava& pred, const TPostava& q, std::string_vie
     if (v.bonus != Bonusy[static_cast<std::size_t>(v.hodnota)]) return kde + "bonus not of its value";
   }
   if (!JePresvedceni(q.presvedceni)) return kde + "alignment outside 1..5";
-  if ((q.rasa == Elf && q.presvedceni == 5) || (q.rasa == Kroll && q.presvedceni == 1))
-    return kde + "alignment the race cannot have";
+  if (!RasaMuzeMit(q.rasa, q.presvedceni)) return kde + "alignment the race cannot have";
   if (q.zivoty < 4 || q.zivoty > 15) return kde + "hit points outside 4..15";
   if (q.zivoty != ZivotyPovolani[q.povolani].pocatecni + q.vlastnost(Odolnost).bonus) return kde + "hit points";
   return {};
@@ -196,8 +190,7 @@ Vysledek checkEdits(const TPostava& p, std::span<const std::uint8_t> bytes, std:
     if (bajty(q) != bajty(predPresvedcenim)) return "alignment edit outside the list changed the record";
   } else {
     if (!JePresvedceni(q.presvedceni) || std::abs(q.presvedceni - (polozka + 1)) > 1) return "alignment edit";
-    if ((q.rasa == Elf && q.presvedceni == 5) || (q.rasa == Kroll && q.presvedceni == 1))
-      return "alignment edit: an alignment the race cannot have";
+    if (!RasaMuzeMit(q.rasa, q.presvedceni)) return "alignment edit: an alignment the race cannot have";
   }
   if (!sameExcept(predPresvedcenim, q, {Presvedceni})) return "alignment edit changed more than the alignment";
 
@@ -220,8 +213,8 @@ Vysledek checkLevels(const TPostava& p, Specializace odpoved, std::uint64_t h, c
   const OtazkaSpecializace otazka = [&](std::string_view prvni, std::string_view druha) {
     ++otazky;
     const int b = q.povolani;
-    if (b >= PocetZakladnichPovolani || prvni != JmenaPovolani[11 + 2 * b].text() ||
-        druha != JmenaPovolani[12 + 2 * b].text())
+    if (b >= PocetZakladnichPovolani || prvni != JmenaPovolani[SpecializacePovolani(b)[0]].text() ||
+        druha != JmenaPovolani[SpecializacePovolani(b)[1]].text())
       spatnaOtazka = "asked with the wrong specialisations";
     return odpoved;
   };
@@ -237,21 +230,21 @@ Vysledek checkLevels(const TPostava& p, Specializace odpoved, std::uint64_t h, c
       continue;
     }
     if (q.uroven != pred.uroven + 1) return kde + "not one level up";
-    const bool vyber = q.uroven == 6 && pred.povolani < PocetZakladnichPovolani;
+    const bool vyber = q.uroven == UrovenSpecializace && pred.povolani < PocetZakladnichPovolani;
     if (otazky - predOtazky != (vyber ? 1 : 0)) return kde + "specialisation asked at the wrong level";
     std::uint8_t povolani = pred.povolani;
     if (vyber && odpoved != Specializace::Zadna)
-      povolani = static_cast<std::uint8_t>(11 + 2 * pred.povolani + (odpoved == Specializace::Druha ? 1 : 0));
+      povolani = SpecializacePovolani(pred.povolani)[odpoved == Specializace::Druha ? 1 : 0];
     if (q.povolani != povolani) return kde + "class";
     const std::int32_t zkusenost =
         q.uroven <= PosledniTabulkovaUroven
             ? Zkusenosti[q.uroven - 1][ZakladniPovolani(q.povolani)]
-            : static_cast<std::int32_t>(static_cast<std::uint32_t>(pred.zkusenost) + ZkusenostNad16);
+            : static_cast<std::int32_t>(static_cast<std::uint32_t>(pred.zkusenost) + ZkusenostNadTabulkou);
     if (q.zkusenost != zkusenost) return kde + "experience is not the table's";
     const int zisk = static_cast<std::uint8_t>(q.zivoty - pred.zivoty);
-    if (q.uroven >= PrvniPevnaUroven ? (zisk < 1 || zisk > 2) : zisk == 0) return kde + "hit points";
+    if (q.uroven > PosledniHazenaUroven ? (zisk < 1 || zisk > 2) : zisk == 0) return kde + "hit points";
   }
-  if (kryta && q.uroven != std::max(p.uroven, NejvyssiUroven)) return kde + "did not reach level 36";
+  if (kryta && q.uroven != std::max(p.uroven, NejvyssiUroven)) return kde + "did not reach the highest level";
   if (auto e = checkSheet(q, kde); !e.empty()) return e;
   return checkRoundTrip(q, slozka, kde);
 }

@@ -7,6 +7,7 @@
 #include "engine/generovani.h"
 #include "engine/random.h"
 #include "engine/uroven.h"
+#include "model/konst.h"
 #include "model/typy.h"
 
 namespace kex::fuzz {
@@ -38,11 +39,13 @@ std::vector<Seed> SeedFiles() {
   for (std::uint8_t c = 0; c < PocetZakladnichPovolani; ++c)
     add("class-" + number(c) + "-level-" + number(c + 1), character(c, static_cast<std::uint8_t>(c + 1)));
   for (std::uint8_t c = PrvniSpecializace; c <= PosledniSpecializace; ++c) {
-    const auto uroven = static_cast<std::uint8_t>(6 + (c - PrvniSpecializace) * 3 + (c == PosledniSpecializace ? 3 : 0));
+    const auto uroven = c == PosledniSpecializace
+                            ? NejvyssiUroven
+                            : static_cast<std::uint8_t>(UrovenSpecializace + (c - PrvniSpecializace) * 3);
     add("class-" + number(c) + "-level-" + number(uroven), character(c, uroven));
   }
 
-  const TPostava zaklad = character(3, 1);
+  const TPostava zaklad = character(Kouzelnik, 1);
   const std::string platna = bytesOf(zaklad);
   for (const std::size_t n : {0, 1, 48, 507}) seeds.push_back({"truncated-" + std::to_string(n), platna.substr(0, n)});
   seeds.push_back({"oversized-509", platna + '\x7f'});
@@ -77,7 +80,7 @@ std::vector<Seed> SeedFiles() {
     p.vlastnost(Charisma) = {123456789, -123456789};
   });
   variant("magic-intelligence-edges", [](TPostava& p) {
-    p.povolani = 2;
+    p.povolani = Alchymista;
     p.uroven = 15;
     p.vlastnost(Inteligence) = {7, -1};
   });

@@ -25,6 +25,10 @@ constexpr ShortString<N> kratky(const char (&utf8)[M]) {
 
 // Name tables
 
+// The name and the traits of a fresh record.
+inline constexpr auto VychoziJmeno = cp1250::text("Bezejmenný");
+inline constexpr auto ZadnyRys = cp1250::text("Žádný povahový rys nebyl zadán");
+
 inline constexpr std::array<ShortString<10>, PocetRas> JmenaRas = {
     kratky<10>("Hobit"), kratky<10>("Kudůk"),  kratky<10>("Trpaslík"), kratky<10>("Elf"),
     kratky<10>("Člověk"), kratky<10>("Barbar"), kratky<10>("Kroll"),
@@ -41,7 +45,7 @@ inline constexpr std::array<ShortString<30>, 21> JmenaPovolani = {
     kratky<30>("Kouzelník-mág"),     kratky<30>("Zloděj-lupič"),       kratky<30>("Zloděj-sicco"),
 };
 
-inline constexpr std::array<ShortString<6>, 2> JmenaPohlavi = {kratky<6>("Mužské"), kratky<6>("Ženské")};
+inline constexpr std::array<ShortString<6>, PocetPohlavi> JmenaPohlavi = {kratky<6>("Mužské"), kratky<6>("Ženské")};
 
 // Index: alignment code 1..5 (entry 0 unused).
 inline constexpr std::array<cp1250::Text<16>, 6> JmenaPresvedceni = {
@@ -54,12 +58,12 @@ inline constexpr std::array<cp1250::Text<16>, 6> JmenaPresvedceni = {
 };
 
 // Short names of the alignment list, in code order 1..5.
-inline constexpr std::array<std::string_view, 5> ZkratkyPresvedceni = {"ZkD", "ZmD", "N", "ZmZ", "ZkZ"};
+inline constexpr std::array<std::string_view, PocetPresvedceni> ZkratkyPresvedceni = {"ZkD", "ZmD", "N", "ZmZ", "ZkZ"};
 
 // Generation tables
 
 struct HlavniVlastnost {
-  std::uint8_t vlastnost;  // attribute number 1..5
+  Vlastnost vlastnost;
   std::uint8_t zaklad;
 };
 
@@ -99,8 +103,18 @@ inline constexpr std::array<std::array<RasovyHod, PocetVlastnosti>, PocetRas> Ra
     {{{11, 1}, {5, 1}, {13, 1}, {2, 1}, {1, 2}}},
 }};
 
-// Index: race 0..6, column 1..2 − 1 (column 1 for the minimum mode, column 2 for the maximum).
-inline constexpr std::array<std::array<std::uint8_t, 2>, PocetRas> CharismaValecnika = {{
+// A warrior's suitability grows with the distance of his Charisma from this value.
+inline constexpr std::int32_t StredniCharismaValecnika = 14;
+
+// The Charisma a Válečník gets in the two extreme modes of generation: within the race's range,
+// the value nearest to 14 (for the minimum mode) and the value farthest from it (the maximum).
+struct CharismaKrajni {
+  std::uint8_t minimum;
+  std::uint8_t maximum;
+};
+
+// Index: race 0..6.
+inline constexpr std::array<CharismaKrajni, PocetRas> CharismaValecnika = {{
     {14, 8}, {12, 7}, {12, 7}, {14, 8}, {14, 2}, {14, 1}, {11, 1},
 }};
 
@@ -124,6 +138,38 @@ inline constexpr std::array<std::array<std::uint8_t, PocetRas>, 10> PresvedceniR
     {5, 5, 5, 4, 5, 5, 5},
 }};
 
+// An Elf is never Zákonně zlé and a Kroll never Zákonně dobré: the roll's table holds neither,
+// and a hand choice of one moves to its neighbour.
+struct ZakazanePresvedceni {
+  Rasa rasa;
+  Presvedceni zakazane;
+  Presvedceni misto;  // what a hand choice of the forbidden one gives
+};
+inline constexpr std::array<ZakazanePresvedceni, 2> ZakazanaPresvedceni = {{
+    {Elf, ZakonneZle, ZmateneZle},
+    {Kroll, ZakonneDobre, ZmateneDobre},
+}};
+
+constexpr bool RasaMuzeMit(std::uint8_t rasa, std::uint8_t presvedceni) {
+  for (const auto& z : ZakazanaPresvedceni)
+    if (z.rasa == rasa && z.zakazane == presvedceni) return false;
+  return true;
+}
+
+// The alignment a hand choice gives a race: the chosen one, or the neighbour of a forbidden one.
+constexpr std::uint8_t PresvedceniProRasu(std::uint8_t rasa, std::uint8_t presvedceni) {
+  for (const auto& z : ZakazanaPresvedceni)
+    if (z.rasa == rasa && z.zakazane == presvedceni) return z.misto;
+  return presvedceni;
+}
+
+static_assert([] {
+  for (const auto& radek : PresvedceniRas)
+    for (std::uint8_t r = 0; r < PocetRas; ++r)
+      if (!RasaMuzeMit(r, radek[r])) return false;
+  return true;
+}());
+
 struct ZivotyTridy {
   std::uint8_t pocatecni;
   std::uint8_t kostka;   // faces of the hit die
@@ -135,7 +181,16 @@ inline constexpr std::array<ZivotyTridy, PocetZakladnichPovolani> ZivotyPovolani
     {10, 10, 0}, {8, 6, 2}, {7, 6, 1}, {6, 6, 0}, {6, 6, 0},
 }};
 
-// Advancement table. Index: level 1..16 − 1, basic class 0..4.
+// Advancement
+
+inline constexpr std::uint8_t NejvyssiUroven = 36;
+inline constexpr std::uint8_t UrovenSpecializace = 6;  // the step into it chooses the specialisation
+inline constexpr std::uint8_t PosledniHazenaUroven = 9;  // hit points are rolled up to here, fixed above
+
+// The fixed hit points of a level above the rolled ones: class codes up to 15 gain 2, the rest 1.
+constexpr int PevnyPridavekZivotu(std::uint8_t povolani) { return povolani <= AlchymistaPyrofor ? 2 : 1; }
+
+// The experience on reaching a level. Index: level 1..16 − 1, basic class 0..4.
 inline constexpr std::array<std::array<std::int32_t, PocetZakladnichPovolani>, 16> Zkusenosti = {{
     {0, 0, 0, 0, 0},
     {450, 525, 575, 610, 325},
@@ -154,6 +209,10 @@ inline constexpr std::array<std::array<std::int32_t, PocetZakladnichPovolani>, 1
     {273000, 275500, 280500, 288000, 278000},
     {324000, 326500, 331500, 339000, 329000},
 }};
+
+// Experience from the table up to its last level; each level above it adds a fixed step.
+inline constexpr std::uint8_t PosledniTabulkovaUroven = Zkusenosti.size();
+inline constexpr std::int32_t ZkusenostNadTabulkou = 25000;
 
 // Evaluation tables
 
@@ -232,6 +291,13 @@ inline constexpr std::int32_t MagyChodec[10][14] = {
     {44, 44, 44, 44, 46, 46, 49, 49, 49, 49, 51, 51, 54, 54},
 };
 
+}  // namespace detail
+
+// Rows 10..15 of the alchemists' tables hold this marker, which the sheet shows as "různé".
+inline constexpr std::int32_t ZnackaRuzne = 999;
+
+namespace detail {
+
 inline constexpr std::int32_t MagyAlchymista[15][13] = {
     {7, 7, 7, 7, 8, 8, 8, 8, 8, 9, 9, 9, 9},
     {15, 15, 16, 16, 17, 17, 18, 19, 19, 20, 20, 21, 21},
@@ -285,12 +351,12 @@ inline constexpr TabulkaMagu MagyMag = MagyKouzelnik.odUrovne(6);
 // The table a class reads its magic points from; none for a class without magic.
 constexpr const TabulkaMagu* TabulkaMaguPovolani(std::uint8_t povolani) {
   switch (povolani) {
-    case 1: case 14: return &MagyHranicar;
-    case 13: return &MagyChodec;
-    case 2: case 15: return &MagyAlchymista;
-    case 16: return &MagyTheurg;
-    case 3: case 17: return &MagyKouzelnik;
-    case 18: return &MagyMag;
+    case Hranicar: case HranicarDruid: return &MagyHranicar;
+    case HranicarChodec: return &MagyChodec;
+    case Alchymista: case AlchymistaPyrofor: return &MagyAlchymista;
+    case AlchymistaTheurg: return &MagyTheurg;
+    case Kouzelnik: case KouzelnikCarodej: return &MagyKouzelnik;
+    case KouzelnikMag: return &MagyMag;
     default: return nullptr;
   }
 }

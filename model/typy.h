@@ -46,7 +46,7 @@ struct TVlastnost {
 };
 
 // Attribute numbers as the rule tables count them.
-enum Vlastnost : int { Sila = 1, Obratnost = 2, Odolnost = 3, Inteligence = 4, Charisma = 5 };
+enum Vlastnost : std::uint8_t { Sila = 1, Obratnost = 2, Odolnost = 3, Inteligence = 4, Charisma = 5 };
 inline constexpr int PocetVlastnosti = 5;
 
 struct TPostava {
@@ -84,21 +84,67 @@ static_assert(offsetof(TPostava, rysy) + 9 * sizeof(ShortString<40>) == 465);
 static_assert(offsetof(TPostava, presvedceni) == 506);
 static_assert(std::is_trivial_v<TPostava>);  // a plain value: copied and stored as bytes
 
-// Codes of the record.
+// Codes of the record. The fields keep their byte types; these name the values they hold.
+
+enum Rasa : std::uint8_t { Hobit = 0, Kuduk = 1, Trpaslik = 2, Elf = 3, Clovek = 4, Barbar = 5, Kroll = 6 };
 inline constexpr std::uint8_t PocetRas = 7;
-inline constexpr std::uint8_t Elf = 3;
-inline constexpr std::uint8_t Kroll = 6;
+
+// Basic classes 0..4; each basic class b has the two specialisations 11 + 2b and 12 + 2b.
+// Codes 5..10 belong to no class.
+enum Povolani : std::uint8_t {
+  Valecnik = 0,
+  Hranicar = 1,
+  Alchymista = 2,
+  Kouzelnik = 3,
+  Zlodej = 4,
+  ValecnikBojovnik = 11,
+  ValecnikSermir = 12,
+  HranicarChodec = 13,
+  HranicarDruid = 14,
+  AlchymistaPyrofor = 15,
+  AlchymistaTheurg = 16,
+  KouzelnikCarodej = 17,
+  KouzelnikMag = 18,
+  ZlodejLupic = 19,
+  ZlodejSicco = 20,
+};
 inline constexpr std::uint8_t PocetZakladnichPovolani = 5;
-inline constexpr std::uint8_t PrvniSpecializace = 11;
-inline constexpr std::uint8_t PosledniSpecializace = 20;
+inline constexpr std::uint8_t PrvniSpecializace = ValecnikBojovnik;
+inline constexpr std::uint8_t PosledniSpecializace = ZlodejSicco;
+
+enum Pohlavi : std::uint8_t { Muzske = 0, Zenske = 1 };
+inline constexpr std::uint8_t PocetPohlavi = 2;
+
+enum Presvedceni : std::uint8_t {
+  ZakonneDobre = 1,  // ZkD
+  ZmateneDobre = 2,  // ZmD
+  Neutralni = 3,     // N
+  ZmateneZle = 4,    // ZmZ
+  ZakonneZle = 5,    // ZkZ
+};
+inline constexpr std::uint8_t PocetPresvedceni = 5;
+
 inline constexpr std::uint8_t NezvolenaHodnota = 100;  // race, class or alignment of a fresh record
 inline constexpr std::int32_t NevygenerovanyBonus = -50;
 
 // Basic class 0..4 of a class code; the marker 100 gives 44.
 constexpr std::uint8_t ZakladniPovolani(std::uint8_t povolani) {
-  if (povolani <= 4) return povolani;
+  if (povolani < PocetZakladnichPovolani) return povolani;
   return static_cast<std::uint8_t>((povolani + povolani % 2 - 12) / 2);
 }
+
+// The two specialisations of a basic class 0..4, in the order the choice offers them.
+constexpr std::array<Povolani, 2> SpecializacePovolani(std::uint8_t zakladni) {
+  return {static_cast<Povolani>(PrvniSpecializace + 2 * zakladni),
+          static_cast<Povolani>(PrvniSpecializace + 2 * zakladni + 1)};
+}
+
+static_assert([] {
+  for (std::uint8_t b = 0; b < PocetZakladnichPovolani; ++b)
+    for (const Povolani s : SpecializacePovolani(b))
+      if (ZakladniPovolani(s) != b) return false;
+  return SpecializacePovolani(Zlodej)[1] == PosledniSpecializace;
+}());
 
 constexpr bool JeRasa(std::uint8_t rasa) { return rasa < PocetRas; }
 
@@ -109,9 +155,9 @@ constexpr bool JePovolani(std::uint8_t povolani) {
 }
 
 constexpr bool JePresvedceni(std::uint8_t presvedceni) {
-  return presvedceni >= 1 && presvedceni <= 5;
+  return presvedceni >= ZakonneDobre && presvedceni <= ZakonneZle;
 }
 
-constexpr bool JePohlavi(std::uint8_t pohlavi) { return pohlavi <= 1; }
+constexpr bool JePohlavi(std::uint8_t pohlavi) { return pohlavi < PocetPohlavi; }
 
 }  // namespace kex

@@ -168,7 +168,7 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Edit1->setGeometry(84, 42, 121, 22);
   Edit1->setFont(arial(11, Tucny));
   obarviPole(Edit1, clYellow);
-  Edit1->setText(QStringLiteral("Bezejmenný"));
+  Edit1->setText(zCp1250(VychoziJmeno));
   Edit1->setToolTip(QStringLiteral("Sem zadejte jméno postavy. Volte uvážlivě."));
   connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
 

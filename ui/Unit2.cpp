@@ -17,11 +17,11 @@ Tbasics::Tbasics(QWidget* rodic)
 
   RasaGrp = new RadioGroup(this, "RasaGrp", QStringLiteral("Rasa:"), nazvy(JmenaRas, PocetRas));
   RasaGrp->setGeometry(6, 6, 139, 151);
-  RasaGrp->setItemIndex(4);  // Člověk
+  RasaGrp->setItemIndex(Clovek);
   PovoGrp = new RadioGroup(this, "PovoGrp", QStringLiteral("Základní povolání"),
                            nazvy(JmenaPovolani, PocetZakladnichPovolani));
   PovoGrp->setGeometry(150, 6, 139, 151);
-  PovoGrp->setItemIndex(0);  // Válečník
+  PovoGrp->setItemIndex(Valecnik);
 
   Button1 = tlacitko("Button1", {6, 162, 139, 43}, QStringLiteral("Pokračovat..."), mrOk);
   Button1->setToolTip(

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "model/konst.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -29,8 +30,6 @@
 
 namespace kex::ui {
 namespace {
-
-constexpr std::uint8_t NejvyssiUroven = 36;
 
 TForm1* okno = nullptr;
 
@@ -119,7 +118,7 @@ BENCHMARK(BM_ZvysUroven);
 void BM_ZvysUrovenNa6(benchmark::State& state, QEvent::Type odpovedet) {
   novaPostava();
   auto* BitBtn2 = prvek<QPushButton>(okno, "BitBtn2");
-  while (okno->postava.uroven < 5) BitBtn2->click();
+  while (okno->postava.uroven < UrovenSpecializace - 1) BitBtn2->click();
   const TPostava pata = okno->postava;
   Odpoved specializace(prvek<QDialog>(okno, "Form3"), "Button1", odpovedet);
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -36,7 +37,7 @@ TPostava vynulovana(std::uint8_t rasa, std::uint8_t povolani) {
 TEST(HodVlastnosti, ReplaysTheDrawsInTheirOrder) {
   // Člověk Kouzelník: primaries 3, 0; Síla 2, 5; Obratnost 1; Odolnost 4; alignment 7.
   ScriptedDice dice({{3, 6}, {0, 6}, {2, 6}, {5, 6}, {1, 6}, {4, 6}, {7, 10}});
-  TPostava p = vynulovana(4, 3);
+  TPostava p = vynulovana(Clovek, Kouzelnik);
   HodVlastnosti(p, rmHod, dice, FixedDayClock(12345));
   EXPECT_TRUE(dice.allUsed());
   EXPECT_EQ(dice.seeds, std::vector<std::uint32_t>{12345});
@@ -51,7 +52,7 @@ TEST(HodVlastnosti, ReplaysTheDrawsInTheirOrder) {
 TEST(HodVlastnosti, WarriorRollsCharismaLikeAnyAttributeInARandomRoll) {
   // Hobit Válečník: primaries Síla, Odolnost; Obratnost, Inteligence one die; Charisma two.
   ScriptedDice dice({{0, 6}, {0, 6}, {0, 6}, {0, 6}, {5, 6}, {5, 6}, {0, 10}});
-  TPostava p = vynulovana(0, 0);
+  TPostava p = vynulovana(Hobit, Valecnik);
   HodVlastnosti(p, rmHod, dice, FixedDayClock());
   EXPECT_EQ(p.vlastnost(Charisma).hodnota, 18);
 }
@@ -77,11 +78,11 @@ TEST_P(ExtremeModes, GiveTheEndsOfTheRanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExtremeModes, ::testing::Values(
-    Extreme{6, 0, rmMaximum, {21, 10, 21, 7, 1}, {5, 0, 5, -2, -5}, 15},   // Kroll Válečník
-    Extreme{6, 0, rmMinimum, {16, 5, 16, 2, 11}, {2, -3, 2, -4, 0}, 12},
-    Extreme{0, 0, rmMinimum, {8, 11, 13, 10, 14}, {-1, 0, 1, 0, 1}, 11},   // Hobit Válečník
-    Extreme{3, 0, rmMaximum, {18, 15, 14, 17, 8}, {3, 2, 1, 3, -1}, 11},   // Elf Válečník
-    Extreme{3, 3, rmMinimum, {6, 10, 6, 16, 15}, {-2, 0, -2, 2, 2}, 4}));  // Elf Kouzelník
+    Extreme{Kroll, Valecnik, rmMaximum, {21, 10, 21, 7, 1}, {5, 0, 5, -2, -5}, 15},
+    Extreme{Kroll, Valecnik, rmMinimum, {16, 5, 16, 2, 11}, {2, -3, 2, -4, 0}, 12},
+    Extreme{Hobit, Valecnik, rmMinimum, {8, 11, 13, 10, 14}, {-1, 0, 1, 0, 1}, 11},
+    Extreme{Elf, Valecnik, rmMaximum, {18, 15, 14, 17, 8}, {3, 2, 1, 3, -1}, 11},
+    Extreme{Elf, Kouzelnik, rmMinimum, {6, 10, 6, 16, 15}, {-2, 0, -2, 2, 2}, 4}));
 
 // The range of one attribute by the rules, computed here from the tables' meaning.
 struct Meze {
@@ -95,6 +96,13 @@ Meze mezeVlastnosti(int rasa, int povolani, int a) {
   return {zaklad, zaklad + 5 * kostky};
 }
 
+// A warrior's Charisma in the extreme modes: within the race's range, the value nearest to 14
+// for the minimum mode and the value farthest from 14 for the maximum.
+int charismaValecnika(const Meze& m, TRezimHodu rezim) {
+  if (rezim == rmMinimum) return std::clamp(14, m.od, m.po);
+  return 14 - m.od > m.po - 14 ? m.od : m.po;
+}
+
 TEST(HodVlastnosti, EveryRaceAndClassReachesExactlyTheEndsOfItsRanges) {
   for (std::uint8_t r = 0; r < 7; ++r) {
     for (std::uint8_t c = 0; c < 5; ++c) {
@@ -105,7 +113,7 @@ TEST(HodVlastnosti, EveryRaceAndClassReachesExactlyTheEndsOfItsRanges) {
         for (int a = 1; a <= 5; ++a) {
           const Meze m = mezeVlastnosti(r, c, a);
           int expected = rezim == rmMaximum ? m.po : m.od;
-          if (c == 0 && a == Charisma) expected = CharismaValecnika[r][rezim == rmMinimum ? 0 : 1];
+          if (c == Valecnik && a == Charisma) expected = charismaValecnika(m, rezim);
           const TVlastnost& v = p.vlastnost(static_cast<Vlastnost>(a));
           EXPECT_EQ(v.hodnota, expected) << int(r) << " " << int(c) << " attribute " << a;
           EXPECT_GE(v.hodnota, 1);
@@ -133,8 +141,8 @@ TEST(HodVlastnosti, RandomRollsStayWithinTheRanges) {
       EXPECT_LE(p.vlastnost(static_cast<Vlastnost>(a)).hodnota, m.po);
     }
     EXPECT_TRUE(JePresvedceni(p.presvedceni));
-    EXPECT_NE(p.presvedceni, r == Elf ? 5 : 0);
-    EXPECT_NE(p.presvedceni, r == Kroll ? 1 : 0);
+    EXPECT_NE(p.presvedceni, r == Elf ? ZakonneZle : 0);
+    EXPECT_NE(p.presvedceni, r == Kroll ? ZakonneDobre : 0);
   }
 }
 

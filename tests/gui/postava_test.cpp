@@ -12,9 +12,6 @@
 namespace kex::testing {
 namespace {
 
-constexpr int Clovek = 4, Hobit = 0, Kroll = 6;
-constexpr int Valecnik = 0, Kouzelnik = 3;
-
 class Postava : public Okno {
  protected:
   void SetUp() override {

@@ -18,8 +18,6 @@
 namespace kex::testing {
 namespace {
 
-constexpr int Elf = 3, Kouzelnik = 3;
-
 bool stejne(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 QByteArray obsah(const QString& soubor) {

@@ -11,9 +11,6 @@
 namespace kex::testing {
 namespace {
 
-constexpr int Clovek = 4, Elf = 3, Kroll = 6;
-constexpr int Valecnik = 0;
-
 class Upravy : public Okno {
  protected:
   void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }

@@ -7,9 +7,6 @@
 namespace kex::testing {
 namespace {
 
-constexpr int Hobit = 0, Kroll = 6;
-constexpr int Hranicar = 1;
-
 class Uroven : public Okno {
  protected:
   void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }

@@ -44,9 +44,6 @@
 namespace kex::testing {
 namespace {
 
-constexpr int NejvyssiUroven = 36;
-constexpr int PosledniTabulkovaUroven = 16;
-constexpr std::int32_t ZkusenostNad16 = 25000;
 constexpr int PocetSouboru = 5;  // the save slots the test writes and loads
 
 long envNumber(const char* jmeno, long vychozi) {
@@ -85,24 +82,22 @@ class StepClock final : public DayClock {
 std::string checkRules(const TPostava& p) {
   if (!JeRasa(p.rasa)) return "race outside 0..6";
   if (!JePovolani(p.povolani)) return "class outside the class list";
-  if (p.uroven < 1 || p.uroven > NejvyssiUroven) return "level outside 1..36";
-  if ((p.povolani >= PrvniSpecializace) != (p.uroven >= 6)) return "basic class from level 6 or specialisation below it";
+  if (p.uroven < 1 || p.uroven > NejvyssiUroven) return "level outside 1..the highest";
+  if ((p.povolani >= PrvniSpecializace) != (p.uroven >= UrovenSpecializace)) return "basic class from level 6 or specialisation below it";
   const std::uint8_t b = ZakladniPovolani(p.povolani);
   const std::int32_t zkusenost = p.uroven <= PosledniTabulkovaUroven
                                      ? Zkusenosti[p.uroven - 1][b]
-                                     : Zkusenosti[PosledniTabulkovaUroven - 1][b] + ZkusenostNad16 * (p.uroven - PosledniTabulkovaUroven);
+                                     : Zkusenosti[PosledniTabulkovaUroven - 1][b] + ZkusenostNadTabulkou * (p.uroven - PosledniTabulkovaUroven);
   if (p.zkusenost != zkusenost) return "experience is not the table's";
   for (const TVlastnost& v : p.vlastnosti) {
     if (v.hodnota < 1 || v.hodnota > 21) return "attribute value outside 1..21";
     if (v.bonus != Bonusy[static_cast<std::size_t>(v.hodnota)]) return "bonus not of its value";
   }
   if (!JePresvedceni(p.presvedceni)) return "alignment outside 1..5";
-  if ((p.rasa == Elf && p.presvedceni == 5) || (p.rasa == Kroll && p.presvedceni == 1))
-    return "an alignment the race cannot have";
+  if (!RasaMuzeMit(p.rasa, p.presvedceni)) return "an alignment the race cannot have";
   if (!JePohlavi(p.pohlavi)) return "sex outside 0..1";
   if (p.zivoty < 4 || (p.uroven == 1 && p.zivoty > 15)) return "hit points";
   if (p.jmeno.delka > 40) return "name longer than 40 bytes";
-  static constexpr auto ZadnyRys = cp1250::text("Žádný povahový rys nebyl zadán");
   for (const auto& rys : p.rysy) {
     if (rys.text() != ZadnyRys.view()) return "a trait text changed";
   }
@@ -280,24 +275,24 @@ class Stress : public ::testing::Test {
       const TPostava& p = okno->postava;
       if (!maPostavu) return {};
       if (pred.uroven >= NejvyssiUroven)
-        return bytesOf(p) == bytesOf(pred) ? "" : "level up beyond 36 changed the record";
+        return bytesOf(p) == bytesOf(pred) ? "" : "level up beyond the highest level changed the record";
       if (p.uroven != pred.uroven + 1) return "level up did not add one level";
-      const bool volba = p.uroven == 6;
+      const bool volba = p.uroven == UrovenSpecializace;
       if (ukazan.isEmpty() == volba) return "Form3 shown at the wrong level";
       if (p.uroven == NejvyssiUroven) ++pocty["level 36 reached"];
       if (volba) {
         ++pocty["specialisation chosen"];
-        const int b = pred.povolani;
-        if (nabidka[0] != ui::zCp1250(JmenaPovolani[11 + 2 * b].text()) ||
-            nabidka[1] != ui::zCp1250(JmenaPovolani[12 + 2 * b].text()))
+        const auto specializace = SpecializacePovolani(pred.povolani);
+        if (nabidka[0] != ui::zCp1250(JmenaPovolani[specializace[0]].text()) ||
+            nabidka[1] != ui::zCp1250(JmenaPovolani[specializace[1]].text()))
           return "Form3 offered the wrong specialisations";
-        if (p.povolani != 11 + 2 * b + (prvni ? 0 : 1)) return "not the chosen specialisation";
+        if (p.povolani != specializace[prvni ? 0 : 1]) return "not the chosen specialisation";
       } else if (p.povolani != pred.povolani) {
         return "level up changed the class";
       }
       const int zisk = static_cast<std::uint8_t>(p.zivoty - pred.zivoty);
-      const int pevny = p.povolani <= 15 ? 2 : 1;
-      if (p.uroven >= 10 ? zisk != pevny : (zisk < 1 || zisk > 15)) return "hit points of the level";
+      const int pevny = PevnyPridavekZivotu(p.povolani);
+      if (p.uroven > PosledniHazenaUroven ? zisk != pevny : (zisk < 1 || zisk > 15)) return "hit points of the level";
       return {};
     }
     if (k < 65) {
@@ -330,10 +325,7 @@ class Stress : public ::testing::Test {
       if (!maPostavu) return {};
       const TPostava& p = okno->postava;
       if (presvedceni) {
-        int ocekavane = cil + 1;
-        if (p.rasa == Elf && ocekavane == 5) ocekavane = 4;
-        if (p.rasa == Kroll && ocekavane == 1) ocekavane = 2;
-        if (p.presvedceni != ocekavane) return "alignment is not the chosen one";
+        if (p.presvedceni != PresvedceniProRasu(p.rasa, static_cast<std::uint8_t>(cil + 1))) return "alignment is not the chosen one";
       } else if (p.pohlavi != cil) {
         return "sex is not the chosen one";
       }
