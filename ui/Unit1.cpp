@@ -23,6 +23,7 @@
 #include "ui/droplist.h"
 #include "ui/errorbox.h"
 #include "ui/filedialog.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/namebox.h"
 #include "ui/radiogroup.h"
@@ -31,25 +32,6 @@
 namespace kex::ui {
 
 namespace {
-
-constexpr int LimitPsaniJmena = 25;
-constexpr int VyskaPolozkySeznamu = 14;
-
-QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QRect& misto, const QString& text,
-                      const QColor& barva, const QString& napoveda) {
-  auto* b = new QPushButton(text, rodic);
-  b->setObjectName(QString::fromLatin1(jmeno));
-  b->setGeometry(misto);
-  b->setFont(arial(16, Tucny));
-  barvaTextu(b, barva);
-  b->setToolTip(napoveda);
-  return b;
-}
-
-// A value label, named by its text until FormCreate clears it.
-QLabel* hodnota(QWidget* rodic, const char* jmeno, int left, int top, const QFont& pismo) {
-  return popisek(rodic, jmeno, left, top, QString::fromLatin1(jmeno), pismo);
-}
 
 QAction* polozka(QMenu* menu, const char* jmeno, const QString& text, const QKeySequence& zkratka = {}) {
   auto* a = menu->addAction(text);
@@ -73,14 +55,14 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       nahoda_(std::move(nahoda)),
       hodiny_(std::move(hodiny)) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Kex Generátor postav"));
+  setObjectName(QString::fromLatin1(Form1Layout.name));
+  setWindowTitle(Form1Layout.title.toString());
   setWindowIcon(malaIkona());
 
   auto* klient = new QWidget(this);
   klient->setObjectName(QStringLiteral("klient"));
-  klient->setFixedSize(536, 329);
-  klient->setFont(arial(16));
+  klient->setFixedSize(Form1Layout.client);
+  klient->setFont(Form1Layout.font.toFont());
   obarvi(klient, clYellow);
   setCentralWidget(klient);
   vytvorOvladace(klient);
@@ -114,7 +96,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   connect(Secure1, &QTimer::timeout, this, &TForm1::Secure1Timer);
 
   setFixedSize(klient->width(), klient->height() + MainMenu1->sizeHint().height());
-  move(186, 110);
+  move(*Form1Layout.position);
 
   aktivujPoModalnimOkne(this);
 
@@ -125,94 +107,37 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
 TForm1::~TForm1() = default;
 
 void TForm1::vytvorOvladace(QWidget* klient) {
-  Label1 = popisek(klient, "Label1", 24, 6, QStringLiteral("Postava: "), arial(27, Tucny | Podtrzeny));
-  Label2 = popisek(klient, "Label2", 24, 42, QStringLiteral("Jméno:"));
-  Label3 = popisek(klient, "Label3", 24, 66, QStringLiteral("Rasa:"));
-  Label4 = popisek(klient, "Label4", 24, 84, QStringLiteral("Povolání:"));
-  Label5 = popisek(klient, "Label5", 24, 102, QStringLiteral("Úroveň:"));
-  Label6 = popisek(klient, "Label6", 24, 120, QStringLiteral("Zkušenost:"));
-  Label6->hide();
-  Label7 = popisek(klient, "Label7", 24, 138, QStringLiteral("Vlastnosti:"));
-  Label8 = popisek(klient, "Label8", 24, 156, QStringLiteral("Síla:"));
-  Label9 = popisek(klient, "Label9", 24, 174, QStringLiteral("Obratnost:"));
-  Label10 = popisek(klient, "Label10", 24, 192, QStringLiteral("Odolnost:"));
-  Label11 = popisek(klient, "Label11", 24, 210, QStringLiteral("Inteligence:"));
-  Label12 = popisek(klient, "Label12", 24, 228, QStringLiteral("Charisma:"));
-  Label13 = popisek(klient, "Label13", 24, 270, QStringLiteral("Přesvědčení:"));
-  Label15 = popisek(klient, "Label15", 24, 294, QStringLiteral("Pohlaví:"));
-  Label14 = popisek(klient, "Label14", 234, 12, QStringLiteral("Životy:"), arial(19, Tucny));
-  Label16 = popisek(klient, "Label16", 234, 42, QStringLiteral("Magy:"), arial(19, Tucny));
+  const BuiltControls c = build(klient, Form1Layout);
+  show_rasa = c.get<QLabel>("show_rasa");
+  show_povo = c.get<QLabel>("show_povo");
+  show_urov = c.get<QLabel>("show_urov");
+  show_zkus = c.get<QLabel>("show_zkus");
+  show_sil = c.get<QLabel>("show_sil");
+  show_obr = c.get<QLabel>("show_obr");
+  show_odl = c.get<QLabel>("show_odl");
+  show_int = c.get<QLabel>("show_int");
+  show_chr = c.get<QLabel>("show_chr");
+  show_hp = c.get<QLabel>("show_hp");
+  show_mg = c.get<QLabel>("show_mg");
+  show_totrel = c.get<QLabel>("show_totrel");
+  show_total = c.get<QLabel>("show_total");
+  Edit1 = c.get<NameBox>("Edit1");
+  presved = c.get<DropList>("presved");
+  pohlav = c.get<DropList>("pohlav");
+  BitBtn1 = c.get<QPushButton>("BitBtn1");
+  BitBtn2 = c.get<QPushButton>("BitBtn2");
+  Button2 = c.get<QPushButton>("Button2");
+  Memo1 = c.get<QPlainTextEdit>("Memo1");
+  Button1 = c.get<QPushButton>("Button1");
+  Edit1->setText(zCp1250(VychoziJmeno));  // the name of a new character
 
-  // The value labels start with their own names as text; FormCreate clears them.
-  const QFont tucne = arial(16, Tucny);
-  show_rasa = hodnota(klient, "show_rasa", 108, 66, tucne);
-  show_povo = hodnota(klient, "show_povo", 108, 84, tucne);
-  show_urov = hodnota(klient, "show_urov", 108, 102, tucne);
-  show_zkus = hodnota(klient, "show_zkus", 108, 120, tucne);
-  show_zkus->hide();
-  show_sil = hodnota(klient, "show_sil", 108, 156, tucne);
-  show_obr = hodnota(klient, "show_obr", 108, 174, tucne);
-  show_odl = hodnota(klient, "show_odl", 108, 192, tucne);
-  show_int = hodnota(klient, "show_int", 108, 210, tucne);
-  show_chr = hodnota(klient, "show_chr", 108, 228, tucne);
-  show_hp = hodnota(klient, "show_hp", 306, 12, arial(19, Tucny));
-  barvaTextu(show_hp, clRed);
-  show_mg = hodnota(klient, "show_mg", 306, 42, arial(19, Tucny));
-  barvaTextu(show_mg, clAqua);
-  show_totrel = hodnota(klient, "show_totrel", 210, 216, arial(21, Tucny | Podtrzeny));
-  show_total = hodnota(klient, "show_total", 240, 282, arial(11));
-  show_total->hide();
-
-  // The controls that take the focus, created in their tab order.
-  Edit1 = new NameBox(klient, "Edit1", LimitPsaniJmena);
-  Edit1->setGeometry(84, 42, 121, 22);
-  Edit1->setFont(arial(11, Tucny));
-  obarviPole(Edit1, clYellow);
-  Edit1->setText(zCp1250(VychoziJmeno));
-  Edit1->setToolTip(QStringLiteral("Sem zadejte jméno postavy. Volte uvážlivě."));
   connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-
-  presved = new DropList(klient, "presved", nazvy(ZkratkyPresvedceni, ZkratkyPresvedceni.size()), VyskaPolozkySeznamu);
-  presved->setGeometry(120, 270, 67, 22);
-  presved->setFont(arial(11, Tucny));
-  obarviPole(presved, clYellow);
-  presved->setToolTip(QStringLiteral("Přesvědčení postavy můžete případně změnit podle uvážení."));
   connect(presved, &QComboBox::activated, this, &TForm1::presvedChange);
   connect(presved, &DropList::exited, this, &TForm1::presvedExit);
-
-  pohlav = new DropList(klient, "pohlav", nazvy(JmenaPohlavi, JmenaPohlavi.size()), VyskaPolozkySeznamu);
-  pohlav->setGeometry(120, 294, 85, 22);
-  pohlav->setFont(arial(11, Tucny));
-  obarviPole(pohlav, clYellow);
   connect(pohlav, &QComboBox::activated, this, &TForm1::pohlavChange);
-
-  BitBtn1 = tlacitko(klient, "BitBtn1", {360, 138, 169, 43}, QStringLiteral("Opakuj hod"), clBlack,
-                     QStringLiteral("Vygeneruje znovu hodnoty vlastností a přesvědčení"));
   connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-  BitBtn2 = tlacitko(klient, "BitBtn2", {360, 186, 169, 43}, QStringLiteral("Zvyš úroveň"), clBlack,
-                     QStringLiteral("Zvýší úroveň o 1"));
   connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-  // Push buttons keep the dark text of the button face: yellow would not be legible on it.
-  Button2 = tlacitko(klient, "Button2", {360, 234, 169, 43}, QStringLiteral("Nová postava"), clBlack,
-                     QStringLiteral("Vytvoří novou postavu (zeptá se na rasu a povolání)"));
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-
-  Memo1 = new QPlainTextEdit(klient);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(396, 6, 133, 125);
-  Memo1->setFont(arial(13));
-  obarvi(Memo1, clLime);
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->document()->setDocumentMargin(2);
-  Memo1->setTabChangesFocus(true);
-  Memo1->setPlainText(QStringLiteral("Nejlepší kombinace:\nKroll válečník\nBarbar hraničář\nHobit alchymista\n"
-                                     "Elf kouzelník\nHobit zloděj"));
-
-  Button1 = tlacitko(klient, "Button1", {360, 282, 169, 43}, QStringLiteral("Zjisti rozmezí VX"), clBlack,
-                     QStringLiteral("Zobrazí minimální a maximální hodnotu indexu VX dosažitelnou pro toto "
-                                    "povolání s touto rasou. Nastaví minimální hodnoty."));
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
   QWidget* poradi[] = {Edit1, presved, pohlav, BitBtn1, BitBtn2, Button2, Memo1, Button1};

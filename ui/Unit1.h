@@ -73,22 +73,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<RandomSource> nahoda_;
   std::unique_ptr<DayClock> hodiny_;
 
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QLabel* Label8;
-  QLabel* Label9;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label15;
-  QLabel* Label16;
   QLabel* show_rasa;
   QLabel* show_povo;
   QLabel* show_urov;

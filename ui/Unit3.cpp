@@ -7,17 +7,11 @@
 
 namespace kex::ui {
 
-TForm3::TForm3(QWidget* rodic)
-    : ModalniOkno(rodic, "Form3", QStringLiteral("Volba specializace"), {227, 158}, Tlacitka::Zadna) {
-  setFont(arial(16, Tucny));
+TForm3::TForm3(QWidget* rodic) : ModalniOkno(rodic, Form3Layout, Tlacitka::Zadna) {
   setWindowIcon(malaIkona());
-
-  Label1 = popisek(this, "Label1", 18, 6, QStringLiteral("Zvolte specializaci:"), arial(21, Tucny));
-
-  Button1 = tlacitko("Button1", {6, 48, 217, 43}, QStringLiteral("Specializace 1"), mrYes);
-  Button2 = tlacitko("Button2", {6, 108, 217, 43}, QStringLiteral("Specializace 2"), mrNo);
-
-  doprostred();
+  Label1 = controls().get<QLabel>("Label1");
+  Button1 = controls().get<QPushButton>("Button1");
+  Button2 = controls().get<QPushButton>("Button2");
 }
 
 }  // namespace kex::ui

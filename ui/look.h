@@ -11,11 +11,11 @@ class QWidget;
 
 namespace kex::ui {
 
-inline const QColor clBlack{0x00, 0x00, 0x00};
-inline const QColor clYellow{0xFF, 0xFF, 0x00};
-inline const QColor clRed{0xFF, 0x00, 0x00};
-inline const QColor clAqua{0x00, 0xFF, 0xFF};
-inline const QColor clLime{0x00, 0xFF, 0x00};
+inline constexpr QColor clBlack{0x00, 0x00, 0x00};
+inline constexpr QColor clYellow{0xFF, 0xFF, 0x00};
+inline constexpr QColor clRed{0xFF, 0x00, 0x00};
+inline constexpr QColor clAqua{0x00, 0xFF, 0xFF};
+inline constexpr QColor clLime{0x00, 0xFF, 0x00};
 
 enum Rez { Obycejny = 0, Tucny = 1, Podtrzeny = 2 };
 

@@ -20,31 +20,25 @@ Qt::WindowFlags priznaky(ModalniOkno::Tlacitka tlacitka) {
 
 }  // namespace
 
-ModalniOkno::ModalniOkno(QWidget* rodic, const char* jmeno, const QString& titulek, QSize klient,
-                         Tlacitka tlacitka)
+ModalniOkno::ModalniOkno(QWidget* rodic, const WindowLayout& layout, Tlacitka tlacitka)
     : QDialog(rodic, priznaky(tlacitka)) {
-  setObjectName(QString::fromLatin1(jmeno));
-  setWindowTitle(titulek);
-  setFixedSize(klient);
+  setObjectName(QString::fromLatin1(layout.name));
+  setWindowTitle(layout.title.toString());
+  setFixedSize(layout.client);
   setModal(true);
   obarvi(this, clYellow);
+  // The font before the controls, which then need not take it anew.
+  setFont(layout.font.toFont());
+  controls_ = build(this, layout);
+  if (layout.position) {
+    move(*layout.position);
+  } else {
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    move(plocha.center() - rect().center());
+  }
 }
 
 void ModalniOkno::reject() { done(mrCancel); }
-
-QPushButton* ModalniOkno::tlacitko(const char* jmeno, const QRect& misto, const QString& text, int vysledek) {
-  auto* b = new QPushButton(text, this);
-  b->setObjectName(QString::fromLatin1(jmeno));
-  b->setGeometry(misto);
-  b->setAutoDefault(false);
-  connect(b, &QPushButton::clicked, this, [this, vysledek] { done(vysledek); });
-  return b;
-}
-
-void ModalniOkno::doprostred() {
-  const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
-  move(plocha.center() - rect().center());
-}
 
 void ModalniOkno::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
 
-class QPushButton;
+#include "ui/layout.h"
 
 namespace kex::ui {
 
@@ -17,20 +16,21 @@ class ModalniOkno : public QDialog {
  public:
   enum class Tlacitka { Zadna, SystemoveMenu };  // of the title bar
 
-  ModalniOkno(QWidget* rodic, const char* jmeno, const QString& titulek, QSize klient, Tlacitka tlacitka);
+  // The window of the layout with its controls, at its place on the screen or centred on the
+  // desktop; from then on it stays where it was last.
+  ModalniOkno(QWidget* rodic, const WindowLayout& layout, Tlacitka tlacitka);
 
   // Closing by the system (close box, window manager) is Cancel.
   void reject() override;
 
  protected:
-  // A button that closes the window with the given result.
-  QPushButton* tlacitko(const char* jmeno, const QRect& misto, const QString& text, int vysledek);
-
-  // Centred on the desktop now; from then on the window stays where it was last.
-  void doprostred();
+  const BuiltControls& controls() const { return controls_; }
 
   // No default or cancel button: Esc does nothing and Enter presses only the focused button.
   void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  BuiltControls controls_;
 };
 
 }  // namespace kex::ui

@@ -6,6 +6,7 @@
 
 #include "tests/core/dice.h"
 #include "tests/gui/okno.h"
+#include "ui/layout.h"
 #include "ui/radiogroup.h"
 
 namespace kex::testing {
@@ -91,8 +92,8 @@ TEST_F(Dialogy, HaveTheTitleBarsOfTheLayout) {
     EXPECT_TRUE(f & Qt::CustomizeWindowHint) << jmeno;
     EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint)) << jmeno;
   }
-  EXPECT_EQ(dialog("Form4")->pos(), QPoint(174, 141));
-  EXPECT_EQ(dialog("basics")->size(), QSize(296, 210));
+  EXPECT_EQ(dialog("Form4")->pos(), *ui::Form4Layout.position);
+  EXPECT_EQ(dialog("basics")->size(), ui::basicsLayout.client);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 #include "tests/core/dice.h"
 #include "tests/gui/okno.h"
+#include "ui/droplist.h"
+#include "ui/layout.h"
+#include "ui/look.h"
+#include "ui/namebox.h"
+#include "ui/radiogroup.h"
 
 namespace kex::testing {
 namespace {
@@ -46,19 +51,81 @@ TEST_F(Start, OffersOnlyNewLoadHelpAboutAndExit) {
 
 TEST_F(Start, IsTheFixedWindowOfTheLayout) {
   EXPECT_EQ(okno->windowTitle(), QStringLiteral("Kex Generátor postav"));
-  EXPECT_EQ(okno->centralWidget()->size(), QSize(536, 329));
+  EXPECT_EQ(okno->centralWidget()->size(), ui::Form1Layout.client);
   EXPECT_EQ(okno->minimumSize(), okno->maximumSize());
-  EXPECT_EQ(okno->pos(), QPoint(186, 110));
+  EXPECT_EQ(okno->pos(), *ui::Form1Layout.position);
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.3.1.17"));
-  EXPECT_EQ(prvek("BitBtn1")->geometry(), QRect(360, 138, 169, 43));
-  EXPECT_EQ(prvek("Edit1")->geometry(), QRect(84, 42, 121, 22));
+  EXPECT_EQ(prvek("BitBtn1")->geometry(), ui::Form1Layout["BitBtn1"].rect);
+  EXPECT_EQ(prvek("Edit1")->geometry(), ui::Form1Layout["Edit1"].rect);
   EXPECT_EQ(prvek("presved")->font().pixelSize(), 11);
   EXPECT_EQ(prvek("show_totrel")->font().pixelSize(), 21);
   EXPECT_EQ(barvaTextu("show_hp"), QColor(Qt::red));
   EXPECT_EQ(prvek<QPlainTextEdit>("Memo1")->toPlainText().split('\n').size(), 6);
   // No caption carries an access key.
   for (QAction* a : okno->menuBar()->findChildren<QAction*>()) EXPECT_FALSE(a->text().contains('&'));
+}
+
+bool jeDruhu(const QWidget* w, ui::Kind druh) {
+  switch (druh) {
+    case ui::Kind::Label:
+    case ui::Kind::Value:
+      return qobject_cast<const QLabel*>(w);
+    case ui::Kind::NameBox:
+      return qobject_cast<const ui::NameBox*>(w);
+    case ui::Kind::DropList:
+      return qobject_cast<const ui::DropList*>(w);
+    case ui::Kind::Button:
+      return qobject_cast<const QPushButton*>(w);
+    case ui::Kind::Memo:
+      return qobject_cast<const QPlainTextEdit*>(w);
+    case ui::Kind::RadioGroup:
+      return qobject_cast<const ui::RadioGroup*>(w);
+  }
+  return false;
+}
+
+QColor barvaPrvku(const QWidget* w, ui::Kind druh) {
+  const QPalette& p = w->palette();
+  switch (druh) {
+    case ui::Kind::Label:
+    case ui::Kind::Value:
+      return p.color(QPalette::Active, QPalette::WindowText);
+    case ui::Kind::Button:
+      return p.color(QPalette::Active, QPalette::ButtonText);
+    default:
+      return p.color(QPalette::Active, QPalette::Text);
+  }
+}
+
+// Every window is built as its layout says, control by control: the kind, the place, the font
+// (the window's where the row names none), the text colour, the hint and what is never shown.
+TEST_F(Start, EveryWindowHoldsTheControlsOfItsLayout) {
+  const std::pair<QWidget*, const ui::WindowLayout*> okna[] = {
+      {okno->centralWidget(), &ui::Form1Layout}, {dialog("basics"), &ui::basicsLayout},
+      {dialog("Form3"), &ui::Form3Layout},      {dialog("Form4"), &ui::Form4Layout},
+      {dialog("Form5"), &ui::Form5Layout}};
+  for (const auto& [klient, rozvrh] : okna) {
+    SCOPED_TRACE(rozvrh->name);
+    ASSERT_EQ(klient->size(), rozvrh->client);
+    for (const ui::Control& r : rozvrh->controls) {
+      SCOPED_TRACE(r.name);
+      auto* w = klient->findChild<QWidget*>(QString::fromLatin1(r.name), Qt::FindDirectChildrenOnly);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(jeDruhu(w, r.kind));
+      const bool misto = r.kind == ui::Kind::Label || r.kind == ui::Kind::Value;
+      EXPECT_EQ(misto ? QRect(w->pos(), r.rect.size()) : w->geometry(), r.rect);
+      const ui::FontSpec& pismo = r.font.px ? r.font : rozvrh->font;
+      EXPECT_EQ(w->font().pixelSize(), pismo.px);
+      EXPECT_EQ(w->font().bold(), bool(pismo.style & ui::Tucny));
+      EXPECT_EQ(w->font().underline(), bool(pismo.style & ui::Podtrzeny));
+      if (r.colour.isValid()) {
+        EXPECT_EQ(barvaPrvku(w, r.kind), r.colour);
+      }
+      EXPECT_EQ(w->toolTip(), r.hint.toString());
+      EXPECT_EQ(w->isHidden(), r.hidden);
+    }
+  }
 }
 
 TEST_F(Start, CarriesTheDrawnIcons) {
