@@ -1,0 +1,194 @@
+#include "print/karta.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QStringList>
+
+#include "engine/list.h"
+#include "model/cp1250.h"
+#include "model/konst.h"
+
+namespace kex::print {
+
+namespace {
+
+// Sizes in millimetres on the card, type in points; the sheet doubles both.
+constexpr double SirkaA4 = 210;
+constexpr double VyskaA4 = 297;
+constexpr double SirkaKarty = SirkaA4 / 2;  // A6, a quarter of the A4 page
+constexpr double VyskaKarty = VyskaA4 / 2;
+constexpr int KartNaStranu = 4;
+constexpr double Okraj = 8;
+constexpr double SloupecHodnot = 36;  // where the values start, from the card's left edge
+constexpr double Radek = 5.6;
+constexpr double DelkaZnacky = 6;     // cut marks at the paper's edges, and half the centre cross
+constexpr double TloustkaZnacky = 0.2;
+constexpr double TloustkaCary = 0.3;
+
+constexpr double PismoTitulku = 9;
+constexpr double PismoJmena = 16;
+constexpr double PismoRadku = 10;
+constexpr double PismoVX = 13;
+constexpr double PismoRozsahu = 8;
+constexpr double PismoPaticky = 7;
+
+const QColor Cerna(0, 0, 0);
+const QColor SedaZnacek(170, 170, 170);
+
+std::string utf8(std::string_view bajty) { return cp1250::decode(bajty); }
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The window's fonts: Arial, or its metric clone where Arial is not installed.
+QFont pismo(double body, bool tucne) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  f.setPointSizeF(body);
+  f.setBold(tucne);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+// Draws on one card of a page: millimetres of the card to the device's pixels.
+class Karta {
+ public:
+  Karta(QPainter& p, double bodyNaMm, QPointF roh, double meritko)
+      : p_(p), bodyNaMm_(bodyNaMm), roh_(roh), meritko_(meritko) {}
+
+  // Text with its baseline at (x, y); shrunk to `sirka` millimetres when it is wider.
+  void text(double x, double y, const std::string& text, double body, bool tucne, double sirka) {
+    QFont f = pismo(body * meritko_, tucne);
+    const QString t = q(text);
+    const double smi = mm(sirka);
+    const double siroky = QFontMetricsF(f, p_.device()).horizontalAdvance(t);
+    if (siroky > smi) f.setPointSizeF(f.pointSizeF() * smi / siroky);
+    p_.setFont(f);
+    p_.setPen(Cerna);
+    p_.drawText(bod(x, y), t);
+  }
+
+  void cara(double x1, double y1, double x2, double y2, double tloustka) {
+    p_.setPen(QPen(Cerna, mm(tloustka)));
+    p_.drawLine(bod(x1, y1), bod(x2, y2));
+  }
+
+ private:
+  double mm(double delka) const { return delka * meritko_ * bodyNaMm_; }
+  QPointF bod(double x, double y) const { return roh_ + QPointF(mm(x), mm(y)); }
+
+  QPainter& p_;
+  double bodyNaMm_;
+  QPointF roh_;
+  double meritko_;
+};
+
+void kresliKartu(Karta& k, const CardText& karta) {
+  constexpr double sirkaTextu = SirkaKarty - 2 * Okraj;
+  constexpr double sirkaHodnoty = SirkaKarty - Okraj - SloupecHodnot;
+  k.text(Okraj, 12, cardTitle(), PismoTitulku, true, sirkaTextu);
+  k.cara(Okraj, 14, SirkaKarty - Okraj, 14, TloustkaCary);
+  k.text(Okraj, 23, karta.name, PismoJmena, true, sirkaTextu);
+
+  double y = 32;
+  const auto radky = [&](const std::vector<CardLine>& radky) {
+    for (const auto& r : radky) {
+      k.text(Okraj, y, r.label, PismoRadku, false, SloupecHodnot - Okraj - 1);
+      k.text(SloupecHodnot, y, r.value, PismoRadku, true, sirkaHodnoty);
+      y += Radek;
+    }
+  };
+  radky(karta.lines);
+  y += Radek / 2;
+  k.text(Okraj, y, "Vlastnosti:", PismoRadku, true, sirkaTextu);
+  y += Radek;
+  radky(karta.attributes);
+  y += Radek / 2;
+  radky(karta.traits);
+
+  y += 1;
+  k.cara(Okraj, y, SirkaKarty - Okraj, y, TloustkaCary);
+  k.text(Okraj, y + 8, karta.vx, PismoVX, true, sirkaTextu);
+  k.text(Okraj, y + 13.5, karta.vxRange, PismoRozsahu, false, sirkaTextu);
+  k.text(Okraj, VyskaKarty - Okraj, cardFooter(), PismoPaticky, false, sirkaTextu);
+}
+
+// Light marks where the A4 page is cut into its four cards.
+void kresliZnacky(QPainter& p, double bodyNaMm) {
+  p.setPen(QPen(SedaZnacek, TloustkaZnacky * bodyNaMm));
+  const auto cara = [&](double x1, double y1, double x2, double y2) {
+    p.drawLine(QPointF(x1, y1) * bodyNaMm, QPointF(x2, y2) * bodyNaMm);
+  };
+  constexpr double x = SirkaKarty;
+  constexpr double y = VyskaKarty;
+  cara(x, 0, x, DelkaZnacky);
+  cara(x, VyskaA4 - DelkaZnacky, x, VyskaA4);
+  cara(0, y, DelkaZnacky, y);
+  cara(SirkaA4 - DelkaZnacky, y, SirkaA4, y);
+  cara(x - DelkaZnacky, y, x + DelkaZnacky, y);
+  cara(x, y - DelkaZnacky, x, y + DelkaZnacky);
+}
+
+}  // namespace
+
+std::string cardTitle() { return "Karta postavy"; }
+
+std::string cardFooter() { return "Kex Generátor postav " KEX_VERSION; }
+
+CardText cardText(const TPostava& postava) {
+  const ListPostavy l = ZobrazPostavu(postava, 0, false);
+  CardText k;
+  k.name = utf8(l.Edit1);
+  k.lines = {
+      {"Rasa:", utf8(l.show_rasa)},
+      {"Povolání:", utf8(l.show_povo)},
+      {"Úroveň:", utf8(l.show_urov)},
+      {"Zkušenost:", std::to_string(postava.zkusenost)},
+      {"Životy:", utf8(l.show_hp)},
+      {"Magy:", utf8(l.show_mg)},
+  };
+  k.attributes = {
+      {"Síla:", utf8(l.show_sil)},         {"Obratnost:", utf8(l.show_obr)}, {"Odolnost:", utf8(l.show_odl)},
+      {"Inteligence:", utf8(l.show_int)}, {"Charisma:", utf8(l.show_chr)},
+  };
+  // On paper the alignment is written out; the window's list shows its abbreviation.
+  k.traits = {
+      {"Přesvědčení:", utf8(NazevPresvedceni(postava.presvedceni))},
+      {"Pohlaví:", utf8(NazevPohlavi(postava.pohlavi))},
+  };
+  k.vx = utf8(l.show_totrel);
+  k.vxRange = utf8(l.show_totrel_hint);
+  return k;
+}
+
+int pageCount(std::size_t count, Layout layout) {
+  const std::size_t naStranu = layout == Layout::Card ? KartNaStranu : 1;
+  return static_cast<int>((count + naStranu - 1) / naStranu);
+}
+
+bool paintCards(QPagedPaintDevice& device, std::span<const TPostava> postavy, Layout layout) {
+  if (postavy.empty()) return false;
+  QPainter p;
+  if (!p.begin(&device)) return false;
+  p.setRenderHint(QPainter::Antialiasing);
+  const double bodyNaMm = device.logicalDpiX() / 25.4;
+  const bool karty = layout == Layout::Card;
+  for (std::size_t i = 0; i < postavy.size(); ++i) {
+    const std::size_t naStrane = karty ? i % KartNaStranu : 0;
+    if (naStrane == 0) {
+      if (i > 0 && !device.newPage()) return false;
+      if (karty) kresliZnacky(p, bodyNaMm);
+    }
+    const std::size_t sloupec = naStrane % 2;
+    const std::size_t radek = naStrane / 2;  // cards fill a page row by row
+    const QPointF roh(static_cast<double>(sloupec) * SirkaKarty * bodyNaMm,
+                      static_cast<double>(radek) * VyskaKarty * bodyNaMm);
+    Karta k(p, bodyNaMm, roh, karty ? 1.0 : 2.0);
+    kresliKartu(k, cardText(postavy[i]));
+  }
+  return p.end();
+}
+
+}  // namespace kex::print
