@@ -28,6 +28,7 @@
 #include "ui/namebox.h"
 #include "ui/radiogroup.h"
 #include "ui/text.h"
+#include "ui/tisk.h"
 
 namespace kex::ui {
 
@@ -86,6 +87,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
   ExportD = dialog("ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
                    QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt"));
+  ExportPdfD = dialog("ExportPdfD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
+                      FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"),
+                      QStringLiteral("pdf"));
+  TiskD = dialog("TiskD", FileDialog::Druh::OtevritVice, QStringLiteral("Vyberte soubory s postavami k tisku"),
+                 QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
   afterFirstPaint(klient, [this] {
     for (auto* d : {&LDiag, &SDiag, &ExportD}) d->get();
   });
@@ -170,6 +176,12 @@ void TForm1::vytvorMenu() {
   connect(Levelup1, &QAction::triggered, this, &TForm1::Levelup1Click);
   Export1 = polozka(Akce1, "Export1", QStringLiteral("Export do TXT"), QKeySequence(Qt::Key_F4));
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
+  Tisk1 = polozka(Akce1, "Tisk1", QStringLiteral("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
+  ExportPdf1 = polozka(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."));
+  connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
+  TiskSouboru1 = polozka(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."));
+  connect(TiskSouboru1, &QAction::triggered, this, &TForm1::TiskSouboru1Click);
 
   Help2 = MainMenu1->addMenu(QStringLiteral("Nápověda"));
   Help2->setObjectName(QStringLiteral("Help2"));
@@ -197,12 +209,12 @@ void TForm1::FormCreate() {
 
   presved->setEnabled(false);
   pohlav->setEnabled(false);
-  for (QAction* a : {Reroll1, Levelup1, SaveChar1, Export1}) a->setEnabled(false);
+  for (QAction* a : {Reroll1, Levelup1, SaveChar1, Export1, Tisk1, ExportPdf1}) a->setEnabled(false);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button1, Edit1}) w->setEnabled(false);
 }
 
 void TForm1::PovolOvladani() {
-  for (QAction* a : {SaveChar1, Export1, Reroll1, Levelup1}) a->setEnabled(true);
+  for (QAction* a : {SaveChar1, Export1, Reroll1, Levelup1, Tisk1, ExportPdf1}) a->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button1, pohlav, presved, Edit1})
     w->setEnabled(true);
 }

@@ -61,6 +61,10 @@ class TForm1 : public QMainWindow {
   void Levelup1Click();
   void BitBtn2Click();
   void Export1Click();
+  // The print commands, in ui/tisk.cpp.
+  void Tisk1Click();
+  void ExportPdf1Click();
+  void TiskSouboru1Click();
   void Button1Click();
   void Help1Click();
   void Oprogramu1Click();
@@ -106,6 +110,9 @@ class TForm1 : public QMainWindow {
   QAction* Reroll1;
   QAction* Levelup1;
   QAction* Export1;
+  QAction* Tisk1;
+  QAction* ExportPdf1;
+  QAction* TiskSouboru1;
   QMenu* Help2;
   QAction* Help1;
   QAction* Oprogramu1;
@@ -113,6 +120,8 @@ class TForm1 : public QMainWindow {
   BuiltOnFirstUse<FileDialog> SDiag;
   BuiltOnFirstUse<FileDialog> LDiag;
   BuiltOnFirstUse<FileDialog> ExportD;
+  BuiltOnFirstUse<FileDialog> ExportPdfD;  // the print commands' dialogs, built when first used
+  BuiltOnFirstUse<FileDialog> TiskD;
   QString slozkaProgramu_;  // where the file dialogs start
   QTimer* Secure1;
 

@@ -21,7 +21,7 @@ FileDialog::FileDialog(QWidget* rodic, const char* jmeno, Druh druh, const QStri
   setObjectName(QString::fromLatin1(jmeno));
   setOptions(DontUseNativeDialog | HideNameFilterDetails);
   setAcceptMode(druh == Druh::Ulozit ? AcceptSave : AcceptOpen);
-  setFileMode(druh == Druh::Ulozit ? AnyFile : ExistingFile);
+  setFileMode(druh == Druh::Ulozit ? AnyFile : druh == Druh::OtevritVice ? ExistingFiles : ExistingFile);
   setNameFilters(filtryQt(filtr));
   setDefaultSuffix(vychoziPripona);
 }
@@ -30,6 +30,12 @@ std::optional<QString> FileDialog::zvol() {
   if (odpovedTestu) return odpovedTestu(*this);
   if (exec() != Accepted || selectedFiles().isEmpty()) return std::nullopt;
   return selectedFiles().first();
+}
+
+QStringList FileDialog::zvolVice() {
+  if (odpovedTestuVice) return odpovedTestuVice(*this);
+  if (exec() != Accepted) return {};
+  return selectedFiles();
 }
 
 void FileDialog::accept() {

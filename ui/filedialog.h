@@ -11,7 +11,7 @@ class FileDialog : public QFileDialog {
   Q_OBJECT
 
  public:
-  enum class Druh { Otevrit, Ulozit };
+  enum class Druh { Otevrit, OtevritVice, Ulozit };
 
   // filtr: pairs of a description and a pattern, separated by '|'.
   FileDialog(QWidget* rodic, const char* jmeno, Druh druh, const QString& titulek, const QString& filtr,
@@ -20,8 +20,12 @@ class FileDialog : public QFileDialog {
   // Shows the dialog modally: the chosen file, or nothing when the user cancelled.
   std::optional<QString> zvol();
 
+  // Several existing files (Druh::OtevritVice): the chosen files, none when the user cancelled.
+  QStringList zvolVice();
+
   // A test answers the dialog here in place of the user; it sees the dialog as it would be shown.
   static inline std::function<std::optional<QString>(FileDialog&)> odpovedTestu;
+  static inline std::function<QStringList(FileDialog&)> odpovedTestuVice;
 
  protected:
   // A file cannot be saved into a folder that does not exist.

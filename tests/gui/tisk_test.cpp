@@ -1,0 +1,188 @@
+// The print commands of the menu "Akce": the preview of the cards, the PDF export and the
+// printing of several character files, read back from the documents they produce.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "engine/generovani.h"
+#include "files/soubor.h"
+#include "model/cp1250.h"
+#include "tests/core/dice.h"
+#include "tests/gui/okno.h"
+#include "tests/print/poppler.h"
+#include "ui/filedialog.h"
+#include "ui/text.h"
+#include "ui/tisk.h"
+
+namespace kex::testing {
+namespace {
+
+constexpr Area LevaHorniCtvrt = {0, 0, 297, 420};
+constexpr Area PravaHorniCtvrt = {298, 0, 297, 420};
+
+bool obsahuje(const std::vector<std::string>& radky, const std::string& radek) {
+  return std::find(radky.begin(), radky.end(), radek) != radky.end();
+}
+
+class Tisk : public Okno {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(slozka.isValid());
+    otevri(std::make_unique<ConstantDice>(2));
+    // The preview prints into a PDF file, in the layout the test picks in it.
+    ui::nahledTestu = [this](QPrintPreviewDialog& d) {
+      ++nahledu;
+      auto* rozvrzeni = d.findChild<QComboBox*>(QStringLiteral("Rozvrzeni"));
+      ASSERT_NE(rozvrzeni, nullptr);
+      EXPECT_EQ(rozvrzeni->count(), 2);
+      rozvrzeni->setCurrentIndex(listy ? 1 : 0);
+      d.printer()->setOutputFormat(QPrinter::PdfFormat);
+      d.printer()->setOutputFileName(soubor("tisk.pdf"));
+      Q_EMIT d.paintRequested(d.printer());
+    };
+    ui::FileDialog::odpovedTestuVice = [this](ui::FileDialog& d) {
+      dotazanyDialogy.push_back(d.objectName());
+      EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
+      return dalsiSoubory;
+    };
+  }
+  void TearDown() override {
+    ui::nahledTestu = nullptr;
+    ui::FileDialog::odpovedTestuVice = nullptr;
+    Okno::TearDown();
+  }
+
+  QString soubor(const char* jmeno) const { return slozka.filePath(QString::fromLatin1(jmeno)); }
+  std::filesystem::path cestaPdf() const { return ui::cesta(soubor("tisk.pdf")); }
+
+  QString ulozPostavu(const char* jmeno, const char* soubor_, std::uint8_t rasa, std::uint8_t povolani) {
+    TPostava p{};
+    ConstantDice kostky(3);
+    NovaPostava(p, rasa, povolani, kostky, FixedDayClock(0));
+    p.jmeno.assign(cp1250::encode(jmeno));
+    const QString cesta = soubor(soubor_);
+    EXPECT_EQ(UlozPostavu(p, ui::cesta(cesta)), ioOk);
+    return cesta;
+  }
+
+  QTemporaryDir slozka;
+  bool listy = false;  // the layout picked in the preview: sheets instead of cards
+  int nahledu = 0;
+  QStringList dalsiSoubory;
+};
+
+TEST_F(Tisk, TheMenuOffersThePrintCommandsAfterTheTextExport) {
+  QStringList polozky;
+  for (const QAction* a : okno->findChild<QMenu*>(QStringLiteral("Akce1"))->actions()) polozky << a->objectName();
+  EXPECT_EQ(polozky, (QStringList{"Export1", "Tisk1", "ExportPdf1", "TiskSouboru1"}));
+  EXPECT_EQ(akce("Tisk1")->text(), QStringLiteral("Tisk..."));
+  EXPECT_EQ(akce("Tisk1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(akce("ExportPdf1")->text(), QStringLiteral("Export do PDF..."));
+  EXPECT_EQ(akce("TiskSouboru1")->text(), QStringLiteral("Tisk souborů..."));
+
+  // Without a character only the files can be printed; Ctrl+P does nothing.
+  EXPECT_FALSE(akce("Tisk1")->isEnabled());
+  EXPECT_FALSE(akce("ExportPdf1")->isEnabled());
+  EXPECT_TRUE(akce("TiskSouboru1")->isEnabled());
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(nahledu, 0);
+
+  novaPostava(Elf, Kouzelnik);
+  for (const char* a : {"Tisk1", "ExportPdf1", "TiskSouboru1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+}
+
+TEST_F(Tisk, CtrlPPreviewsTheCharactersCardInTheLayoutPickedThere) {
+  novaPostava(Kroll, Valecnik);
+  prvek<QLineEdit>("Edit1")->setText(QStringLiteral("Řehoř Ďas"));
+  for (const bool sheet : {false, true}) {
+    listy = sheet;
+    klavesa(Qt::Key_P, Qt::ControlModifier);
+    const auto radky = pageLines(cestaPdf(), 1);
+    EXPECT_EQ(pageCount(cestaPdf()), 1);
+    for (const QString& hodnota : {QStringLiteral("Řehoř Ďas"), QStringLiteral("Rasa: ") + text("show_rasa"),
+                                   QStringLiteral("Síla: ") + text("show_sil"), text("show_totrel")})
+      EXPECT_TRUE(obsahuje(radky, hodnota.toStdString())) << hodnota.toStdString();
+    // A card fills the top-left quarter of the page; a sheet, the whole page.
+    EXPECT_EQ(areaLines(cestaPdf(), 1, LevaHorniCtvrt) == radky, !sheet) << (sheet ? "sheet" : "card");
+  }
+  EXPECT_EQ(nahledu, 2);
+}
+
+TEST_F(Tisk, ExportsTheCardAsPdfAndReportsAFailureAsSavingDoes) {
+  novaPostava(Elf, Kouzelnik);
+  odpovedSouboru(soubor("elf.pdf"));
+  akce("ExportPdf1")->trigger();
+  const std::filesystem::path pdf = ui::cesta(soubor("elf.pdf"));
+  ASSERT_EQ(pageCount(pdf), 1);
+  const auto karta = areaLines(pdf, 1, LevaHorniCtvrt);
+  EXPECT_TRUE(obsahuje(karta, "Bezejmenný"));
+  EXPECT_TRUE(obsahuje(karta, ("VX:" + text("show_totrel").mid(3)).toStdString()));
+
+  const QString chybna = soubor("chybi/elf.pdf");
+  odpovedSouboru(chybna);
+  klavesa(Qt::Key_F2);
+  odpovedSouboru(chybna);
+  akce("ExportPdf1")->trigger();
+  ASSERT_EQ(chyby.size(), 2u);
+  EXPECT_EQ(chyby[1].text, chyby[0].text);
+  EXPECT_EQ(chyby[1].titulek, chyby[0].titulek);
+  EXPECT_EQ(chyby[1].ikona, QMessageBox::Critical);
+  EXPECT_EQ(dotazanyDialogy, (std::vector<QString>{"ExportPdfD", "SDiag", "ExportPdfD"}));
+}
+
+TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
+  novaPostava(Elf, Kouzelnik);
+  ui::FileDialog::odpovedTestu = [this](ui::FileDialog& d) {
+    d.selectNameFilter(d.nameFilters().value(1));
+    EXPECT_TRUE(d.selectedNameFilter().startsWith(ui::FiltrListu));
+    return std::optional(soubor("list.pdf"));
+  };
+  akce("ExportPdf1")->trigger();
+  const std::filesystem::path pdf = ui::cesta(soubor("list.pdf"));
+  EXPECT_TRUE(obsahuje(pageLines(pdf, 1), "Bezejmenný"));
+  const auto ctvrt = areaLines(pdf, 1, LevaHorniCtvrt);
+  EXPECT_FALSE(std::any_of(ctvrt.begin(), ctvrt.end(), [](const std::string& r) { return r.rfind("Pohlaví:", 0) == 0; }))
+      << "a sheet reaches below the quarter";
+}
+
+TEST_F(Tisk, PrintsTheReadableFilesInOneJobAndReportsTheOthers) {
+  const QString prvni = ulozPostavu("Ámos", "amos.kex", Elf, Kouzelnik);
+  const QString druhy = ulozPostavu("Žaneta", "zaneta.kex", Kroll, Valecnik);
+  QFile kratky(soubor("kratky.kex"));
+  ASSERT_TRUE(kratky.open(QIODevice::WriteOnly));
+  kratky.write("too short for a character");
+  kratky.close();
+
+  dalsiSoubory = {prvni, soubor("kratky.kex"), soubor("chybi.kex"), druhy};
+  akce("TiskSouboru1")->trigger();
+  ASSERT_EQ(chyby.size(), 1u);
+  EXPECT_TRUE(chyby[0].text.contains(QStringLiteral("kratky.kex: ")));
+  EXPECT_TRUE(chyby[0].text.contains(QStringLiteral("chybi.kex: ")));
+  EXPECT_FALSE(chyby[0].text.contains(QStringLiteral("amos.kex")));
+  EXPECT_EQ(nahledu, 1);
+  EXPECT_EQ(pageCount(cestaPdf()), 1);
+  EXPECT_TRUE(obsahuje(areaLines(cestaPdf(), 1, LevaHorniCtvrt), "Ámos"));
+  EXPECT_TRUE(obsahuje(areaLines(cestaPdf(), 1, PravaHorniCtvrt), "Žaneta"));
+  EXPECT_EQ(dotazanyDialogy, (std::vector<QString>{"TiskD"}));
+
+  // Sheets: a page for each character. Nothing readable: the report alone, no preview.
+  listy = true;
+  dalsiSoubory = {prvni, druhy, prvni};
+  akce("TiskSouboru1")->trigger();
+  EXPECT_EQ(pageCount(cestaPdf()), 3);
+  dalsiSoubory = {soubor("kratky.kex")};
+  akce("TiskSouboru1")->trigger();
+  EXPECT_EQ(chyby.size(), 2u);
+  EXPECT_EQ(nahledu, 2);
+  dalsiSoubory = {};  // cancelled
+  akce("TiskSouboru1")->trigger();
+  EXPECT_EQ(chyby.size(), 2u);
+  EXPECT_EQ(nahledu, 2);
+}
+
+}  // namespace
+}  // namespace kex::testing
