@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -269,9 +270,16 @@ void TForm1::SaveChar1Click() {
 }
 
 void TForm1::LoadChar1Click() {
-  const auto soubor = LDiag->zvol();
-  if (!soubor) return;
-  if (const IoKod kod = NactiPostavu(postava, cesta(*soubor)); kod != ioOk) {
+  if (const auto soubor = LDiag->zvol()) nacti(*soubor);
+}
+
+void TForm1::NactiSoubor(const QString& soubor) {
+  LDiag->selectFile(QFileInfo(soubor).absoluteFilePath());
+  nacti(soubor);
+}
+
+void TForm1::nacti(const QString& soubor) {
+  if (const IoKod kod = NactiPostavu(postava, cesta(soubor)); kod != ioOk) {
     ohlasChybu(kod);
     return;
   }

@@ -40,6 +40,10 @@ class TForm1 : public QMainWindow {
 
   TPostava postava{};  // all zero until a character is created or loaded
 
+  // Loads the file as "Načíst postavu" does when the file is chosen in LDiag, which then offers
+  // it again: the character, or the error box with the window as it was.
+  void NactiSoubor(const QString& soubor);
+
  private:
   void vytvorOvladace(QWidget* klient);
   void vytvorMenu();
@@ -50,6 +54,7 @@ class TForm1 : public QMainWindow {
   // Evaluates the record and applies every output of the sheet.
   void ZobrazPostavu(std::uint8_t zvyrazni);
   void ohlasChybu(IoKod kod);
+  void nacti(const QString& soubor);
 
   void Konec1Click();
   void NewChar1Click();

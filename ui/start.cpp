@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QProxyStyle>
 #include <QTranslator>
+#include <cstdio>
 
 #include "ui/Unit1.h"
+#include "ui/deferred.h"
 #include "ui/look.h"
 
 namespace kex::ui {
@@ -56,9 +58,19 @@ std::unique_ptr<TForm1> Spust(QApplication& aplikace, std::unique_ptr<RandomSour
   return Form1;
 }
 
+void ZpracujArgumenty(TForm1& Form1, const QStringList& argumenty) {
+  if (argumenty.isEmpty()) return;
+  if (argumenty.size() > 1)
+    std::fprintf(stderr, "kex: ignoring the arguments after the file: %s\n",
+                 qPrintable(argumenty.mid(1).join(QLatin1Char(' '))));
+  afterFirstPaint(Form1.centralWidget(), [&Form1, soubor = argumenty.first()] { Form1.NactiSoubor(soubor); });
+}
+
 int runProgram(int argc, char** argv) {
   QApplication aplikace(argc, argv);
   const auto Form1 = Spust(aplikace);
+  // Qt has taken its own options out of the arguments by now.
+  ZpracujArgumenty(*Form1, QCoreApplication::arguments().mid(1));
   return aplikace.exec();
 }
 

@@ -1,6 +1,7 @@
 // The start-up of the program up to its shown main window, and the whole run of the program.
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "engine/random.h"
@@ -19,6 +20,11 @@ void PripravAplikaci(QApplication& aplikace);
 std::unique_ptr<TForm1> Spust(QApplication& aplikace,
                               std::unique_ptr<RandomSource> nahoda = std::make_unique<SystemRandom>(),
                               std::unique_ptr<DayClock> hodiny = std::make_unique<SystemDayClock>());
+
+// The window's one command-line argument, `kex [FILE]`: a character file, loaded once the main
+// window has first painted, as "Načíst postavu" with that file would. Further arguments are
+// named on standard error and ignored.
+void ZpracujArgumenty(TForm1& Form1, const QStringList& argumenty);
 
 // The program: creates the application, starts up and runs the event loop until the main
 // window closes; returns the exit code.

@@ -13,6 +13,7 @@
 #include "tests/core/dice.h"
 #include "tests/gui/okno.h"
 #include "ui/filedialog.h"
+#include "ui/start.h"
 #include "ui/text.h"
 
 namespace kex::testing {
@@ -165,6 +166,57 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   QTest::keyClicks(edit, QStringLiteral("y"));
   EXPECT_EQ(edit->text(), dlouhe.left(39));
   EXPECT_EQ(okno->postava.jmeno.text(), ui::doCp1250(dlouhe.left(39)));
+}
+
+// `kex FILE`: the file is loaded once the window has painted, as F3 with that file would.
+class SouborZPrikazoveRadky : public Soubory {
+ protected:
+  // The window's first paint, as the event loop brings it after start-up.
+  void vykresli() {
+    okno->centralWidget()->repaint();
+    QTest::qWait(0);
+  }
+};
+
+TEST_F(SouborZPrikazoveRadky, IsLoadedAfterTheFirstPaintAndOfferedAgainByLoad) {
+  TPostava p{};
+  ConstantDice kostky(3);
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
+  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("elf.kex"))), ioOk);
+
+  ::testing::internal::CaptureStderr();
+  ui::ZpracujArgumenty(*okno, {soubor("elf.kex"), QStringLiteral("druhy.kex"), QStringLiteral("-x")});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kex: ignoring the arguments after the file: druhy.kex -x\n");
+  EXPECT_FALSE(akce("SaveChar1")->isEnabled()) << "nothing is loaded before the window has painted";
+
+  vykresli();
+  EXPECT_TRUE(stejne(okno->postava, p));
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+  EXPECT_TRUE(chyby.empty());
+  EXPECT_TRUE(dotazanyDialogy.empty());
+
+  QStringList nabizeno;
+  ui::FileDialog::odpovedTestu = [&](ui::FileDialog& d) -> std::optional<QString> {
+    nabizeno = d.selectedFiles();
+    return std::nullopt;
+  };
+  klavesa(Qt::Key_F3);
+  EXPECT_EQ(nabizeno, QStringList{soubor("elf.kex")});
+}
+
+TEST_F(SouborZPrikazoveRadky, ThatFailsShowsTheErrorBoxAndLeavesTheWindowUsable) {
+  ::testing::internal::CaptureStderr();
+  ui::ZpracujArgumenty(*okno, {soubor("missing.kex")});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  vykresli();
+  ASSERT_EQ(chyby.size(), 1u);
+  EXPECT_EQ(chyby[0].text, QStringLiteral("File not found."));
+  EXPECT_FALSE(akce("SaveChar1")->isEnabled());
+  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+
+  novaPostava(Elf, Kouzelnik);
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
 }
 
 // The dialogs themselves, answered through their file-name box.
