@@ -2,31 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <string_view>
-#include <utility>
 
 namespace kex {
 namespace {
-
-// The one place where the system's errors meet the program's codes.
-constexpr std::array<std::pair<int, IoKod>, 15> KodyChybSystemu = {{
-    {ENOENT, ioFileNotFound},        // a missing file or folder
-    {ENOTDIR, ioFileNotFound},       // a folder on the way is a file
-    {ENAMETOOLONG, ioInvalidFilename},
-    {EINVAL, ioInvalidFilename},     // a character the file system does not allow in names
-    {EILSEQ, ioInvalidFilename},
-    {EMFILE, ioTooManyOpenFiles},
-    {ENFILE, ioTooManyOpenFiles},
-    {EACCES, ioAccessDenied},
-    {EPERM, ioAccessDenied},
-    {EISDIR, ioAccessDenied},        // a folder chosen as the file
-    {EROFS, ioAccessDenied},
-    {ETXTBSY, ioAccessDenied},
-    {ENOSPC, ioDiskFull},
-    {EDQUOT, ioDiskFull},
-    {EFBIG, ioDiskFull},             // the write stopped short at the size limit
-}};
 
 struct Zprava {
   IoKod kod;
@@ -45,12 +24,6 @@ constexpr std::array<Zprava, 7> Zpravy = {{
 }};
 
 }  // namespace
-
-IoKod KodChybySystemu(int cisloChyby) {
-  const auto* it = std::find_if(KodyChybSystemu.begin(), KodyChybSystemu.end(),
-                                [&](const auto& p) { return p.first == cisloChyby; });
-  return it != KodyChybSystemu.end() ? it->second : ioOsErrorBase + cisloChyby;
-}
 
 std::string ZpravaChyby(IoKod kod) {
   const auto* it = std::find_if(Zpravy.begin(), Zpravy.end(), [&](const Zprava& z) { return z.kod == kod; });

@@ -22,8 +22,14 @@ inline constexpr IoKod ioInvalidNumericInput = 106;
 // the codes above (EIO is 5, the number of ioAccessDenied).
 inline constexpr IoKod ioOsErrorBase = 1 << 16;
 
-// The code of an operating-system error number (errno).
-IoKod KodChybySystemu(int cisloChyby);
+// Which kind of call an error came from. The codes of a bad name ("File not found",
+// "Invalid filename") belong to calls given a path; from a call on an open file (a write, a
+// flush to disk) the same error numbers read "I/O error N".
+enum class SystemCall { OnPath, OnOpenFile };
+
+// The code of an operating-system error number. Each system has its own table, beside its
+// file calls (chyby_posix.cpp for errno).
+[[nodiscard]] IoKod KodChybySystemu(int cisloChyby, SystemCall volani = SystemCall::OnPath);
 
 // The message without the closing full stop, which the window adds.
 // An unmapped system error reads "I/O error N" with its own errno N.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "files/atomic_write.h"
+#include "files/system_file.h"
 #include "model/konst.h"
 
 namespace kex {
@@ -82,7 +82,7 @@ std::string TextExportu(const TPostava& p) {
 }
 
 IoKod ExportujPostavu(const TPostava& postava, const std::filesystem::path& cesta) {
-  return writeAtomically(cesta, TextExportu(postava));
+  return replaceFile(cesta, TextExportu(postava));
 }
 
 }  // namespace kex

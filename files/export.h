@@ -12,7 +12,8 @@ namespace kex {
 // The exact bytes of the sheet, CR LF after every line.
 std::string TextExportu(const TPostava& postava);
 
-// Writes the sheet. A failure leaves an existing file at the path as it was.
-IoKod ExportujPostavu(const TPostava& postava, const std::filesystem::path& cesta);
+// Writes the sheet as the whole content of the file, which keeps all else it had (see
+// replaceFile). A failure leaves an existing file at the path as it was.
+[[nodiscard]] IoKod ExportujPostavu(const TPostava& postava, const std::filesystem::path& cesta);
 
 }  // namespace kex

@@ -8,10 +8,11 @@
 
 namespace kex {
 
-// Writes the record. A failure leaves an existing file at the path as it was.
-IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& cesta);
+// Writes the record as the whole content of the file, which keeps all else it had (see
+// replaceFile). A failure leaves an existing file at the path as it was.
+[[nodiscard]] IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& cesta);
 
 // Reads the first 508 bytes of the file. The record changes only when all of them arrived.
-IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta);
+[[nodiscard]] IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta);
 
 }  // namespace kex

@@ -7,7 +7,7 @@
 #include <QPdfWriter>
 #include <cerrno>
 
-#include "files/atomic_write.h"
+#include "files/system_file.h"
 
 namespace kex::print {
 
@@ -28,7 +28,7 @@ std::optional<std::string> pdfDocument(std::span<const TPostava> postavy, Layout
 IoKod ExportujPdf(std::span<const TPostava> postavy, Layout layout, const std::filesystem::path& cesta) {
   const auto dokument = pdfDocument(postavy, layout);
   if (!dokument) return KodChybySystemu(EIO);
-  return writeAtomically(cesta, *dokument);
+  return replaceFile(cesta, *dokument);
 }
 
 }  // namespace kex::print

@@ -36,5 +36,14 @@ TEST(KodChybySystemu, KeepsAnUnmappedErrorApartFromTheCodeOfTheSameNumber) {
   }
 }
 
+TEST(KodChybySystemu, ReadsTheFaultsOfANameFromACallOnAnOpenFileAsTheirNumbers) {
+  // A flush to disk or a write that fails with EINVAL has no name to blame.
+  for (const int cislo : {EINVAL, ENOENT, ENAMETOOLONG}) {
+    EXPECT_EQ(ZpravaChyby(KodChybySystemu(cislo, SystemCall::OnOpenFile)), "I/O error " + std::to_string(cislo));
+  }
+  EXPECT_EQ(ZpravaChyby(KodChybySystemu(ENOSPC, SystemCall::OnOpenFile)), "Disk full");
+  EXPECT_EQ(ZpravaChyby(KodChybySystemu(EACCES, SystemCall::OnOpenFile)), "File access denied");
+}
+
 }  // namespace
 }  // namespace kex

@@ -183,18 +183,15 @@ TEST_F(WritingFails, OnAReadOnlyFileAndKeepsIt) {
   EXPECT_EQ(listFolder(slozka), "chraneny.kex");
 }
 
-TEST_F(WritingFails, InAFolderWithoutWriteRightsAndKeepsItsFile) {
+TEST_F(WritingFails, ToCreateAFileInAFolderWithoutWriteRights) {
   const fs::path zavrena = slozka / "zavrena";
   fs::create_directory(zavrena);
   writeBytes(zavrena / "stary.kex", stare);
   fs::permissions(zavrena, fs::perms::owner_read | fs::perms::owner_exec);
   const auto kod = testing::runUnprivileged(slozka, [&] {
-    const IoKod kody[] = {UlozPostavu(postava, zavrena / "novy.kex"), UlozPostavu(postava, zavrena / "stary.kex"),
-                          ExportujPostavu(postava, zavrena / "stary.kex")};
-    for (const IoKod k : kody) {
-      if (k != kody[0]) return -1;
-    }
-    return kody[0];
+    const IoKod ulozeni = UlozPostavu(postava, zavrena / "novy.kex");
+    const IoKod export_ = ExportujPostavu(postava, zavrena / "novy.txt");
+    return ulozeni == export_ ? ulozeni : -1;
   });
   if (!kod) GTEST_SKIP() << "needs a user whom file permissions bind, and root cannot become one here";
   EXPECT_EQ(*kod, ioAccessDenied);

@@ -1,0 +1,45 @@
+// The table of the system's error numbers (errno) and the program's codes.
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include "files/chyby.h"
+
+namespace kex {
+namespace {
+
+struct KodChyby {
+  int cislo;
+  IoKod kod;
+  bool jenCesta;  // a fault of the name: read so only from a call given a path
+};
+
+// The one place where the system's errors meet the program's codes.
+constexpr std::array<KodChyby, 15> KodyChybSystemu = {{
+    {ENOENT, ioFileNotFound, true},  // a missing file or folder
+    {ENOTDIR, ioFileNotFound, true},  // a folder on the way is a file
+    {ENAMETOOLONG, ioInvalidFilename, true},
+    {EINVAL, ioInvalidFilename, true},  // a character the file system does not allow in names
+    {EILSEQ, ioInvalidFilename, true},
+    {EMFILE, ioTooManyOpenFiles, false},
+    {ENFILE, ioTooManyOpenFiles, false},
+    {EACCES, ioAccessDenied, false},
+    {EPERM, ioAccessDenied, false},
+    {EISDIR, ioAccessDenied, false},  // a folder chosen as the file
+    {EROFS, ioAccessDenied, false},
+    {ETXTBSY, ioAccessDenied, false},
+    {ENOSPC, ioDiskFull, false},
+    {EDQUOT, ioDiskFull, false},
+    {EFBIG, ioDiskFull, false},  // the write stopped short at the size limit
+}};
+
+}  // namespace
+
+IoKod KodChybySystemu(int cisloChyby, SystemCall volani) {
+  const auto* it = std::find_if(KodyChybSystemu.begin(), KodyChybSystemu.end(), [&](const KodChyby& k) {
+    return k.cislo == cisloChyby && (volani == SystemCall::OnPath || !k.jenCesta);
+  });
+  return it != KodyChybSystemu.end() ? it->kod : ioOsErrorBase + cisloChyby;
+}
+
+}  // namespace kex

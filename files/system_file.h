@@ -1,0 +1,65 @@
+// The system's file calls that the character file and the export are built on: opening and
+// reading a file, and replacing a file's content. Each system has its own implementation of
+// this header (system_file_posix.cpp); the record format, the export's layout and the error
+// texts above it are the same everywhere. Every failure is an I/O error code, and every file
+// the calls open is closed on every path.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+#include "files/chyby.h"
+
+namespace kex {
+
+// How long a read or a write of a file that is no regular file (a pipe, a device) may wait
+// for the other side before it fails, so that a silent writer or a reader that does not
+// drain never holds the program.
+inline constexpr std::chrono::milliseconds NonRegularFileWait{2000};
+
+// A file opened for reading; closes itself unless close() has been called.
+class InputFile {
+ public:
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  // Never waits for a writer to appear.
+  [[nodiscard]] IoKod open(const std::filesystem::path& cesta);
+  // Exactly n bytes; an earlier end of the file is ioReadBeyondEnd. A pipe or device that has
+  // not delivered them within NonRegularFileWait of the open fails with ETIMEDOUT's code.
+  [[nodiscard]] IoKod readExactly(char* cil, std::size_t n);
+  // Closing reports the errors the system deferred.
+  [[nodiscard]] IoKod close();
+
+ private:
+  long long handle_ = -1;  // the system's handle of the file; -1 while none is open
+  std::chrono::steady_clock::time_point opened_{};
+};
+
+// Makes `bytes` the whole content of the file at `cesta`, creating the file if there is none.
+// A symbolic link is followed by the system and the file it ends at gets the content; a file
+// that is no regular file (a pipe, a device) is written as it is, with the wait above.
+// An existing regular file keeps everything but its content: owner, group, permissions,
+// access-control list, extended attributes, other hard links and the mount it is on. A failure
+// leaves an existing file's content as it was, except a failure of the disk itself in the
+// middle of rewriting a file that could not be replaced as a whole.
+[[nodiscard]] IoKod replaceFile(const std::filesystem::path& cesta, std::string_view bytes);
+
+// The steps of replaceFile, for tests that stop a save or make it fail in the middle.
+enum class WriteStep {
+  CreateUnnamed,  // a temporary file without a name, where the file system offers it
+  CreateNamed,    // a temporary file with a name, where it does not
+  Write,          // the bytes into the new or the rewritten file
+  Flush,          // to the disk
+  Rename,         // the finished temporary file takes the target's name
+};
+// Called before each step; a nonzero return is the system error number the step then fails
+// with. Null (the default) lets every step run as usual.
+using WriteStepHook = int (*)(WriteStep krok);
+void setWriteStepHook(WriteStepHook hook);
+
+}  // namespace kex
