@@ -11,10 +11,6 @@
 
 namespace kex::testing {
 
-namespace {
-constexpr uid_t Nobody = 65534;
-}
-
 void TempFolder::SetUp() {
   std::string vzor = (fs::temp_directory_path() / "kex-files-XXXXXX").string();
   ASSERT_NE(::mkdtemp(vzor.data()), nullptr);
@@ -50,20 +46,12 @@ std::string listFolder(const fs::path& slozka) {
   return seznam;
 }
 
-std::optional<IoKod> runUnprivileged(const fs::path& slozka, const std::function<IoKod()>& krok) {
-  if (::geteuid() != 0) return krok();
-
-  if (::lchown(slozka.c_str(), Nobody, Nobody) != 0) return std::nullopt;
-  for (const auto& e : fs::recursive_directory_iterator(slozka)) {
-    if (::lchown(e.path().c_str(), Nobody, Nobody) != 0) return std::nullopt;
-  }
+std::optional<IoKod> runInChild(const std::function<IoKod()>& krok) {
   int trubka[2];
   if (::pipe(trubka) != 0) return std::nullopt;
   const pid_t dite = ::fork();
   if (dite == 0) {
     ::close(trubka[0]);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(2);
-    if (::access(slozka.c_str(), X_OK) != 0) ::_exit(3);
     const IoKod kod = krok();
     ::_exit(::write(trubka[1], &kod, sizeof kod) == sizeof kod ? 0 : 4);
   }
@@ -75,6 +63,26 @@ std::optional<IoKod> runUnprivileged(const fs::path& slozka, const std::function
   if (dite > 0) ::waitpid(dite, &stav, 0);
   if (!precteno || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) return std::nullopt;
   return kod;
+}
+
+std::optional<IoKod> runAsNobody(const std::function<IoKod()>& krok) {
+  return runInChild([&] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0) ::_exit(2);
+    return krok();
+  });
+}
+
+std::optional<IoKod> runUnprivileged(const fs::path& slozka, const std::function<IoKod()>& krok) {
+  if (::geteuid() != 0) return krok();
+
+  if (::lchown(slozka.c_str(), NobodyId, NobodyId) != 0) return std::nullopt;
+  for (const auto& e : fs::recursive_directory_iterator(slozka)) {
+    if (::lchown(e.path().c_str(), NobodyId, NobodyId) != 0) return std::nullopt;
+  }
+  return runAsNobody([&] {
+    if (::access(slozka.c_str(), X_OK) != 0) ::_exit(3);
+    return krok();
+  });
 }
 
 }  // namespace kex::testing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <functional>
@@ -33,5 +34,16 @@ std::string listFolder(const fs::path& slozka);
 // has been given to that user; nullopt when that cannot be done (no such user, or a folder
 // above `slozka` closed to others).
 std::optional<IoKod> runUnprivileged(const fs::path& slozka, const std::function<IoKod()>& krok);
+
+// The code `krok` returns in a child process; nullopt when the child ends without returning
+// (it was killed, or `krok` ended it).
+std::optional<IoKod> runInChild(const std::function<IoKod()>& krok);
+
+// The code `krok` returns in a child process that has become the user "nobody"; no file is
+// given to that user. nullopt when the child cannot become it.
+std::optional<IoKod> runAsNobody(const std::function<IoKod()>& krok);
+
+// The user id of "nobody", whom runUnprivileged and runAsNobody become.
+inline constexpr uid_t NobodyId = 65534;
 
 }  // namespace kex::testing
