@@ -55,8 +55,8 @@ QFont pismo(double body, bool tucne) {
 // Draws on one card of a page: millimetres of the card to the device's pixels.
 class Karta {
  public:
-  Karta(QPainter& p, double bodyNaMm, QPointF roh, double meritko)
-      : p_(p), bodyNaMm_(bodyNaMm), roh_(roh), meritko_(meritko) {}
+  Karta(QPainter& p, double dotsPerMm, QPointF roh, double meritko)
+      : p_(p), dotsPerMm_(dotsPerMm), roh_(roh), meritko_(meritko) {}
 
   // Text with its baseline at (x, y); shrunk to `sirka` millimetres when it is wider.
   void text(double x, double y, const std::string& text, double body, bool tucne, double sirka) {
@@ -76,11 +76,11 @@ class Karta {
   }
 
  private:
-  double mm(double delka) const { return delka * meritko_ * bodyNaMm_; }
+  double mm(double delka) const { return delka * meritko_ * dotsPerMm_; }
   QPointF bod(double x, double y) const { return roh_ + QPointF(mm(x), mm(y)); }
 
   QPainter& p_;
-  double bodyNaMm_;
+  double dotsPerMm_;
   QPointF roh_;
   double meritko_;
 };
@@ -116,10 +116,10 @@ void kresliKartu(Karta& k, const CardText& karta) {
 }
 
 // Light marks where the A4 page is cut into its four cards.
-void kresliZnacky(QPainter& p, double bodyNaMm) {
-  p.setPen(QPen(SedaZnacek, TloustkaZnacky * bodyNaMm));
+void kresliZnacky(QPainter& p, double dotsPerMm) {
+  p.setPen(QPen(SedaZnacek, TloustkaZnacky * dotsPerMm));
   const auto cara = [&](double x1, double y1, double x2, double y2) {
-    p.drawLine(QPointF(x1, y1) * bodyNaMm, QPointF(x2, y2) * bodyNaMm);
+    p.drawLine(QPointF(x1, y1) * dotsPerMm, QPointF(x2, y2) * dotsPerMm);
   };
   constexpr double x = SirkaKarty;
   constexpr double y = VyskaKarty;
@@ -173,19 +173,19 @@ bool paintCards(QPagedPaintDevice& device, std::span<const TPostava> postavy, La
   QPainter p;
   if (!p.begin(&device)) return false;
   p.setRenderHint(QPainter::Antialiasing);
-  const double bodyNaMm = device.logicalDpiX() / 25.4;
+  const double dotsPerMm = device.logicalDpiX() / 25.4;
   const bool karty = layout == Layout::Card;
   for (std::size_t i = 0; i < postavy.size(); ++i) {
     const std::size_t naStrane = karty ? i % KartNaStranu : 0;
     if (naStrane == 0) {
       if (i > 0 && !device.newPage()) return false;
-      if (karty) kresliZnacky(p, bodyNaMm);
+      if (karty) kresliZnacky(p, dotsPerMm);
     }
     const std::size_t sloupec = naStrane % 2;
     const std::size_t radek = naStrane / 2;  // cards fill a page row by row
-    const QPointF roh(static_cast<double>(sloupec) * SirkaKarty * bodyNaMm,
-                      static_cast<double>(radek) * VyskaKarty * bodyNaMm);
-    Karta k(p, bodyNaMm, roh, karty ? 1.0 : 2.0);
+    const QPointF roh(static_cast<double>(sloupec) * SirkaKarty * dotsPerMm,
+                      static_cast<double>(radek) * VyskaKarty * dotsPerMm);
+    Karta k(p, dotsPerMm, roh, karty ? 1.0 : 2.0);
     kresliKartu(k, cardText(postavy[i]));
   }
   return p.end();
