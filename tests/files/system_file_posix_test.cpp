@@ -178,11 +178,13 @@ TEST_F(ReplaceFile, RewritesInPlaceAWritableFileInAFolderThatKeepsItsEntries) {
     bool jakoNobody;    // the save runs as the user nobody
     bool souborNobody;  // who then owns the file too
     bool pripojovaci;   // the folder is made append-only
+    bool odkazem;       // saved through a link from the test's folder
   };
   const Pripad pripady[] = {
-      {"folder without write rights", 0555, true, true, false},
-      {"sticky world-writable folder, a file of another user", 01777, true, false, false},
-      {"append-only folder", 0755, false, false, true},
+      {"folder without write rights", 0555, true, true, false, false},
+      {"link to a file in a folder without write rights", 0555, true, true, false, true},
+      {"sticky world-writable folder, a file of another user", 01777, true, false, false, false},
+      {"append-only folder", 0755, false, false, true, false},
   };
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folders to the users of these cases";
   for (const auto& p : pripady) {
@@ -203,8 +205,10 @@ TEST_F(ReplaceFile, RewritesInPlaceAWritableFileInAFolderThatKeepsItsEntries) {
       }
       sPriznakem.push_back(uvnitr);
     }
+    const fs::path odkaz = slozka / ("odkaz" + std::to_string(&p - pripady));
+    if (p.odkazem) fs::create_symlink(cesta, odkaz);
     const ino_t inode = statOf(cesta).st_ino;
-    const auto uloz = [&] { return replaceFile(cesta, Nove); };
+    const auto uloz = [&] { return replaceFile(p.odkazem ? odkaz : cesta, Nove); };
     const auto kod = p.jakoNobody ? testing::runAsNobody(uloz) : std::optional<IoKod>(uloz());
     ASSERT_TRUE(kod) << p.popis << ": cannot become the user nobody";
     EXPECT_EQ(*kod, ioOk) << p.popis;
@@ -283,6 +287,24 @@ TEST_F(ReplaceFile, KilledAtAnyStepLeavesTheOldFileOrNoneAndNothingElse) {
     }
     EXPECT_EQ(readBytes(stary), Stare) << popis;
     EXPECT_EQ(listFolder(slozka), "stary.kex") << popis;
+  }
+  // A file with a second name is rewritten in place, where a kill leaves the old record or,
+  // once written, the new one; there is no rename to be killed at.
+  fs::create_directory(slozka / "jinde");
+  for (const auto& [krok, popis] : Kroky) {
+    const fs::path spojeny = file("spojeny.kex", std::string(508, 'o'));
+    fs::remove(slozka / "jinde" / "druhe-jmeno.kex");
+    fs::create_hard_link(spojeny, slozka / "jinde" / "druhe-jmeno.kex");
+    smrtPri = krok;
+    const auto kod = testing::runInChild([&] {
+      setWriteStepHook(&stepHook);
+      return replaceFile(spojeny, Nove);
+    });
+    EXPECT_EQ(kod, krok == WriteStep::Rename ? std::optional<IoKod>(ioOk) : std::nullopt) << popis;
+    const std::string obsah = readBytes(spojeny);
+    EXPECT_TRUE(obsah == std::string(508, 'o') || obsah == Nove) << popis;
+    EXPECT_EQ(obsah == Nove, krok != WriteStep::Write) << popis;
+    EXPECT_EQ(listFolder(slozka), "jinde spojeny.kex stary.kex") << popis;
   }
 }
 
