@@ -282,7 +282,7 @@ class HoldSignals {
 };
 
 // A file in the folder that only the process can see: unnamed where the file system offers it,
-// else with a temporary name, which the destructor removes unless release() took it.
+// else with a temporary name, which it removes again unless the file has taken its final name.
 class TemporaryFile {
  public:
   explicit TemporaryFile(int slozka) : slozka_(slozka) {}
