@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +10,10 @@
 #include <string_view>
 
 #include "files/chyby.h"
+
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
 
 namespace kex::testing {
 
@@ -29,6 +32,7 @@ void writeBytes(const fs::path& cesta, std::string_view bytes);
 // The names in a folder, sorted.
 std::string listFolder(const fs::path& slozka);
 
+#ifndef _WIN32
 // The code `krok` returns when run by a user whom file permissions bind. Under root it runs
 // in a child process that has become the user "nobody", after `slozka` and everything in it
 // has been given to that user; nullopt when that cannot be done (no such user, or a folder
@@ -45,5 +49,6 @@ std::optional<IoKod> runAsNobody(const std::function<IoKod()>& krok);
 
 // The user id of "nobody", whom runUnprivileged and runAsNobody become.
 inline constexpr uid_t NobodyId = 65534;
+#endif
 
 }  // namespace kex::testing

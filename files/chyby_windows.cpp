@@ -1,0 +1,52 @@
+// The table of Windows' error numbers (GetLastError) and the program's codes. The program's
+// codes 2 to 5 are Windows' own numbers for the same errors, and stay so.
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+
+#include "files/chyby.h"
+
+namespace kex {
+namespace {
+
+constexpr DWORD DiskQuotaExceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack
+
+struct KodChyby {
+  DWORD cislo;
+  IoKod kod;
+  bool jenCesta;  // a fault of the name: read so only from a call given a path
+};
+
+// The one place where the system's errors meet the program's codes.
+constexpr std::array<KodChyby, 18> KodyChybSystemu = {{
+    {ERROR_FILE_NOT_FOUND, ioFileNotFound, true},
+    {ERROR_PATH_NOT_FOUND, ioInvalidFilename, true},  // a missing folder on the way
+    {ERROR_TOO_MANY_OPEN_FILES, ioTooManyOpenFiles, false},
+    {ERROR_ACCESS_DENIED, ioAccessDenied, false},  // also a folder chosen as the file
+    {ERROR_INVALID_DRIVE, ioInvalidFilename, true},
+    {ERROR_INVALID_NAME, ioInvalidFilename, true},  // a character names may not hold
+    {ERROR_BAD_PATHNAME, ioInvalidFilename, true},
+    {ERROR_FILENAME_EXCED_RANGE, ioInvalidFilename, true},
+    {ERROR_DIRECTORY, ioInvalidFilename, true},
+    {ERROR_WRITE_PROTECT, ioAccessDenied, false},
+    {ERROR_SHARING_VIOLATION, ioAccessDenied, false},  // another program holds the file
+    {ERROR_LOCK_VIOLATION, ioAccessDenied, false},
+    {ERROR_CANT_ACCESS_FILE, ioAccessDenied, false},
+    {ERROR_HANDLE_EOF, ioReadBeyondEnd, false},
+    {ERROR_HANDLE_DISK_FULL, ioDiskFull, false},
+    {ERROR_DISK_FULL, ioDiskFull, false},
+    {DiskQuotaExceeded, ioDiskFull, false},
+    {ERROR_FILE_TOO_LARGE, ioDiskFull, false},
+}};
+
+}  // namespace
+
+IoKod KodChybySystemu(int cisloChyby, SystemCall volani) {
+  const auto* it = std::find_if(KodyChybSystemu.begin(), KodyChybSystemu.end(), [&](const KodChyby& k) {
+    return k.cislo == static_cast<DWORD>(cisloChyby) && (volani == SystemCall::OnPath || !k.jenCesta);
+  });
+  return it != KodyChybSystemu.end() ? it->kod : ioOsErrorBase + cisloChyby;
+}
+
+}  // namespace kex

@@ -1,0 +1,228 @@
+// The file calls on Windows: the system's own error numbers, the read-only attribute, the
+// replace and what a failure at each of its steps leaves.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "files/export.h"
+#include "files/soubor.h"
+#include "files/system_file.h"
+#include "temp_folder.h"
+
+namespace kex {
+namespace {
+
+using testing::listFolder;
+using testing::readBytes;
+using testing::writeBytes;
+namespace fs = std::filesystem;
+
+const std::string Stare = "old content";
+
+std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
+
+TPostava patterned(unsigned char zacatek) {
+  TPostava p;
+  auto* b = reinterpret_cast<unsigned char*>(&p);
+  for (std::size_t i = 0; i < sizeof p; ++i) b[i] = static_cast<unsigned char>(zacatek + i * 37);
+  p.jmeno.delka = 5;
+  return p;
+}
+
+// The names in a folder, sorted, by the system's own listing, which takes any path.
+std::vector<std::wstring> namesIn(const std::wstring& slozka) {
+  std::vector<std::wstring> jmena;
+  WIN32_FIND_DATAW nalez{};
+  const HANDLE h = ::FindFirstFileW((slozka + L"\\*").c_str(), &nalez);
+  if (h == INVALID_HANDLE_VALUE) return jmena;
+  do {
+    const std::wstring jmeno = nalez.cFileName;
+    if (jmeno != L"." && jmeno != L"..") jmena.push_back(jmeno);
+  } while (::FindNextFileW(h, &nalez));
+  ::FindClose(h);
+  std::sort(jmena.begin(), jmena.end());
+  return jmena;
+}
+
+TEST(KodChybySystemu, KeepsWindowsOwnNumbersOfTheProgramsCodes) {
+  const std::pair<DWORD, const char*> chyby[] = {
+      {ERROR_FILE_NOT_FOUND, "File not found"},
+      {ERROR_PATH_NOT_FOUND, "Invalid filename"},
+      {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
+      {ERROR_ACCESS_DENIED, "File access denied"},
+      {ERROR_INVALID_NAME, "Invalid filename"},
+      {ERROR_SHARING_VIOLATION, "File access denied"},
+      {ERROR_HANDLE_EOF, "Read beyond end of file"},
+      {ERROR_DISK_FULL, "Disk full"},
+      {ERROR_HANDLE_DISK_FULL, "Disk full"},
+      {ERROR_NOT_READY, "I/O error 21"},
+      {ERROR_CRC, "I/O error 23"},
+  };
+  for (const auto& [cislo, zprava] : chyby) {
+    EXPECT_EQ(ZpravaChyby(KodChybySystemu(static_cast<int>(cislo))), zprava) << cislo;
+  }
+  for (const DWORD cislo : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_TOO_MANY_OPEN_FILES, ERROR_ACCESS_DENIED}) {
+    EXPECT_EQ(KodChybySystemu(static_cast<int>(cislo)), static_cast<IoKod>(cislo));
+  }
+  // A fault of the name means nothing from a call on a file already open.
+  EXPECT_EQ(ZpravaChyby(KodChybySystemu(ERROR_FILE_NOT_FOUND, SystemCall::OnOpenFile)), "I/O error 2");
+}
+
+class WindowsFile : public testing::TempFolder {
+ protected:
+  using Zapis = IoKod (*)(const TPostava&, const fs::path&);
+  static constexpr Zapis Zapisy[] = {&UlozPostavu, &ExportujPostavu};
+  const TPostava postava = patterned(11);
+};
+
+TEST_F(WindowsFile, ReportsWhatTheSystemRefusesAndLeavesNothingBehind) {
+  fs::create_directory(slozka / "slozka");
+  writeBytes(slozka / "slozka" / "uvnitr.kex", Stare);
+  struct Pripad {
+    const char* popis;
+    fs::path cesta;
+    IoKod nacteni;
+    IoKod zapis;
+  };
+  const Pripad pripady[] = {
+      {"missing file", slozka / "neni.kex", ioFileNotFound, ioOk},
+      // Windows' own number 3, which is the program's code 3.
+      {"missing folder", slozka / "neni" / "postava.kex", ioInvalidFilename, ioInvalidFilename},
+      {"folder as the file", slozka / "slozka", ioAccessDenied, ioAccessDenied},
+      {"name too long", slozka / std::string(256, 'x'), ioInvalidFilename, ioInvalidFilename},
+      {"a character no name holds", slozka / "a<b.kex", ioInvalidFilename, ioInvalidFilename},
+  };
+  for (const auto& p : pripady) {
+    TPostava nacteno = postava;
+    EXPECT_EQ(NactiPostavu(nacteno, p.cesta), p.nacteni) << p.popis;
+    EXPECT_EQ(bytesOf(nacteno), bytesOf(postava)) << p.popis;
+    if (p.zapis == ioOk) continue;
+    for (const Zapis zapis : Zapisy) {
+      EXPECT_EQ(zapis(postava, p.cesta), p.zapis) << p.popis;
+      EXPECT_EQ(listFolder(slozka), "slozka") << p.popis;
+      EXPECT_EQ(readBytes(slozka / "slozka" / "uvnitr.kex"), Stare) << p.popis;
+    }
+  }
+}
+
+TEST_F(WindowsFile, LoadsTheFirst508BytesAndRefusesAShorterFile) {
+  const std::string zaznam = bytesOf(patterned(3));
+  for (const std::size_t delka : {std::size_t{0}, std::size_t{1}, VelikostPostavy - 1, VelikostPostavy + 92}) {
+    writeBytes(slozka / "soubor.kex", (zaznam + std::string(92, '\x7f')).substr(0, delka));
+    TPostava nacteno = postava;
+    const IoKod kod = NactiPostavu(nacteno, slozka / "soubor.kex");
+    if (delka < VelikostPostavy) {
+      EXPECT_EQ(kod, ioReadBeyondEnd) << delka;
+      EXPECT_EQ(bytesOf(nacteno), bytesOf(postava)) << delka;
+    } else {
+      EXPECT_EQ(kod, ioOk) << delka;
+      EXPECT_EQ(bytesOf(nacteno), zaznam) << delka;
+    }
+  }
+}
+
+TEST_F(WindowsFile, RefusesAReadOnlyFileAndKeepsIt) {
+  const fs::path cesta = slozka / "chraneny.kex";
+  writeBytes(cesta, Stare);
+  ASSERT_TRUE(::SetFileAttributesW(cesta.c_str(), FILE_ATTRIBUTE_READONLY));
+  for (const Zapis zapis : Zapisy) EXPECT_EQ(ZpravaChyby(zapis(postava, cesta)), "File access denied");
+  EXPECT_EQ(::GetFileAttributesW(cesta.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD{FILE_ATTRIBUTE_READONLY});
+  ::SetFileAttributesW(cesta.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(readBytes(cesta), Stare);
+  EXPECT_EQ(listFolder(slozka), "chraneny.kex");
+}
+
+TEST_F(WindowsFile, WritesTheSameBytesAsEverywhereUnderCzechNamesAndLongPaths) {
+  // Past the old limit of 260 characters for a whole path.
+  fs::path hluboko = slozka / u8"Příliš žluťoučký kůň";
+  while (hluboko.native().size() < 300) hluboko /= std::string(60, 'd');
+  fs::create_directories(hluboko);
+  for (const fs::path& cesta : {slozka / u8"Bezejmenný hrdina", hluboko / u8"úpěl ďábelské ódy"}) {
+    const fs::path kex = fs::path(cesta).concat(".kex"), txt = fs::path(cesta).concat(".txt");
+    ASSERT_EQ(UlozPostavu(postava, kex), ioOk) << kex;
+    ASSERT_EQ(UlozPostavu(postava, kex), ioOk) << kex;  // the replace of an existing file
+    TPostava nacteno = patterned(0);
+    ASSERT_EQ(NactiPostavu(nacteno, kex), ioOk);
+    EXPECT_EQ(bytesOf(nacteno), bytesOf(postava));
+    ASSERT_EQ(ExportujPostavu(postava, txt), ioOk);
+    EXPECT_EQ(readBytes(txt), TextExportu(postava));  // CR LF as written, no text mode
+  }
+  // The two files and nothing else: no temporary file is left. The test's own calls reach
+  // so deep a folder only by the long form of its path.
+  const std::wstring dlouha = LR"(\\?\)" + hluboko.native();
+  EXPECT_EQ(namesIn(dlouha), (std::vector<std::wstring>{LR"(úpěl ďábelské ódy.kex)", LR"(úpěl ďábelské ódy.txt)"}));
+  for (const std::wstring& jmeno : namesIn(dlouha)) ::DeleteFileW((dlouha + L"\\" + jmeno).c_str());
+  for (fs::path p = hluboko; p != slozka; p = p.parent_path()) ::RemoveDirectoryW((LR"(\\?\)" + p.native()).c_str());
+}
+
+TEST_F(WindowsFile, RewritesAHardLinkedFileSoThatEveryNameHasTheNewContent) {
+  writeBytes(slozka / "prvni.kex", std::string(1000, 'x'));
+  ASSERT_TRUE(::CreateHardLinkW((slozka / "druhy.kex").c_str(), (slozka / "prvni.kex").c_str(), nullptr));
+  ASSERT_EQ(UlozPostavu(postava, slozka / "prvni.kex"), ioOk);
+  EXPECT_EQ(readBytes(slozka / "prvni.kex"), bytesOf(postava));
+  EXPECT_EQ(readBytes(slozka / "druhy.kex"), bytesOf(postava));
+  EXPECT_EQ(listFolder(slozka), "druhy.kex prvni.kex");
+}
+
+TEST_F(WindowsFile, WritesIntoADeviceInsteadOfReplacingIt) {
+  for (const Zapis zapis : Zapisy) EXPECT_EQ(zapis(postava, "NUL"), ioOk);
+}
+
+// The step a save is made to fail at, and the Windows error number it fails with.
+WriteStep failingStep = WriteStep::Write;
+DWORD failingError = 0;
+int failStep(WriteStep krok) { return krok == failingStep ? static_cast<int>(failingError) : 0; }
+
+class FailingStep : public testing::TempFolder {
+ protected:
+  void SetUp() override {
+    testing::TempFolder::SetUp();
+    setWriteStepHook(&failStep);
+  }
+  void TearDown() override {
+    setWriteStepHook(nullptr);
+    testing::TempFolder::TearDown();
+  }
+};
+
+TEST_F(FailingStep, LeavesTheOldFileOrNoneAndNoTemporaryFile) {
+  const TPostava postava = patterned(11);
+  struct Pripad {
+    WriteStep krok;
+    DWORD chyba;
+    const char* zprava;
+  };
+  const Pripad pripady[] = {
+      {WriteStep::CreateNamed, ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
+      {WriteStep::Write, ERROR_DISK_FULL, "Disk full"},
+      {WriteStep::Flush, ERROR_CRC, "I/O error 23"},
+      {WriteStep::Rename, ERROR_SHARING_VIOLATION, "File access denied"},
+  };
+  for (const auto& p : pripady) {
+    failingStep = p.krok;
+    failingError = p.chyba;
+    writeBytes(slozka / "stary.kex", Stare);
+    EXPECT_EQ(ZpravaChyby(UlozPostavu(postava, slozka / "stary.kex")), p.zprava) << p.zprava;
+    EXPECT_EQ(readBytes(slozka / "stary.kex"), Stare) << p.zprava;
+    EXPECT_EQ(ZpravaChyby(UlozPostavu(postava, slozka / "novy.kex")), p.zprava) << p.zprava;
+    EXPECT_EQ(listFolder(slozka), "stary.kex") << p.zprava;
+  }
+}
+
+TEST_F(FailingStep, InAFolderThatTakesNoNewFileRewritesAWritableFileInPlace) {
+  const TPostava postava = patterned(11);
+  failingStep = WriteStep::CreateNamed;
+  failingError = ERROR_ACCESS_DENIED;
+  writeBytes(slozka / "stary.kex", std::string(1000, 'x'));
+  EXPECT_EQ(UlozPostavu(postava, slozka / "stary.kex"), ioOk);
+  EXPECT_EQ(readBytes(slozka / "stary.kex"), bytesOf(postava));
+  EXPECT_EQ(UlozPostavu(postava, slozka / "novy.kex"), ioAccessDenied);
+  EXPECT_EQ(listFolder(slozka), "stary.kex");
+}
+
+}  // namespace
+}  // namespace kex
