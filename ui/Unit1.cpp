@@ -113,6 +113,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
 
 TForm1::~TForm1() = default;
 
+void TForm1::nastavPostavu(const TPostava& postava) {
+  postava_ = postava;
+  obnovOkno(0);
+}
+
 void TForm1::vytvorOvladace(QWidget* klient) {
   const BuiltControls c = build(klient, Form1Layout);
   show_rasa = c.get<QLabel>("show_rasa");
@@ -220,8 +225,8 @@ void TForm1::PovolOvladani() {
     w->setEnabled(true);
 }
 
-void TForm1::ZobrazPostavu(std::uint8_t zvyrazni) {
-  const ListPostavy list = kex::ZobrazPostavu(postava, zvyrazni, Button1->isEnabled());
+void TForm1::obnovOkno(std::uint8_t zvyrazni) {
+  const ListPostavy list = ZobrazPostavu(postava_, zvyrazni, Button1->isEnabled());
   Edit1->nastavText(zCp1250(list.Edit1));
   nastavText(show_rasa, zCp1250(list.show_rasa));
   nastavText(show_povo, zCp1250(list.show_povo));
@@ -254,11 +259,11 @@ void TForm1::ohlasChybu(IoKod kod) { ukazChybu(this, zCp1250(ZpravaChyby(kod)) +
 void TForm1::Konec1Click() { close(); }
 
 void TForm1::NewChar1Click() {
-  if (basics->exec() != mrOk) return;
+  const auto volba = basics->zvol();
+  if (!volba) return;
   PovolOvladani();
-  NovaPostava(postava, static_cast<std::uint8_t>(basics->RasaGrp->itemIndex()),
-              static_cast<std::uint8_t>(basics->PovoGrp->itemIndex()), *nahoda_, *hodiny_);
-  ZobrazPostavu(0);
+  NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
+  obnovOkno(0);
 }
 
 void TForm1::Button2Click() { NewChar1Click(); }
@@ -266,7 +271,7 @@ void TForm1::Button2Click() { NewChar1Click(); }
 void TForm1::SaveChar1Click() {
   const auto soubor = SDiag->zvol();
   if (!soubor) return;
-  if (const IoKod kod = UlozPostavu(postava, cesta(*soubor)); kod != ioOk) ohlasChybu(kod);
+  if (const IoKod kod = UlozPostavu(postava_, cesta(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::LoadChar1Click() {
@@ -279,31 +284,25 @@ void TForm1::NactiSoubor(const QString& soubor) {
 }
 
 void TForm1::nacti(const QString& soubor) {
-  if (const IoKod kod = NactiPostavu(postava, cesta(soubor)); kod != ioOk) {
+  if (const IoKod kod = NactiPostavu(postava_, cesta(soubor)); kod != ioOk) {
     ohlasChybu(kod);
     return;
   }
   PovolOvladani();
-  ZobrazPostavu(0);
+  obnovOkno(0);
 }
 
 void TForm1::Reroll1Click() {
-  if (OpakujHod(postava, *nahoda_, *hodiny_)) ZobrazPostavu(1);
+  if (OpakujHod(postava_, *nahoda_, *hodiny_)) obnovOkno(1);
 }
 
 void TForm1::BitBtn1Click() { Reroll1Click(); }
 
 void TForm1::Levelup1Click() {
-  ZvysUroven(postava, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
-    Form3->Button1->setText(zCp1250(prvni));
-    Form3->Button2->setText(zCp1250(druha));
-    switch (Form3->exec()) {
-      case mrYes: return Specializace::Prvni;
-      case mrNo: return Specializace::Druha;
-      default: return Specializace::Zadna;
-    }
+  ZvysUroven(postava_, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
+    return Form3->zvol(zCp1250(prvni), zCp1250(druha));
   });
-  ZobrazPostavu(0);
+  obnovOkno(0);
 }
 
 void TForm1::BitBtn2Click() { Levelup1Click(); }
@@ -311,13 +310,13 @@ void TForm1::BitBtn2Click() { Levelup1Click(); }
 void TForm1::Export1Click() {
   const auto soubor = ExportD->zvol();
   if (!soubor) return;
-  if (const IoKod kod = ExportujPostavu(postava, cesta(*soubor)); kod != ioOk) ohlasChybu(kod);
+  if (const IoKod kod = ExportujPostavu(postava_, cesta(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::Button1Click() {
   Button1->setEnabled(false);
-  if (const auto rozmezi = ZjistiRozmeziVX(postava, *nahoda_, *hodiny_)) {
-    ZobrazPostavu(0);
+  if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
+    obnovOkno(0);
     Button1->setText(zCp1250(*rozmezi));
   }
   Button1->setEnabled(true);
@@ -327,19 +326,19 @@ void TForm1::Help1Click() { Form4->exec(); }
 
 void TForm1::Oprogramu1Click() { Form5->exec(); }
 
-void TForm1::Edit1Change(const QString& text) { ZmenJmeno(postava, doCp1250(text)); }
+void TForm1::Edit1Change(const QString& text) { ZmenJmeno(postava_, doCp1250(text)); }
 
 void TForm1::presvedChange(int polozka) {
-  ZmenPresvedceni(postava, polozka);
-  ZobrazPostavu(0);
+  ZmenPresvedceni(postava_, polozka);
+  obnovOkno(0);
 }
 
 void TForm1::presvedExit() {
   presvedChange(presved->currentIndex());
-  ZobrazPostavu(0);
+  obnovOkno(0);
 }
 
-void TForm1::pohlavChange(int polozka) { ZmenPohlavi(postava, polozka); }
+void TForm1::pohlavChange(int polozka) { ZmenPohlavi(postava_, polozka); }
 
 void TForm1::Secure1Timer() {
   Secure1->stop();

@@ -38,7 +38,11 @@ class TForm1 : public QMainWindow {
                   std::unique_ptr<DayClock> hodiny = std::make_unique<SystemDayClock>());
   ~TForm1() override;
 
-  TPostava postava{};  // all zero until a character is created or loaded
+  // The one character; all zero until a character is created or loaded.
+  const TPostava& postava() const { return postava_; }
+  // Puts a record in place of the character and shows it, as a load from a file does but
+  // without enabling the commands: for tests and benchmarks that start from a given record.
+  void nastavPostavu(const TPostava& postava);
 
   // Loads the file as "Načíst postavu" does when the file is chosen in LDiag, which then offers
   // it again: the character, or the error box with the window as it was.
@@ -51,8 +55,8 @@ class TForm1 : public QMainWindow {
 
   void FormCreate();
   void PovolOvladani();
-  // Evaluates the record and applies every output of the sheet.
-  void ZobrazPostavu(std::uint8_t zvyrazni);
+  // Evaluates the record (ZobrazPostavu) and applies every output of the sheet to the window.
+  void obnovOkno(std::uint8_t zvyrazni);
   void ohlasChybu(IoKod kod);
   void nacti(const QString& soubor);
 
@@ -79,6 +83,7 @@ class TForm1 : public QMainWindow {
   void pohlavChange(int polozka);
   void Secure1Timer();
 
+  TPostava postava_{};
   std::unique_ptr<RandomSource> nahoda_;
   std::unique_ptr<DayClock> hodiny_;
 

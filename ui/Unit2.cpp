@@ -1,7 +1,5 @@
 #include "ui/Unit2.h"
 
-#include <QPushButton>
-
 #include "ui/look.h"
 #include "ui/radiogroup.h"
 
@@ -11,8 +9,11 @@ Tbasics::Tbasics(QWidget* rodic) : ModalniOkno(rodic, basicsLayout, Tlacitka::Sy
   setWindowIcon(malaIkona());
   RasaGrp = controls().get<RadioGroup>("RasaGrp");
   PovoGrp = controls().get<RadioGroup>("PovoGrp");
-  Button1 = controls().get<QPushButton>("Button1");
-  Button2 = controls().get<QPushButton>("Button2");
+}
+
+std::optional<Tbasics::Volba> Tbasics::zvol() {
+  if (exec() != mrOk) return std::nullopt;
+  return Volba{static_cast<Rasa>(RasaGrp->itemIndex()), static_cast<Povolani>(PovoGrp->itemIndex())};
 }
 
 }  // namespace kex::ui

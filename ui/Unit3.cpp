@@ -1,6 +1,5 @@
 #include "ui/Unit3.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 #include "ui/look.h"
@@ -9,9 +8,21 @@ namespace kex::ui {
 
 TForm3::TForm3(QWidget* rodic) : ModalniOkno(rodic, Form3Layout, Tlacitka::Zadna) {
   setWindowIcon(malaIkona());
-  Label1 = controls().get<QLabel>("Label1");
   Button1 = controls().get<QPushButton>("Button1");
   Button2 = controls().get<QPushButton>("Button2");
+}
+
+Specializace TForm3::zvol(const QString& prvni, const QString& druha) {
+  Button1->setText(prvni);
+  Button2->setText(druha);
+  switch (exec()) {
+    case mrYes:
+      return Specializace::Prvni;
+    case mrNo:
+      return Specializace::Druha;
+    default:
+      return Specializace::Zadna;
+  }
 }
 
 }  // namespace kex::ui

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "ui/deferred.h"
 
@@ -22,7 +21,6 @@ QString pruvodce() {
 
 TForm4::TForm4(QWidget* rodic) : ModalniOkno(rodic, Form4Layout, Tlacitka::Zadna) {
   Memo1 = controls().get<QPlainTextEdit>("Memo1");
-  Button1 = controls().get<QPushButton>("Button1");
   onFirstShow(Memo1, [this] { Memo1->setPlainText(pruvodce()); });
 }
 

@@ -13,8 +13,8 @@ class TForm4 : public ModalniOkno {
  public:
   explicit TForm4(QWidget* rodic);
 
+ private:
   QPlainTextEdit* Memo1;  // the guide; the user may type into it for the rest of the run
-  QPushButton* Button1;
 };
 
 }  // namespace kex::ui

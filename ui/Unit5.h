@@ -3,8 +3,6 @@
 
 #include "ui/modalwindow.h"
 
-class QLabel;
-
 namespace kex::ui {
 
 class TForm5 : public ModalniOkno {
@@ -12,11 +10,6 @@ class TForm5 : public ModalniOkno {
 
  public:
   explicit TForm5(QWidget* rodic);
-
-  QLabel* Label1;  // who made the program
-  QLabel* Label2;  // when it was written
-  QLabel* Label3;
-  QPushButton* BitBtn1;
 };
 
 }  // namespace kex::ui

@@ -57,14 +57,14 @@ void ukazNahledTisku(QWidget* rodic, const std::vector<TPostava>& postavy) {
   nahled.exec();
 }
 
-void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava}); }
+void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava_}); }
 
 void TForm1::ExportPdf1Click() {
   FileDialog* d = ExportPdfD.get();
   const auto soubor = d->zvol();
   if (!soubor) return;
   const auto layout = d->selectedNameFilter().startsWith(FiltrListu) ? print::Layout::Sheet : print::Layout::Card;
-  if (const IoKod kod = print::ExportujPdf(std::vector{postava}, layout, cesta(*soubor)); kod != ioOk)
+  if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, cesta(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
 

@@ -101,13 +101,13 @@ BENCHMARK(BM_OpakujHod);
 // Every step from level 1 to 36, the step into level 6 with its dialog among them.
 void BM_ZvysUroven(benchmark::State& state) {
   novaPostava();
-  const TPostava prvni = okno->postava;
+  const TPostava prvni = okno->postava();
   Odpoved specializace(prvek<QDialog>(okno, "Form3"), "Button1");
   auto* BitBtn2 = prvek<QPushButton>(okno, "BitBtn2");
   for (auto _ : state) {
     BitBtn2->click();
     state.PauseTiming();
-    if (okno->postava.uroven == NejvyssiUroven) okno->postava = prvni;
+    if (okno->postava().uroven == NejvyssiUroven) okno->nastavPostavu(prvni);
     udalosti();
     state.ResumeTiming();
   }
@@ -118,13 +118,13 @@ BENCHMARK(BM_ZvysUroven);
 void BM_ZvysUrovenNa6(benchmark::State& state, QEvent::Type odpovedet) {
   novaPostava();
   auto* BitBtn2 = prvek<QPushButton>(okno, "BitBtn2");
-  while (okno->postava.uroven < UrovenSpecializace - 1) BitBtn2->click();
-  const TPostava pata = okno->postava;
+  while (okno->postava().uroven < UrovenSpecializace - 1) BitBtn2->click();
+  const TPostava pata = okno->postava();
   Odpoved specializace(prvek<QDialog>(okno, "Form3"), "Button1", odpovedet);
   for (auto _ : state) {
     BitBtn2->click();
     state.PauseTiming();
-    okno->postava = pata;
+    okno->nastavPostavu(pata);
     udalosti();
     state.ResumeTiming();
   }

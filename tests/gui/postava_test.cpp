@@ -97,7 +97,7 @@ TEST_P(ZrusenaPostava, LeavesTheWindowAsItWasAndKeepsTheDialogsChoice) {
   EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
   EXPECT_FALSE(akce("SaveChar1")->isEnabled());
   EXPECT_EQ(text("show_rasa"), QString());
-  EXPECT_EQ(okno->postava.rasa, 0);
+  EXPECT_EQ(okno->postava().rasa, 0);
   EXPECT_EQ(rasy->itemIndex(), Hobit) << "the next New character proposes the last choice";
 }
 
@@ -166,12 +166,12 @@ TEST_F(Postava, NewCharacterKeepsTheSexChosenBefore) {
   auto* pohlav = prvek<QComboBox>("pohlav");
   pohlav->setFocus();
   QTest::keyClick(pohlav, Qt::Key_Down);  // the user picks "Ženské"
-  EXPECT_EQ(okno->postava.pohlavi, 1);
+  EXPECT_EQ(okno->postava().pohlavi, 1);
 
   hodKrolla(0, 0, 0, 0);
   novaPostava(Kroll, Valecnik);
   EXPECT_EQ(pohlav->currentText(), QStringLiteral("Ženské"));
-  EXPECT_EQ(okno->postava.pohlavi, 1);
+  EXPECT_EQ(okno->postava().pohlavi, 1);
 }
 
 }  // namespace

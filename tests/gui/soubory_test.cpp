@@ -46,16 +46,16 @@ class Soubory : public Okno {
 
 TEST_F(Soubory, SavesLoadsAndExportsTheCharacter) {
   novaPostava(Elf, Kouzelnik);
-  const TPostava ulozena = okno->postava;
+  const TPostava ulozena = okno->postava();
   prikaz(Qt::Key_F2, soubor("elf.kex"));
   const QByteArray bajty = obsah(soubor("elf.kex"));
   ASSERT_EQ(bajty.size(), 508);
   EXPECT_EQ(std::memcmp(bajty.constData(), &ulozena, 508), 0);
 
   prvek<QLineEdit>("Edit1")->setText(QStringLiteral("Jiný"));
-  ASSERT_FALSE(stejne(okno->postava, ulozena));
+  ASSERT_FALSE(stejne(okno->postava(), ulozena));
   prikaz(Qt::Key_F3, soubor("elf.kex"));
-  EXPECT_TRUE(stejne(okno->postava, ulozena));
+  EXPECT_TRUE(stejne(okno->postava(), ulozena));
   EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
 
   prikaz(Qt::Key_F4, soubor("elf.txt"));
@@ -75,7 +75,7 @@ TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
   ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("elf.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("elf.kex"));
-  EXPECT_TRUE(stejne(okno->postava, p));
+  EXPECT_TRUE(stejne(okno->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
     EXPECT_TRUE(prvek(w)->isEnabled()) << w;
@@ -95,7 +95,7 @@ TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
     EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
     EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QStringLiteral("?")) << w;
   }
-  EXPECT_TRUE(stejne(okno->postava, p));
+  EXPECT_TRUE(stejne(okno->postava(), p));
 }
 
 struct Selhani {
@@ -116,7 +116,7 @@ TEST_P(SelhanySoubor, ShowsTheErrorBoxAndChangesNothing) {
   kratky.write(QByteArray(10, 'x'));
   kratky.close();
   if (GetParam().sPostavou) novaPostava(Elf, Kouzelnik);
-  const TPostava pred = okno->postava;
+  const TPostava pred = okno->postava();
   const QString rasa = text("show_rasa");
 
   prikaz(GetParam().klavesa, soubor(GetParam().soubor));
@@ -126,7 +126,7 @@ TEST_P(SelhanySoubor, ShowsTheErrorBoxAndChangesNothing) {
   EXPECT_EQ(chyby[0].text, QString::fromLatin1(GetParam().zprava));
   EXPECT_EQ(chyby[0].ikona, QMessageBox::Critical);
   EXPECT_EQ(chyby[0].tlacitka, QMessageBox::StandardButtons(QMessageBox::Ok));
-  EXPECT_TRUE(stejne(okno->postava, pred));
+  EXPECT_TRUE(stejne(okno->postava(), pred));
   EXPECT_EQ(text("show_rasa"), rasa);
   EXPECT_EQ(prvek("BitBtn1")->isEnabled(), GetParam().sPostavou);
   EXPECT_EQ(akce("SaveChar1")->isEnabled(), GetParam().sPostavou);
@@ -155,7 +155,7 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   auto* edit = prvek<QLineEdit>("Edit1");
   EXPECT_EQ(edit->text(), dlouhe);
   EXPECT_EQ(edit->width(), 121);
-  EXPECT_TRUE(stejne(okno->postava, p)) << "showing the name changes no byte of the record";
+  EXPECT_TRUE(stejne(okno->postava(), p)) << "showing the name changes no byte of the record";
 
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_End);
@@ -165,7 +165,7 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClicks(edit, QStringLiteral("y"));
   EXPECT_EQ(edit->text(), dlouhe.left(39));
-  EXPECT_EQ(okno->postava.jmeno.text(), ui::doCp1250(dlouhe.left(39)));
+  EXPECT_EQ(okno->postava().jmeno.text(), ui::doCp1250(dlouhe.left(39)));
 }
 
 // `kex FILE`: the file is loaded once the window has painted, as F3 with that file would.
@@ -190,7 +190,7 @@ TEST_F(SouborZPrikazoveRadky, IsLoadedAfterTheFirstPaintAndOfferedAgainByLoad) {
   EXPECT_FALSE(akce("SaveChar1")->isEnabled()) << "nothing is loaded before the window has painted";
 
   vykresli();
-  EXPECT_TRUE(stejne(okno->postava, p));
+  EXPECT_TRUE(stejne(okno->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
   EXPECT_TRUE(chyby.empty());
@@ -255,7 +255,7 @@ TEST_F(SouborovyDialog, SaveAddsTheExtensionAndRefusesAMissingFolder) {
 
 TEST_F(SouborovyDialog, LoadOffersTheLastChosenFileAgain) {
   novaPostava(Elf, Kouzelnik);
-  ASSERT_EQ(UlozPostavu(okno->postava, ui::cesta(soubor("a.kex"))), ioOk);
+  ASSERT_EQ(UlozPostavu(okno->postava(), ui::cesta(soubor("a.kex"))), ioOk);
   kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Najděte soubor s postavou"));
     EXPECT_EQ(static_cast<QFileDialog&>(d).fileMode(), QFileDialog::ExistingFile);

@@ -46,7 +46,7 @@ TEST_F(Start, OffersOnlyNewLoadHelpAboutAndExit) {
   EXPECT_FALSE(secure->isActive());
   EXPECT_EQ(secure->interval(), 0);
   EXPECT_EQ(prvek<QPushButton>("Button1")->text(), QStringLiteral("Zjisti rozmezí VX"));
-  EXPECT_EQ(okno->postava.rasa, 0);
+  EXPECT_EQ(okno->postava().rasa, 0);
 }
 
 TEST_F(Start, IsTheFixedWindowOfTheLayout) {

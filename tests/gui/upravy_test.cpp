@@ -23,7 +23,7 @@ TEST_F(Upravy, TypingStopsAtTwentyFiveCharactersAndStoresTheName) {
   edit->selectAll();
   napis(edit, QStringLiteral("Žofie z Hradce Králové a Pardubic"));
   EXPECT_EQ(edit->text(), QStringLiteral("Žofie z Hradce Králové a "));
-  EXPECT_EQ(okno->postava.jmeno.text(), cp1250::encode("Žofie z Hradce Králové a "));
+  EXPECT_EQ(okno->postava().jmeno.text(), cp1250::encode("Žofie z Hradce Králové a "));
 }
 
 TEST_F(Upravy, CtrlXInTheNameBoxEndsTheProgramAndCutsNothing) {
@@ -49,13 +49,13 @@ class Presvedceni : public Upravy, public ::testing::WithParamInterface<Volba> {
 TEST_P(Presvedceni, TheUsersChoiceIsStoredWithinTheRacesLimits) {
   novaPostava(GetParam().rasa, Valecnik);
   auto* presved = prvek<QComboBox>("presved");
-  const std::uint8_t rolled = okno->postava.presvedceni;
+  const std::uint8_t rolled = okno->postava().presvedceni;
   presved->setCurrentIndex(GetParam().vychozi);
-  EXPECT_EQ(okno->postava.presvedceni, rolled) << "a selection set by the program is no choice";
+  EXPECT_EQ(okno->postava().presvedceni, rolled) << "a selection set by the program is no choice";
 
   presved->setFocus();
   QTest::keyClick(presved, GetParam().klavesa);
-  EXPECT_EQ(okno->postava.presvedceni, GetParam().ulozeno);
+  EXPECT_EQ(okno->postava().presvedceni, GetParam().ulozeno);
   EXPECT_EQ(presved->currentText(), QString::fromLatin1(GetParam().ukazano));
 }
 
@@ -69,7 +69,7 @@ TEST_F(Upravy, LeavingTheAlignmentListAppliesItsItemButOpeningItDoesNot) {
   novaPostava(Elf, Valecnik);
   auto* presved = prvek<QComboBox>("presved");
   presved->setFocus();
-  const std::uint8_t hozene = okno->postava.presvedceni;
+  const std::uint8_t hozene = okno->postava().presvedceni;
   ASSERT_NE(hozene, 4);
   presved->setCurrentIndex(4);  // ZkZ, shown but not chosen
 
@@ -77,11 +77,11 @@ TEST_F(Upravy, LeavingTheAlignmentListAppliesItsItemButOpeningItDoesNot) {
   for (Qt::FocusReason proc : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
     QFocusEvent odchod(QEvent::FocusOut, proc);
     QApplication::sendEvent(presved, &odchod);
-    EXPECT_EQ(okno->postava.presvedceni, hozene) << proc;
+    EXPECT_EQ(okno->postava().presvedceni, hozene) << proc;
   }
   klavesa(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), prvek("pohlav"));
-  EXPECT_EQ(okno->postava.presvedceni, 4);
+  EXPECT_EQ(okno->postava().presvedceni, 4);
   EXPECT_EQ(presved->currentText(), QStringLiteral("ZmZ"));
 }
 

@@ -42,10 +42,10 @@ TEST_P(Specializace, IsAskedOnTheStepIntoLevelSix) {
 
   EXPECT_EQ(prvni, QStringLiteral("Hraničář-chodec"));
   EXPECT_EQ(druha, QStringLiteral("Hraničář-druid"));
-  EXPECT_EQ(okno->postava.povolani, GetParam().povolani);
+  EXPECT_EQ(okno->postava().povolani, GetParam().povolani);
   EXPECT_EQ(text("show_urov"), QStringLiteral("6"));
   EXPECT_EQ(text("show_povo"), QString::fromUtf8(GetParam().nazev));
-  EXPECT_EQ(okno->postava.zkusenost, 8225);
+  EXPECT_EQ(okno->postava().zkusenost, 8225);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Specializace,
@@ -68,7 +68,7 @@ TEST_P(Sonda, WritesTheRangeOnItsButtonAndLeavesTheMinimumCharacter) {
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   });
   zvys();
-  ASSERT_EQ(okno->postava.povolani, 13);
+  ASSERT_EQ(okno->postava().povolani, 13);
   auto* sonda = prvek<QPushButton>("Button1");
   QTest::mouseClick(sonda, Qt::LeftButton);
 

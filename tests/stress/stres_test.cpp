@@ -173,7 +173,7 @@ class Stress : public ::testing::Test {
 
   // The shown sheet against a fresh evaluation of the record.
   std::string checkSheet() {
-    const TPostava& p = okno->postava;
+    const TPostava& p = okno->postava();
     auto* Button1 = prvek<QPushButton>("Button1");
     const ListPostavy l = ZobrazPostavu(p, 0, Button1->isEnabled());
     const std::pair<const char*, const std::string*> popisky[] = {
@@ -200,7 +200,7 @@ class Stress : public ::testing::Test {
   }
 
   std::string checkNoCharacter() {
-    if (bytesOf(okno->postava) != std::string(sizeof(TPostava), '\0')) return "the record changed before any character";
+    if (bytesOf(okno->postava()) != std::string(sizeof(TPostava), '\0')) return "the record changed before any character";
     for (const char* jmeno : {"BitBtn1", "BitBtn2", "Button1"})
       if (prvek<QPushButton>(jmeno)->isEnabled()) return std::string(jmeno) + " enabled without a character";
     for (const char* jmeno : {"SaveChar1", "Export1", "Reroll1", "Levelup1"})
@@ -222,7 +222,7 @@ class Stress : public ::testing::Test {
   // One random command; returns the broken rule, or "". The mix, out of 100: new character 12,
   // re-roll 20, level up 25, probe 8, alignment 8, sex 5, name 8, save 6, load 5, export 3.
   std::string randomCommand(std::string& popis) {
-    const TPostava pred = okno->postava;
+    const TPostava pred = okno->postava();
     // Now and then a run of level ups, so that characters also reach level 36.
     if (davka == 0 && los(40) == 0) davka = 1 + los(NejvyssiUroven + 4);
     const int k = davka > 0 ? (--davka, 40) : los(100);
@@ -240,9 +240,9 @@ class Stress : public ::testing::Test {
                                        click(d.findChild<QPushButton*>(QString::fromLatin1(zrusit ? "Button2" : "Button1")));
                                      });
       if (ukazan != QStringLiteral("basics")) return "basics was not shown";
-      if (zrusit) return bytesOf(okno->postava) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
+      if (zrusit) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
       maPostavu = true;
-      const TPostava& p = okno->postava;
+      const TPostava& p = okno->postava();
       static constexpr auto Bezejmenny = cp1250::text("Bezejmenný");
       if (p.rasa != rasa || p.povolani != povolani || p.uroven != 1 || p.zkusenost != 0) return "new character";
       if (p.jmeno.text() != Bezejmenny.view()) return "a new character is not Bezejmenný";
@@ -255,10 +255,10 @@ class Stress : public ::testing::Test {
       command([&] { click(prvek<QPushButton>("BitBtn1")); });
       if (!povoleno) {
         ++pocty["blocked re-roll"];
-        return bytesOf(okno->postava) == bytesOf(pred) ? "" : "a blocked re-roll changed the record";
+        return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a blocked re-roll changed the record";
       }
       if (!prvek<QPushButton>("BitBtn1")->isEnabled()) ++pocty["cool-down started"];
-      return checkRolled(pred, okno->postava);
+      return checkRolled(pred, okno->postava());
     }
     if (k < 57) {
       const bool prvni = los(2) == 0;
@@ -272,7 +272,7 @@ class Stress : public ::testing::Test {
                                        nabidka[1] = b2->text();
                                        click(prvni ? b1 : b2);
                                      });
-      const TPostava& p = okno->postava;
+      const TPostava& p = okno->postava();
       if (!maPostavu) return {};
       if (pred.uroven >= NejvyssiUroven)
         return bytesOf(p) == bytesOf(pred) ? "" : "level up beyond the highest level changed the record";
@@ -299,12 +299,12 @@ class Stress : public ::testing::Test {
       popis = "VX probe";
       command([&] { click(prvek<QPushButton>("Button1")); });
       if (!maPostavu) return {};
-      if (auto e = checkRolled(pred, okno->postava); !e.empty()) return e;
+      if (auto e = checkRolled(pred, okno->postava()); !e.empty()) return e;
       const std::string caption = ui::doCp1250(prvek<QPushButton>("Button1")->text());
       long long min = 0;
       long long max = 0;
       if (std::sscanf(caption.c_str(), "VX: %lld - %lld", &min, &max) != 2) return "probe caption \"" + caption + "\"";
-      const std::int64_t vx = *IndexVX(okno->postava);
+      const std::int64_t vx = *IndexVX(okno->postava());
       if (vx < min || vx > max) return "the probe's character lies outside its range";
       if (!prvek<QPushButton>("Button1")->isEnabled()) return "Button1 stayed disabled after the probe";
       return {};
@@ -323,7 +323,7 @@ class Stress : public ::testing::Test {
         for (int i = odkud; i > cil; --i) QTest::keyClick(seznam, Qt::Key_Up);
       });
       if (!maPostavu) return {};
-      const TPostava& p = okno->postava;
+      const TPostava& p = okno->postava();
       if (presvedceni) {
         if (p.presvedceni != PresvedceniProRasu(p.rasa, static_cast<std::uint8_t>(cil + 1))) return "alignment is not the chosen one";
       } else if (p.pohlavi != cil) {
@@ -347,10 +347,10 @@ class Stress : public ::testing::Test {
           QApplication::sendEvent(edit, &stisk);
         }
       });
-      if (!maPostavu) return bytesOf(okno->postava) == bytesOf(pred) ? "" : "the disabled name box changed the record";
+      if (!maPostavu) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
       if (edit->text().size() > std::max<qsizetype>(25, delkaPred)) return "the name box took more than its typing limit";
       const std::string bajty = ui::doCp1250(edit->text());
-      if (okno->postava.jmeno.text() != std::string_view(bajty).substr(0, 40)) return "the record is not the typed name";
+      if (okno->postava().jmeno.text() != std::string_view(bajty).substr(0, 40)) return "the record is not the typed name";
       return {};
     }
     if (k < 92) {
@@ -362,7 +362,7 @@ class Stress : public ::testing::Test {
       command([&] { akce("SaveChar1")->trigger(); });
       if (!maPostavu) return dotazanyDialog.isEmpty() ? "" : "save asked for a file without a character";
       if (dotazanyDialog != QStringLiteral("SDiag")) return "save did not ask SDiag";
-      if (bytesOf(okno->postava) != bytesOf(pred)) return "save changed the record";
+      if (bytesOf(okno->postava()) != bytesOf(pred)) return "save changed the record";
       if (!zrusit) {
         ulozene[slot] = bytesOf(pred);
         if (readFile(QString::fromStdString(souborSlotu(slot))) != ulozene[slot]) return "the saved file is not the record";
@@ -378,7 +378,7 @@ class Stress : public ::testing::Test {
       command([&] { akce("LoadChar1")->trigger(); });
       const auto ulozeny = ulozene.find(slot);
       if (zrusit || ulozeny == ulozene.end()) {
-        if (bytesOf(okno->postava) != bytesOf(pred)) return "a load that read nothing changed the record";
+        if (bytesOf(okno->postava()) != bytesOf(pred)) return "a load that read nothing changed the record";
         if (!zrusit && (chyby.size() != 1 || chyby[0] != QStringLiteral("File not found.")))
           return "a missing file was not reported as \"File not found.\"";
         if (!zrusit) ++pocty["missing file reported"];
@@ -387,15 +387,15 @@ class Stress : public ::testing::Test {
       if (!chyby.empty()) return "load reported " + chyby[0].toStdString();
       ++pocty["character loaded"];
       maPostavu = true;
-      return bytesOf(okno->postava) == ulozeny->second ? "" : "the loaded record is not the file";
+      return bytesOf(okno->postava()) == ulozeny->second ? "" : "the loaded record is not the file";
     }
     popis = "export";
     odpovedSouboru = slozka.filePath(QStringLiteral("export.txt"));
     QFile::remove(*odpovedSouboru);
     command([&] { akce("Export1")->trigger(); });
     if (!maPostavu) return QFile::exists(*odpovedSouboru) ? "export without a character" : "";
-    if (readFile(*odpovedSouboru) != TextExportu(okno->postava)) return "the exported file is not the sheet";
-    return bytesOf(okno->postava) == bytesOf(pred) ? "" : "export changed the record";
+    if (readFile(*odpovedSouboru) != TextExportu(okno->postava())) return "the exported file is not the sheet";
+    return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "export changed the record";
   }
 
   std::mt19937_64 nahoda;
@@ -421,11 +421,11 @@ TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
     QCoreApplication::processEvents();  // a due tick of the cool-down timer comes here
     std::string popis;
     std::string chyba = randomCommand(popis);
-    if (chyba.empty()) chyba = maPostavu ? checkRules(okno->postava) : checkNoCharacter();
+    if (chyba.empty()) chyba = maPostavu ? checkRules(okno->postava()) : checkNoCharacter();
     if (chyba.empty() && maPostavu) chyba = checkSheet();
     if (!chyba.empty() || HasFailure()) {
       FAIL() << "command " << i << " (" << popis << "): " << chyba << "\nseed " << envNumber("KEX_STRESS_SEED", 20251222)
-             << ", record " << hex(bytesOf(okno->postava));
+             << ", record " << hex(bytesOf(okno->postava()));
     }
   }
   for (const auto& [co, kolikrat] : pocty) std::printf("%s: %ld\n", co.c_str(), kolikrat);
@@ -444,7 +444,7 @@ TEST_F(Stress, LoadOverALongerNameKeepsEveryByteOfTheFile) {
     const std::string obsah = readFile(QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno));
     odpovedSouboru = QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno);
     command([&] { akce("LoadChar1")->trigger(); });
-    EXPECT_EQ(hex(bytesOf(okno->postava)), hex(obsah)) << jmeno;
+    EXPECT_EQ(hex(bytesOf(okno->postava())), hex(obsah)) << jmeno;
   }
 }
 
@@ -463,7 +463,7 @@ TEST_F(Stress, LoadKeepsNamesOfEveryByte) {
     }
     odpovedSouboru = soubor;
     command([&] { akce("LoadChar1")->trigger(); });
-    EXPECT_EQ(hex(bytesOf(okno->postava)), hex(bytesOf(p))) << "bytes from " << od;
+    EXPECT_EQ(hex(bytesOf(okno->postava())), hex(bytesOf(p))) << "bytes from " << od;
   }
 }
 
@@ -478,19 +478,19 @@ TEST_F(Stress, CorpusFilesLoadIntoTheWindowAndSaveBackUnchanged) {
   for (const auto& soubor : soubory) {
     SCOPED_TRACE(soubor.filename().string());
     const std::string obsah = readFile(QString::fromStdString(soubor.string()));
-    const TPostava pred = okno->postava;
+    const TPostava pred = okno->postava();
     odpovedSouboru = QString::fromStdString(soubor.string());
     chyby.clear();
     command([&] { akce("LoadChar1")->trigger(); });
     if (obsah.size() < sizeof(TPostava)) {
-      EXPECT_EQ(bytesOf(okno->postava), bytesOf(pred));
+      EXPECT_EQ(bytesOf(okno->postava()), bytesOf(pred));
       ASSERT_EQ(chyby.size(), 1U);
       EXPECT_EQ(chyby[0], QStringLiteral("Read beyond end of file."));
       continue;
     }
     ASSERT_TRUE(chyby.empty()) << chyby[0].toStdString();
     maPostavu = true;
-    EXPECT_EQ(bytesOf(okno->postava), obsah.substr(0, sizeof(TPostava))) << "the window changed the loaded record";
+    EXPECT_EQ(bytesOf(okno->postava()), obsah.substr(0, sizeof(TPostava))) << "the window changed the loaded record";
     EXPECT_EQ(checkSheet(), "");
 
     odpovedSouboru = ulozeny;
