@@ -72,6 +72,8 @@ TEST_F(Postava, TabGoesThroughTheControlsInTheOrderOfTheLayout) {
 // How basics can end without a character; each leaves the window as it was.
 enum class Konec { Zrusit, ZaviraciPolicko };
 
+void PrintTo(Konec k, std::ostream* os) { *os << (k == Konec::Zrusit ? "Zrusit" : "ZaviraciPolicko"); }
+
 class ZrusenaPostava : public Postava, public ::testing::WithParamInterface<Konec> {};
 
 TEST_P(ZrusenaPostava, LeavesTheWindowAsItWasAndKeepsTheDialogsChoice) {
@@ -101,7 +103,8 @@ TEST_P(ZrusenaPostava, LeavesTheWindowAsItWasAndKeepsTheDialogsChoice) {
   EXPECT_EQ(rasy->itemIndex(), Hobit) << "the next New character proposes the last choice";
 }
 
-INSTANTIATE_TEST_SUITE_P(, ZrusenaPostava, ::testing::Values(Konec::Zrusit, Konec::ZaviraciPolicko));
+INSTANTIATE_TEST_SUITE_P(, ZrusenaPostava, ::testing::Values(Konec::Zrusit, Konec::ZaviraciPolicko),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
   hodKrolla(5, 5, 5, 5);

@@ -37,12 +37,15 @@ TEST_F(Upravy, CtrlXInTheNameBoxEndsTheProgramAndCutsNothing) {
 }
 
 struct Volba {
+  const char* nazev;
   int rasa;
   int vychozi;  // the item shown before the user's choice
   Qt::Key klavesa;
   std::uint8_t ulozeno;
   const char* ukazano;
 };
+
+void PrintTo(const Volba& v, std::ostream* os) { *os << v.nazev; }
 
 class Presvedceni : public Upravy, public ::testing::WithParamInterface<Volba> {};
 
@@ -60,10 +63,11 @@ TEST_P(Presvedceni, TheUsersChoiceIsStoredWithinTheRacesLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Presvedceni,
-                         ::testing::Values(Volba{Elf, 3, Qt::Key_Down, 4, "ZmZ"},
-                                           Volba{Kroll, 1, Qt::Key_Up, 2, "ZmD"},
-                                           Volba{Clovek, 3, Qt::Key_Down, 5, "ZkZ"},
-                                           Volba{Clovek, 1, Qt::Key_Up, 1, "ZkD"}));
+                         ::testing::Values(Volba{"ElfDolu", Elf, 3, Qt::Key_Down, 4, "ZmZ"},
+                                           Volba{"KrollNahoru", Kroll, 1, Qt::Key_Up, 2, "ZmD"},
+                                           Volba{"ClovekDolu", Clovek, 3, Qt::Key_Down, 5, "ZkZ"},
+                                           Volba{"ClovekNahoru", Clovek, 1, Qt::Key_Up, 1, "ZkD"}),
+                         [](const auto& info) { return std::string(info.param.nazev); });
 
 TEST_F(Upravy, LeavingTheAlignmentListAppliesItsItemButOpeningItDoesNot) {
   novaPostava(Elf, Valecnik);

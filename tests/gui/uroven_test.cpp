@@ -15,10 +15,13 @@ class Uroven : public Okno {
 };
 
 struct Odpoved {
+  const char* pripad;  // the test's name
   const char* jak;  // the button that answers, or nothing: the system closes the window
   std::uint8_t povolani;
   const char* nazev;
 };
+
+void PrintTo(const Odpoved& o, std::ostream* os) { *os << o.pripad; }
 
 class Specializace : public Uroven, public ::testing::WithParamInterface<Odpoved> {};
 
@@ -49,15 +52,19 @@ TEST_P(Specializace, IsAskedOnTheStepIntoLevelSix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Specializace,
-                         ::testing::Values(Odpoved{"Button1", 13, "Hraničář-chodec"},
-                                           Odpoved{"Button2", 14, "Hraničář-druid"},
-                                           Odpoved{nullptr, 1, "Hraničář"}));
+                         ::testing::Values(Odpoved{"Prvni", "Button1", 13, "Hraničář-chodec"},
+                                           Odpoved{"Druha", "Button2", 14, "Hraničář-druid"},
+                                           Odpoved{"ZavrenaSystemem", nullptr, 1, "Hraničář"}),
+                         [](const auto& info) { return std::string(info.param.pripad); });
 
 struct Rozmezi {
+  const char* nazev;
   int rasa;
   const char* popisek;
   const char* list;
 };
+
+void PrintTo(const Rozmezi& r, std::ostream* os) { *os << r.nazev; }
 
 class Sonda : public Uroven, public ::testing::WithParamInterface<Rozmezi> {};
 
@@ -84,8 +91,9 @@ TEST_P(Sonda, WritesTheRangeOnItsButtonAndLeavesTheMinimumCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sonda,
-                         ::testing::Values(Rozmezi{Hobit, "VX: -6 - 18", "VX:-6 = 0%"},
-                                           Rozmezi{Kroll, "VX: -9 - 21", "VX:-9 = -8%"}));
+                         ::testing::Values(Rozmezi{"Hobit", Hobit, "VX: -6 - 18", "VX:-6 = 0%"},
+                                           Rozmezi{"Kroll", Kroll, "VX: -9 - 21", "VX:-9 = -8%"}),
+                         [](const auto& info) { return std::string(info.param.nazev); });
 
 }  // namespace
 }  // namespace kex::testing
