@@ -35,18 +35,18 @@ namespace kex::ui {
 
 namespace {
 
-QAction* polozka(QMenu* menu, const char* jmeno, const QString& text, const QKeySequence& zkratka = {}) {
+QAction* menuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
   auto* a = menu->addAction(text);
-  a->setObjectName(QString::fromLatin1(jmeno));
-  a->setShortcut(zkratka);
+  a->setObjectName(QString::fromLatin1(name));
+  a->setShortcut(shortcut);
   return a;
 }
 
 // An item of the menu that is never shown and has no shortcut: it only carries its handler.
 // (A shown but invisible action could not be enabled.)
-QAction* skrytaPolozka(QMenu* menu, const char* jmeno, const QString& text) {
+QAction* hiddenMenuItem(QMenu* menu, const char* name, const QString& text) {
   auto* a = new QAction(text, menu);
-  a->setObjectName(QString::fromLatin1(jmeno));
+  a->setObjectName(QString::fromLatin1(name));
   return a;
 }
 
@@ -59,13 +59,13 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
       hodiny_(std::move(hodiny)) {
   setObjectName(QString::fromLatin1(Form1Layout.name));
   setWindowTitle(Form1Layout.title.toString());
-  setWindowIcon(malaIkona());
+  setWindowIcon(smallIcon());
 
   auto* klient = new QWidget(this);
   klient->setObjectName(QStringLiteral("klient"));
   klient->setFixedSize(Form1Layout.client);
   klient->setFont(Form1Layout.font.toFont());
-  obarvi(klient, clYellow);
+  setColours(klient, clYellow);
   setCentralWidget(klient);
   vytvorOvladace(klient);
   vytvorMenu();
@@ -105,7 +105,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   setFixedSize(klient->width(), klient->height() + MainMenu1->sizeHint().height());
   move(*Form1Layout.position);
 
-  aktivujPoModalnimOkne(this);
+  reactivateAfterModal(this);
 
   FormCreate();
   vytvorDialogy();
@@ -141,7 +141,7 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Button2 = c.get<QPushButton>("Button2");
   Memo1 = c.get<QPlainTextEdit>("Memo1");
   Button1 = c.get<QPushButton>("Button1");
-  Edit1->setText(zCp1250(VychoziJmeno));  // the name of a new character
+  Edit1->setText(fromCp1250(VychoziJmeno));  // the name of a new character
 
   connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
   connect(presved, &QComboBox::activated, this, &TForm1::presvedChange);
@@ -162,38 +162,38 @@ void TForm1::vytvorMenu() {
 
   Program1 = MainMenu1->addMenu(QStringLiteral("Program"));
   Program1->setObjectName(QStringLiteral("Program1"));
-  Konec1 = polozka(Program1, "Konec1", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  Konec1 = menuItem(Program1, "Konec1", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
   connect(Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
 
   Postava1 = MainMenu1->addMenu(QStringLiteral("Postava"));
   Postava1->setObjectName(QStringLiteral("Postava1"));
-  NewChar1 = skrytaPolozka(Postava1, "NewChar1", QStringLiteral("Nová postava"));
+  NewChar1 = hiddenMenuItem(Postava1, "NewChar1", QStringLiteral("Nová postava"));
   connect(NewChar1, &QAction::triggered, this, &TForm1::NewChar1Click);
-  SaveChar1 = polozka(Postava1, "SaveChar1", QStringLiteral("Uložit postavu"), QKeySequence(Qt::Key_F2));
+  SaveChar1 = menuItem(Postava1, "SaveChar1", QStringLiteral("Uložit postavu"), QKeySequence(Qt::Key_F2));
   connect(SaveChar1, &QAction::triggered, this, &TForm1::SaveChar1Click);
-  LoadChar1 = polozka(Postava1, "LoadChar1", QStringLiteral("Načíst postavu"), QKeySequence(Qt::Key_F3));
+  LoadChar1 = menuItem(Postava1, "LoadChar1", QStringLiteral("Načíst postavu"), QKeySequence(Qt::Key_F3));
   connect(LoadChar1, &QAction::triggered, this, &TForm1::LoadChar1Click);
 
   Akce1 = MainMenu1->addMenu(QStringLiteral("Akce"));
   Akce1->setObjectName(QStringLiteral("Akce1"));
-  Reroll1 = skrytaPolozka(Akce1, "Reroll1", QStringLiteral("Opakuj hod"));
+  Reroll1 = hiddenMenuItem(Akce1, "Reroll1", QStringLiteral("Opakuj hod"));
   connect(Reroll1, &QAction::triggered, this, &TForm1::Reroll1Click);
-  Levelup1 = skrytaPolozka(Akce1, "Levelup1", QStringLiteral("Zvyš úroveň"));
+  Levelup1 = hiddenMenuItem(Akce1, "Levelup1", QStringLiteral("Zvyš úroveň"));
   connect(Levelup1, &QAction::triggered, this, &TForm1::Levelup1Click);
-  Export1 = polozka(Akce1, "Export1", QStringLiteral("Export do TXT"), QKeySequence(Qt::Key_F4));
+  Export1 = menuItem(Akce1, "Export1", QStringLiteral("Export do TXT"), QKeySequence(Qt::Key_F4));
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
-  Tisk1 = polozka(Akce1, "Tisk1", QStringLiteral("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  Tisk1 = menuItem(Akce1, "Tisk1", QStringLiteral("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
-  ExportPdf1 = polozka(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."));
+  ExportPdf1 = menuItem(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."));
   connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
-  TiskSouboru1 = polozka(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."));
+  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."));
   connect(TiskSouboru1, &QAction::triggered, this, &TForm1::TiskSouboru1Click);
 
   Help2 = MainMenu1->addMenu(QStringLiteral("Nápověda"));
   Help2->setObjectName(QStringLiteral("Help2"));
-  Help1 = polozka(Help2, "Help1", QStringLiteral("Stručný průvodce"), QKeySequence(Qt::Key_F1));
+  Help1 = menuItem(Help2, "Help1", QStringLiteral("Stručný průvodce"), QKeySequence(Qt::Key_F1));
   connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
-  Oprogramu1 = polozka(Help2, "Oprogramu1", QStringLiteral("O programu"));
+  Oprogramu1 = menuItem(Help2, "Oprogramu1", QStringLiteral("O programu"));
   connect(Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
 }
 
@@ -211,7 +211,7 @@ void TForm1::FormCreate() {
 
   for (QLabel* l : {show_rasa, show_povo, show_urov, show_zkus, show_sil, show_obr, show_odl, show_int, show_chr,
                     show_hp, show_mg, show_total, show_totrel})
-    nastavText(l, QString());
+    setLabelText(l, QString());
 
   presved->setEnabled(false);
   pohlav->setEnabled(false);
@@ -227,34 +227,34 @@ void TForm1::PovolOvladani() {
 
 void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   const ListPostavy list = ZobrazPostavu(postava_, zvyrazni, Button1->isEnabled());
-  Edit1->nastavText(zCp1250(list.Edit1));
-  nastavText(show_rasa, zCp1250(list.show_rasa));
-  nastavText(show_povo, zCp1250(list.show_povo));
-  nastavText(show_urov, zCp1250(list.show_urov));
-  nastavText(show_sil, zCp1250(list.show_sil));
-  nastavText(show_obr, zCp1250(list.show_obr));
-  nastavText(show_odl, zCp1250(list.show_odl));
-  nastavText(show_int, zCp1250(list.show_int));
-  nastavText(show_chr, zCp1250(list.show_chr));
+  Edit1->setWholeText(fromCp1250(list.Edit1));
+  setLabelText(show_rasa, fromCp1250(list.show_rasa));
+  setLabelText(show_povo, fromCp1250(list.show_povo));
+  setLabelText(show_urov, fromCp1250(list.show_urov));
+  setLabelText(show_sil, fromCp1250(list.show_sil));
+  setLabelText(show_obr, fromCp1250(list.show_obr));
+  setLabelText(show_odl, fromCp1250(list.show_odl));
+  setLabelText(show_int, fromCp1250(list.show_int));
+  setLabelText(show_chr, fromCp1250(list.show_chr));
   // A code the list has no item for shows as "?".
   presved->setPlaceholderText(QStringLiteral("?"));
   presved->setCurrentIndex(list.presved);
-  nastavText(show_hp, zCp1250(list.show_hp));
-  nastavText(show_mg, zCp1250(list.show_mg));
+  setLabelText(show_hp, fromCp1250(list.show_hp));
+  setLabelText(show_mg, fromCp1250(list.show_mg));
   pohlav->setPlaceholderText(QStringLiteral("?"));
   pohlav->setCurrentIndex(list.pohlav);
-  nastavText(show_total, zCp1250(list.show_total));
-  nastavText(show_totrel, zCp1250(list.show_totrel));
-  show_totrel->setToolTip(zCp1250(list.show_totrel_hint));
+  setLabelText(show_total, fromCp1250(list.show_total));
+  setLabelText(show_totrel, fromCp1250(list.show_totrel));
+  show_totrel->setToolTip(fromCp1250(list.show_totrel_hint));
   if (list.zvyraznit) {
-    barvaTextu(show_totrel, clLime);
+    setTextColour(show_totrel, clLime);
     BitBtn1->setEnabled(false);
     Secure1->setInterval(DelkaOchlazeniMs);
     Secure1->start();
   }
 }
 
-void TForm1::ohlasChybu(IoKod kod) { ukazChybu(this, zCp1250(ZpravaChyby(kod)) + QLatin1Char('.')); }
+void TForm1::ohlasChybu(IoKod kod) { showError(this, fromCp1250(ZpravaChyby(kod)) + QLatin1Char('.')); }
 
 void TForm1::Konec1Click() { close(); }
 
@@ -271,7 +271,7 @@ void TForm1::Button2Click() { NewChar1Click(); }
 void TForm1::SaveChar1Click() {
   const auto soubor = SDiag->zvol();
   if (!soubor) return;
-  if (const IoKod kod = UlozPostavu(postava_, cesta(*soubor)); kod != ioOk) ohlasChybu(kod);
+  if (const IoKod kod = UlozPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::LoadChar1Click() {
@@ -284,7 +284,7 @@ void TForm1::NactiSoubor(const QString& soubor) {
 }
 
 void TForm1::nacti(const QString& soubor) {
-  if (const IoKod kod = NactiPostavu(postava_, cesta(soubor)); kod != ioOk) {
+  if (const IoKod kod = NactiPostavu(postava_, filePath(soubor)); kod != ioOk) {
     ohlasChybu(kod);
     return;
   }
@@ -300,7 +300,7 @@ void TForm1::BitBtn1Click() { Reroll1Click(); }
 
 void TForm1::Levelup1Click() {
   ZvysUroven(postava_, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
-    return Form3->zvol(zCp1250(prvni), zCp1250(druha));
+    return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
   });
   obnovOkno(0);
 }
@@ -310,14 +310,14 @@ void TForm1::BitBtn2Click() { Levelup1Click(); }
 void TForm1::Export1Click() {
   const auto soubor = ExportD->zvol();
   if (!soubor) return;
-  if (const IoKod kod = ExportujPostavu(postava_, cesta(*soubor)); kod != ioOk) ohlasChybu(kod);
+  if (const IoKod kod = ExportujPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::Button1Click() {
   Button1->setEnabled(false);
   if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
     obnovOkno(0);
-    Button1->setText(zCp1250(*rozmezi));
+    Button1->setText(fromCp1250(*rozmezi));
   }
   Button1->setEnabled(true);
 }
@@ -326,7 +326,7 @@ void TForm1::Help1Click() { Form4->exec(); }
 
 void TForm1::Oprogramu1Click() { Form5->exec(); }
 
-void TForm1::Edit1Change(const QString& text) { ZmenJmeno(postava_, doCp1250(text)); }
+void TForm1::Edit1Change(const QString& text) { ZmenJmeno(postava_, toCp1250(text)); }
 
 void TForm1::presvedChange(int polozka) {
   ZmenPresvedceni(postava_, polozka);
@@ -343,7 +343,7 @@ void TForm1::pohlavChange(int polozka) { ZmenPohlavi(postava_, polozka); }
 void TForm1::Secure1Timer() {
   Secure1->stop();
   BitBtn1->setEnabled(true);
-  barvaTextu(show_totrel, clYellow);
+  setTextColour(show_totrel, clYellow);
   BitBtn1->setFocus();
 }
 

@@ -5,8 +5,8 @@
 
 namespace kex::ui {
 
-Tbasics::Tbasics(QWidget* rodic) : ModalniOkno(rodic, basicsLayout, Tlacitka::SystemoveMenu) {
-  setWindowIcon(malaIkona());
+Tbasics::Tbasics(QWidget* rodic) : ModalWindow(rodic, basicsLayout, TitleButtons::SystemMenu) {
+  setWindowIcon(smallIcon());
   RasaGrp = controls().get<RadioGroup>("RasaGrp");
   PovoGrp = controls().get<RadioGroup>("PovoGrp");
 }

@@ -10,7 +10,7 @@ namespace kex::ui {
 
 class RadioGroup;
 
-class Tbasics : public ModalniOkno {
+class Tbasics : public ModalWindow {
   Q_OBJECT
 
  public:

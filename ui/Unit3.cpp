@@ -6,8 +6,8 @@
 
 namespace kex::ui {
 
-TForm3::TForm3(QWidget* rodic) : ModalniOkno(rodic, Form3Layout, Tlacitka::Zadna) {
-  setWindowIcon(malaIkona());
+TForm3::TForm3(QWidget* rodic) : ModalWindow(rodic, Form3Layout, TitleButtons::None) {
+  setWindowIcon(smallIcon());
   Button1 = controls().get<QPushButton>("Button1");
   Button2 = controls().get<QPushButton>("Button2");
 }

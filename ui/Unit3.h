@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace kex::ui {
 
-class TForm3 : public ModalniOkno {
+class TForm3 : public ModalWindow {
   Q_OBJECT
 
  public:

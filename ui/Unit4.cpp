@@ -19,7 +19,7 @@ QString pruvodce() {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* rodic) : ModalniOkno(rodic, Form4Layout, Tlacitka::Zadna) {
+TForm4::TForm4(QWidget* rodic) : ModalWindow(rodic, Form4Layout, TitleButtons::None) {
   Memo1 = controls().get<QPlainTextEdit>("Memo1");
   onFirstShow(Memo1, [this] { Memo1->setPlainText(pruvodce()); });
 }

@@ -7,7 +7,7 @@ class QPlainTextEdit;
 
 namespace kex::ui {
 
-class TForm4 : public ModalniOkno {
+class TForm4 : public ModalWindow {
   Q_OBJECT
 
  public:

@@ -2,6 +2,6 @@
 
 namespace kex::ui {
 
-TForm5::TForm5(QWidget* rodic) : ModalniOkno(rodic, Form5Layout, Tlacitka::Zadna) {}
+TForm5::TForm5(QWidget* rodic) : ModalWindow(rodic, Form5Layout, TitleButtons::None) {}
 
 }  // namespace kex::ui

@@ -5,7 +5,7 @@
 
 namespace kex::ui {
 
-class TForm5 : public ModalniOkno {
+class TForm5 : public ModalWindow {
   Q_OBJECT
 
  public:

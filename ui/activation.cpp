@@ -7,20 +7,20 @@ namespace kex::ui {
 
 namespace {
 
-class Aktivace : public QObject {
+class Reactivation : public QObject {
  public:
   using QObject::QObject;
 
-  bool eventFilter(QObject* objekt, QEvent* e) override {
-    auto* okno = static_cast<QWidget*>(objekt);
-    if (e->type() == QEvent::WindowUnblocked && okno->isVisible() && !okno->isActiveWindow())
-      okno->activateWindow();
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::WindowUnblocked && window->isVisible() && !window->isActiveWindow())
+      window->activateWindow();
     return false;
   }
 };
 
 }  // namespace
 
-void aktivujPoModalnimOkne(QWidget* okno) { okno->installEventFilter(new Aktivace(okno)); }
+void reactivateAfterModal(QWidget* window) { window->installEventFilter(new Reactivation(window)); }
 
 }  // namespace kex::ui

@@ -6,6 +6,6 @@ class QWidget;
 
 namespace kex::ui {
 
-void aktivujPoModalnimOkne(QWidget* okno);
+void reactivateAfterModal(QWidget* window);
 
 }  // namespace kex::ui

@@ -7,40 +7,40 @@ namespace kex::ui {
 
 namespace {
 
-class VyskaPolozky : public QStyledItemDelegate {
+class FixedRowHeight : public QStyledItemDelegate {
  public:
-  VyskaPolozky(int vyska, QObject* rodic) : QStyledItemDelegate(rodic), vyska_(vyska) {}
+  FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
 
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), vyska_};
+    return {QStyledItemDelegate::sizeHint(o, i).width(), height_};
   }
 
  private:
-  int vyska_;
+  int height_;
 };
 
 }  // namespace
 
-DropList::DropList(QWidget* rodic, const char* jmeno, const QStringList& polozky, int vyskaPolozky)
-    : QComboBox(rodic), vyskaPolozky_(vyskaPolozky) {
-  setObjectName(QString::fromLatin1(jmeno));
+DropList::DropList(QWidget* parent, const char* name, const QStringList& items, int itemHeight)
+    : QComboBox(parent), itemHeight_(itemHeight) {
+  setObjectName(QString::fromLatin1(name));
   setEditable(false);
-  addItems(polozky);
+  addItems(items);
   setCurrentIndex(-1);
 }
 
 // The toolkit builds the popup, a window of its own, on the box's first font change; here it is
 // built when the list first opens, and takes the box's font then.
 void DropList::showPopup() {
-  if (!maPopup_) {
-    maPopup_ = true;
-    setItemDelegate(new VyskaPolozky(vyskaPolozky_, this));
+  if (!popupBuilt_) {
+    popupBuilt_ = true;
+    setItemDelegate(new FixedRowHeight(itemHeight_, this));
   }
   QComboBox::showPopup();
 }
 
 void DropList::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::FontChange && !maPopup_) {
+  if (e->type() == QEvent::FontChange && !popupBuilt_) {
     update();  // all that the box itself needs of a new font
     return;
   }

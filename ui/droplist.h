@@ -10,7 +10,7 @@ class DropList : public QComboBox {
   Q_OBJECT
 
  public:
-  DropList(QWidget* rodic, const char* jmeno, const QStringList& polozky, int vyskaPolozky);
+  DropList(QWidget* parent, const char* name, const QStringList& items, int itemHeight);
 
   void showPopup() override;
 
@@ -23,8 +23,8 @@ class DropList : public QComboBox {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  const int vyskaPolozky_;
-  bool maPopup_ = false;  // the popup has been opened and its rows given their height
+  const int itemHeight_;
+  bool popupBuilt_ = false;  // the popup has been opened and its rows given their height
 };
 
 }  // namespace kex::ui

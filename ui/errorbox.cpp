@@ -4,11 +4,11 @@
 
 namespace kex::ui {
 
-void ukazChybu(QWidget* rodic, const QString& zprava) {
-  QMessageBox box(QMessageBox::Critical, TitulAplikace, zprava, QMessageBox::Ok, rodic);
+void showError(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("ErrorBox"));
-  if (zachytChybu) {
-    zachytChybu(box);
+  if (errorBoxHook) {
+    errorBoxHook(box);
     return;
   }
   box.exec();

@@ -10,11 +10,11 @@ class QWidget;
 namespace kex::ui {
 
 // The application's title, the caption of the error box.
-inline const QString TitulAplikace = QStringLiteral("Kex - Generátor Postav");
+inline const QString ApplicationTitle = QStringLiteral("Kex - Generátor Postav");
 
-void ukazChybu(QWidget* rodic, const QString& zprava);
+void showError(QWidget* parent, const QString& message);
 
 // A test takes the box here in place of the user, instead of it being shown.
-inline std::function<void(QMessageBox&)> zachytChybu;
+inline std::function<void(QMessageBox&)> errorBoxHook;
 
 }  // namespace kex::ui

@@ -16,9 +16,9 @@ namespace kex::ui {
 namespace {
 
 QWidget* label(QWidget* parent, const Control& c, const QString& text) {
-  QLabel* l = popisek(parent, c.name, c.rect.left(), c.rect.top(), text);
+  QLabel* l = newLabel(parent, c.name, c.rect.left(), c.rect.top(), text);
   if (c.font.px) l->setFont(c.font.toFont());
-  if (c.colour.isValid()) barvaTextu(l, c.colour);
+  if (c.colour.isValid()) setTextColour(l, c.colour);
   return l;
 }
 
@@ -26,7 +26,7 @@ QWidget* nameBox(QWidget* parent, const Control& c) {
   auto* e = new NameBox(parent, c.name, c.typingLimit);
   e->setGeometry(c.rect);
   e->setFont(c.font.toFont());
-  obarviPole(e, c.colour);
+  setBoxColours(e, c.colour);
   e->setText(c.text.toString());
   return e;
 }
@@ -35,7 +35,7 @@ QWidget* dropList(QWidget* parent, const Control& c) {
   auto* l = new DropList(parent, c.name, c.items(), c.itemHeight);
   l->setGeometry(c.rect);
   l->setFont(c.font.toFont());
-  obarviPole(l, c.colour);
+  setBoxColours(l, c.colour);
   return l;
 }
 
@@ -49,7 +49,7 @@ QWidget* button(QWidget* parent, const Control& c) {
     QObject::connect(b, &QPushButton::clicked, dialog, [dialog, r = c.result] { dialog->done(r); });
   }
   if (c.font.px) b->setFont(c.font.toFont());
-  if (c.colour.isValid()) barvaTextu(b, c.colour);
+  if (c.colour.isValid()) setTextColour(b, c.colour);
   return b;
 }
 
@@ -58,7 +58,7 @@ QWidget* memo(QWidget* parent, const Control& c) {
   m->setObjectName(QString::fromLatin1(c.name));
   m->setGeometry(c.rect);
   if (c.font.px) m->setFont(c.font.toFont());
-  if (c.colour.isValid()) obarvi(m, c.colour);
+  if (c.colour.isValid()) setColours(m, c.colour);
   m->setFrameShape(QFrame::NoFrame);
   m->setVerticalScrollBarPolicy(c.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

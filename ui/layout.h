@@ -27,7 +27,7 @@ enum class Kind {
   RadioGroup,  // a captioned column of radio buttons
 };
 
-// Arial by character height in pixels with a ui::Rez; 0 pixels: the font of the window.
+// Arial by character height in pixels with a ui::FontStyle; 0 pixels: the font of the window.
 struct FontSpec {
   int px = 0;
   int style = 0;

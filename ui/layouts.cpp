@@ -10,23 +10,23 @@ namespace kex::ui {
 
 namespace {
 
-QStringList presvedceni() { return nazvy(ZkratkyPresvedceni, ZkratkyPresvedceni.size()); }
-QStringList pohlavi() { return nazvy(JmenaPohlavi, JmenaPohlavi.size()); }
-QStringList rasy() { return nazvy(JmenaRas, PocetRas); }
-QStringList zakladniPovolani() { return nazvy(JmenaPovolani, PocetZakladnichPovolani); }
+QStringList presvedceni() { return listItems(ZkratkyPresvedceni, ZkratkyPresvedceni.size()); }
+QStringList pohlavi() { return listItems(JmenaPohlavi, JmenaPohlavi.size()); }
+QStringList rasy() { return listItems(JmenaRas, PocetRas); }
+QStringList zakladniPovolani() { return listItems(JmenaPovolani, PocetZakladnichPovolani); }
 
-constexpr FontSpec Tucne16{16, Tucny};
-constexpr FontSpec Tucne11{11, Tucny};
-constexpr FontSpec Tucne19{19, Tucny};
-constexpr FontSpec Tucne21{21, Tucny};
-constexpr FontSpec Tucne27{27, Tucny};
+constexpr FontSpec Tucne16{16, Bold};
+constexpr FontSpec Tucne11{11, Bold};
+constexpr FontSpec Tucne19{19, Bold};
+constexpr FontSpec Tucne21{21, Bold};
+constexpr FontSpec Tucne27{27, Bold};
 
 // The value labels start with their own names as text; FormCreate clears them. The controls
 // that take the focus come last, in their tab order. The window gives the name box the name of
 // a new character.
 constexpr Control Form1Controls[] = {
     {.name = "Label1", .kind = Kind::Label, .rect = {24, 6, 0, 0}, .text = u"Postava: ",
-     .font = {27, Tucny | Podtrzeny}},
+     .font = {27, Bold | Underlined}},
     {.name = "Label2", .kind = Kind::Label, .rect = {24, 42, 0, 0}, .text = u"Jméno:"},
     {.name = "Label3", .kind = Kind::Label, .rect = {24, 66, 0, 0}, .text = u"Rasa:"},
     {.name = "Label4", .kind = Kind::Label, .rect = {24, 84, 0, 0}, .text = u"Povolání:"},
@@ -54,7 +54,7 @@ constexpr Control Form1Controls[] = {
     {.name = "show_chr", .kind = Kind::Value, .rect = {108, 228, 0, 0}, .font = Tucne16},
     {.name = "show_hp", .kind = Kind::Value, .rect = {306, 12, 0, 0}, .font = Tucne19, .colour = clRed},
     {.name = "show_mg", .kind = Kind::Value, .rect = {306, 42, 0, 0}, .font = Tucne19, .colour = clAqua},
-    {.name = "show_totrel", .kind = Kind::Value, .rect = {210, 216, 0, 0}, .font = {21, Tucny | Podtrzeny}},
+    {.name = "show_totrel", .kind = Kind::Value, .rect = {210, 216, 0, 0}, .font = {21, Bold | Underlined}},
     {.name = "show_total", .kind = Kind::Value, .rect = {240, 282, 0, 0}, .font = {11}, .hidden = true},
 
     {.name = "Edit1", .kind = Kind::NameBox, .rect = {84, 42, 121, 22}, .font = Tucne11,

@@ -12,37 +12,37 @@
 
 namespace kex::ui {
 
-QIcon malaIkona() { return QIcon(QPixmap::fromImage(QImage(kex_16))); }
+QIcon smallIcon() { return QIcon(QPixmap::fromImage(QImage(kex_16))); }
 
-QIcon ikonaAplikace() { return QIcon(QPixmap::fromImage(QImage(kex_32))); }
+QIcon applicationIcon() { return QIcon(QPixmap::fromImage(QImage(kex_32))); }
 
 namespace {
 
 // Arial, or where it is not installed its metric-compatible clone by name: asking for a family
 // the system lacks costs a search of every font for a substitute.
-const QString& rodinaArial() {
-  static const QString rodina = QFontDatabase::families().contains(QStringLiteral("Arial"))
+const QString& arialFamily() {
+  static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
                                     ? QStringLiteral("Arial")
                                     : QStringLiteral("Liberation Sans");
-  return rodina;
+  return family;
 }
 
 }  // namespace
 
-QFont arial(int px, int rez) {
-  QFont f(rodinaArial());
+QFont arial(int px, int style) {
+  QFont f(arialFamily());
   f.setPixelSize(px);
   // Unhinted glyphs look the same at these sizes as with the desktop's default light hinting,
   // and cost 40 % less to draw: hinting was 6 % of the work before the first paint.
   f.setHintingPreference(QFont::PreferNoHinting);
-  f.setBold(rez & Tucny);
-  f.setUnderline(rez & Podtrzeny);
+  f.setBold(style & Bold);
+  f.setUnderline(style & Underlined);
   return f;
 }
 
-void obarvi(QWidget* w, const QColor& text, const QColor& pozadi) {
+void setColours(QWidget* w, const QColor& text, const QColor& background) {
   QPalette p = w->palette();
-  for (auto role : {QPalette::Window, QPalette::Base}) p.setColor(role, pozadi);
+  for (auto role : {QPalette::Window, QPalette::Base}) p.setColor(role, background);
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     for (auto role : {QPalette::WindowText, QPalette::Text}) p.setColor(group, role, text);
     p.setColor(group, QPalette::ButtonText, clBlack);
@@ -55,18 +55,18 @@ void obarvi(QWidget* w, const QColor& text, const QColor& pozadi) {
   w->setAutoFillBackground(true);
 }
 
-void obarviPole(QWidget* w, const QColor& text, const QColor& pozadi) {
+void setBoxColours(QWidget* w, const QColor& text, const QColor& background) {
   QPalette p = w->palette();
   // The style draws the frame of a box from the window colour: black would hide it.
   p.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
-  for (auto role : {QPalette::Button, QPalette::Base}) p.setColor(role, pozadi);
+  for (auto role : {QPalette::Button, QPalette::Base}) p.setColor(role, background);
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     for (auto role : {QPalette::ButtonText, QPalette::Text}) p.setColor(group, role, text);
   }
   w->setPalette(p);
 }
 
-void barvaTextu(QWidget* w, const QColor& text) {
+void setTextColour(QWidget* w, const QColor& text) {
   QPalette p = w->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     p.setColor(group, QPalette::WindowText, text);
@@ -79,41 +79,41 @@ namespace {
 
 // Sizes a label to its text while it is shown. A hidden or empty label is not measured: nothing
 // shows its size, and measuring would load its font.
-void prizpusob(QLabel* l) {
+void fitToText(QLabel* l) {
   if (l->isVisible() && !l->text().isEmpty()) l->adjustSize();
 }
 
 // A label of the windows: it is measured as it is shown (a dialog's each time the dialog is)
 // and whenever its text changes while it is shown.
-class Popisek : public QLabel {
+class SelfSizingLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
  protected:
   void showEvent(QShowEvent* e) override {
     QLabel::showEvent(e);
-    prizpusob(this);
+    fitToText(this);
   }
 };
 
 }  // namespace
 
-QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text) {
-  auto* l = new Popisek(text, rodic);
-  l->setObjectName(QString::fromLatin1(jmeno));
+QLabel* newLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+  auto* l = new SelfSizingLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(left, top, 0, 0);
   return l;
 }
 
-QLabel* popisek(QWidget* rodic, const char* jmeno, int left, int top, const QString& text, const QFont& pismo) {
-  QLabel* l = popisek(rodic, jmeno, left, top, text);
-  l->setFont(pismo);
+QLabel* newLabel(QWidget* parent, const char* name, int left, int top, const QString& text, const QFont& font) {
+  QLabel* l = newLabel(parent, name, left, top, text);
+  l->setFont(font);
   return l;
 }
 
-void nastavText(QLabel* l, const QString& text) {
+void setLabelText(QLabel* l, const QString& text) {
   l->setText(text);
-  prizpusob(l);
+  fitToText(l);
 }
 
 }  // namespace kex::ui

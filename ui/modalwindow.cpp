@@ -11,36 +11,36 @@ namespace kex::ui {
 
 namespace {
 
-Qt::WindowFlags priznaky(ModalniOkno::Tlacitka tlacitka) {
+Qt::WindowFlags flagsFor(ModalWindow::TitleButtons titleButtons) {
   Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (tlacitka == ModalniOkno::Tlacitka::SystemoveMenu)
+  if (titleButtons == ModalWindow::TitleButtons::SystemMenu)
     f |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   return f;
 }
 
 }  // namespace
 
-ModalniOkno::ModalniOkno(QWidget* rodic, const WindowLayout& layout, Tlacitka tlacitka)
-    : QDialog(rodic, priznaky(tlacitka)) {
+ModalWindow::ModalWindow(QWidget* parent, const WindowLayout& layout, TitleButtons titleButtons)
+    : QDialog(parent, flagsFor(titleButtons)) {
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(layout.title.toString());
   setFixedSize(layout.client);
   setModal(true);
-  obarvi(this, clYellow);
+  setColours(this, clYellow);
   // The font before the controls, which then need not take it anew.
   setFont(layout.font.toFont());
   controls_ = build(this, layout);
   if (layout.position) {
     move(*layout.position);
   } else {
-    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
-    move(plocha.center() - rect().center());
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    move(desktop.center() - rect().center());
   }
 }
 
-void ModalniOkno::reject() { done(mrCancel); }
+void ModalWindow::reject() { done(mrCancel); }
 
-void ModalniOkno::keyPressEvent(QKeyEvent* e) {
+void ModalWindow::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Escape:
       return;

@@ -8,17 +8,17 @@
 namespace kex::ui {
 
 // Modal results as the callers read them.
-enum ModalniVysledek : int { mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+enum ModalResult : int { mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
-class ModalniOkno : public QDialog {
+class ModalWindow : public QDialog {
   Q_OBJECT
 
  public:
-  enum class Tlacitka { Zadna, SystemoveMenu };  // of the title bar
+  enum class TitleButtons { None, SystemMenu };  // of the title bar
 
   // The window of the layout with its controls, at its place on the screen or centred on the
   // desktop; from then on it stays where it was last.
-  ModalniOkno(QWidget* rodic, const WindowLayout& layout, Tlacitka tlacitka);
+  ModalWindow(QWidget* parent, const WindowLayout& layout, TitleButtons titleButtons);
 
   // Closing by the system (close box, window manager) is Cancel.
   void reject() override;

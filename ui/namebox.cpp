@@ -14,7 +14,7 @@ NameBox::NameBox(QWidget* rodic, const char* jmeno, int limitPsani) : QLineEdit(
 
 // The box's own limit would also cut a text set from here, so it is held at the current
 // length while that is longer and shrinks back as the user shortens the text.
-void NameBox::nastavText(const QString& text) {
+void NameBox::setWholeText(const QString& text) {
   // Widened before the text changes: a lower limit would first cut the old text, and the box
   // would report that cut as a change of its own. A line edit holds at most 32767 characters,
   // so the lengths fit an int.

@@ -12,7 +12,7 @@ class NameBox : public QLineEdit {
   NameBox(QWidget* rodic, const char* jmeno, int limitPsani);
 
   // Shown whole, however long; typing cannot make it longer.
-  void nastavText(const QString& text);
+  void setWholeText(const QString& text);
 
  protected:
   // Ctrl+X belongs to the menu's Konec1 wherever the focus is.

@@ -6,10 +6,10 @@
 
 namespace kex::ui {
 
-QString zCp1250(std::string_view bajty) { return QString::fromStdString(cp1250::decode(bajty)); }
+QString fromCp1250(std::string_view bytes) { return QString::fromStdString(cp1250::decode(bytes)); }
 
-std::string doCp1250(const QString& text) { return cp1250::encode(text.toStdString()); }
+std::string toCp1250(const QString& text) { return cp1250::encode(text.toStdString()); }
 
-std::filesystem::path cesta(const QString& soubor) { return QFile::encodeName(soubor).toStdString(); }
+std::filesystem::path filePath(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
 }  // namespace kex::ui

@@ -10,23 +10,23 @@
 
 namespace kex::ui {
 
-QString zCp1250(std::string_view bajty);
-std::string doCp1250(const QString& text);
+QString fromCp1250(std::string_view bytes);
+std::string toCp1250(const QString& text);
 
-// The first `pocet` entries of a name table as list items.
-template <typename Jmena>
-QStringList nazvy(const Jmena& jmena, std::size_t pocet) {
+// The first `count` entries of a name table as list items.
+template <typename Names>
+QStringList listItems(const Names& names, std::size_t count) {
   QStringList l;
-  for (std::size_t i = 0; i < pocet; ++i) {
-    if constexpr (requires { jmena[i].text(); })
-      l << zCp1250(jmena[i].text());
+  for (std::size_t i = 0; i < count; ++i) {
+    if constexpr (requires { names[i].text(); })
+      l << fromCp1250(names[i].text());
     else
-      l << zCp1250(jmena[i]);
+      l << fromCp1250(names[i]);
   }
   return l;
 }
 
 // A file name from a dialog as the file functions take it.
-std::filesystem::path cesta(const QString& soubor);
+std::filesystem::path filePath(const QString& file);
 
 }  // namespace kex::ui

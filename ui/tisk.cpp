@@ -64,7 +64,7 @@ void TForm1::ExportPdf1Click() {
   const auto soubor = d->zvol();
   if (!soubor) return;
   const auto layout = d->selectedNameFilter().startsWith(FiltrListu) ? print::Layout::Sheet : print::Layout::Card;
-  if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, cesta(*soubor)); kod != ioOk)
+  if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
 
@@ -75,14 +75,14 @@ void TForm1::TiskSouboru1Click() {
   QString nectene;
   for (const QString& soubor : soubory) {
     TPostava p{};
-    if (const IoKod kod = NactiPostavu(p, cesta(soubor)); kod != ioOk) {
-      nectene += QStringLiteral("\n%1: %2.").arg(QFileInfo(soubor).fileName(), zCp1250(ZpravaChyby(kod)));
+    if (const IoKod kod = NactiPostavu(p, filePath(soubor)); kod != ioOk) {
+      nectene += QStringLiteral("\n%1: %2.").arg(QFileInfo(soubor).fileName(), fromCp1250(ZpravaChyby(kod)));
       continue;
     }
     postavy.push_back(p);
   }
   if (!nectene.isEmpty()) {
-    ukazChybu(this, (postavy.empty() ? QStringLiteral("Žádný ze souborů nelze přečíst:")
+    showError(this, (postavy.empty() ? QStringLiteral("Žádný ze souborů nelze přečíst:")
                                      : QStringLiteral("Tyto soubory nelze přečíst, jejich karty se nevytisknou:")) +
                         nectene);
   }

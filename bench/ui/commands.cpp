@@ -153,7 +153,7 @@ void souborovyPrikaz(benchmark::State& state, const char* akce, const char* soub
   const QString cesta = slozka.filePath(QString::fromLatin1(soubor));
   FileDialog::odpovedTestu = [&](FileDialog&) { return std::optional<QString>(cesta); };
   QString chyba;
-  zachytChybu = [&](QMessageBox& box) { chyba = box.text(); };
+  errorBoxHook = [&](QMessageBox& box) { chyba = box.text(); };
   if (predem != nullptr) prvek<QAction>(okno, predem)->trigger();
 
   auto* a = prvek<QAction>(okno, akce);
@@ -164,7 +164,7 @@ void souborovyPrikaz(benchmark::State& state, const char* akce, const char* soub
     state.ResumeTiming();
   }
   FileDialog::odpovedTestu = nullptr;
-  zachytChybu = nullptr;
+  errorBoxHook = nullptr;
   if (!chyba.isEmpty()) state.SkipWithError(chyba.toStdString().c_str());
 }
 
@@ -208,7 +208,7 @@ BENCHMARK(BM_VytvorSouborovyDialog)->Name("BM_Vytvor/LDiag");
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikace(argc, argv);
-  const auto Form1 = kex::ui::Spust(aplikace);
+  const auto Form1 = kex::ui::startUp(aplikace);
   kex::ui::okno = Form1.get();
   kex::ui::udalosti();
 

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikace(argc, argv);
-  kex::ui::PripravAplikaci(aplikace);
+  kex::ui::prepareApplication(aplikace);
   // A test closes its window without ending the application.
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);

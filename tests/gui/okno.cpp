@@ -47,7 +47,7 @@ void Okno::otevri(std::unique_ptr<RandomSource> nahoda) {
     dotazanyDialogy.push_back(d.objectName());
     return dalsiSoubor;
   };
-  ui::zachytChybu = [this](QMessageBox& b) {
+  ui::errorBoxHook = [this](QMessageBox& b) {
     chyby.push_back({b.windowTitle(), b.text(), b.icon(), b.standardButtons()});
   };
   okno->show();
@@ -57,7 +57,7 @@ void Okno::otevri(std::unique_ptr<RandomSource> nahoda) {
 
 void Okno::TearDown() {
   ui::FileDialog::odpovedTestu = nullptr;
-  ui::zachytChybu = nullptr;
+  ui::errorBoxHook = nullptr;
   okno.reset();
 }
 

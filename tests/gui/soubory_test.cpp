@@ -72,7 +72,7 @@ TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
   TPostava p{};
   ConstantDice kostky(3);
   NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
-  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("elf.kex"))), ioOk);
+  ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("elf.kex"));
   EXPECT_TRUE(stejne(okno->postava(), p));
@@ -88,7 +88,7 @@ TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
   NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
   p.presvedceni = 9;
   p.pohlavi = 7;
-  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("divna.kex"))), ioOk);
+  ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("divna.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("divna.kex"));
   for (const char* w : {"presved", "pohlav"}) {
@@ -147,9 +147,9 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
   const QString dlouhe = QStringLiteral("Přemysl Oráč z Dlouhé Lhoty nad Úpou a b");
   ASSERT_EQ(dlouhe.size(), 40);
-  p.jmeno.assign(ui::doCp1250(dlouhe));
+  p.jmeno.assign(ui::toCp1250(dlouhe));
   p.jmeno.delka = 45;  // a length byte beyond the capacity, as only a file can bring
-  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("dlouhy.kex"))), ioOk);
+  ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("dlouhy.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("dlouhy.kex"));
   auto* edit = prvek<QLineEdit>("Edit1");
@@ -165,7 +165,7 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClicks(edit, QStringLiteral("y"));
   EXPECT_EQ(edit->text(), dlouhe.left(39));
-  EXPECT_EQ(okno->postava().jmeno.text(), ui::doCp1250(dlouhe.left(39)));
+  EXPECT_EQ(okno->postava().jmeno.text(), ui::toCp1250(dlouhe.left(39)));
 }
 
 // `kex FILE`: the file is loaded once the window has painted, as F3 with that file would.
@@ -182,10 +182,10 @@ TEST_F(SouborZPrikazoveRadky, IsLoadedAfterTheFirstPaintAndOfferedAgainByLoad) {
   TPostava p{};
   ConstantDice kostky(3);
   NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
-  ASSERT_EQ(UlozPostavu(p, ui::cesta(soubor("elf.kex"))), ioOk);
+  ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.kex"))), ioOk);
 
   ::testing::internal::CaptureStderr();
-  ui::ZpracujArgumenty(*okno, {soubor("elf.kex"), QStringLiteral("druhy.kex"), QStringLiteral("-x")});
+  ui::handleArguments(*okno, {soubor("elf.kex"), QStringLiteral("druhy.kex"), QStringLiteral("-x")});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kex: ignoring the arguments after the file: druhy.kex -x\n");
   EXPECT_FALSE(akce("SaveChar1")->isEnabled()) << "nothing is loaded before the window has painted";
 
@@ -207,7 +207,7 @@ TEST_F(SouborZPrikazoveRadky, IsLoadedAfterTheFirstPaintAndOfferedAgainByLoad) {
 
 TEST_F(SouborZPrikazoveRadky, ThatFailsShowsTheErrorBoxAndLeavesTheWindowUsable) {
   ::testing::internal::CaptureStderr();
-  ui::ZpracujArgumenty(*okno, {soubor("missing.kex")});
+  ui::handleArguments(*okno, {soubor("missing.kex")});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   vykresli();
   ASSERT_EQ(chyby.size(), 1u);
@@ -255,7 +255,7 @@ TEST_F(SouborovyDialog, SaveAddsTheExtensionAndRefusesAMissingFolder) {
 
 TEST_F(SouborovyDialog, LoadOffersTheLastChosenFileAgain) {
   novaPostava(Elf, Kouzelnik);
-  ASSERT_EQ(UlozPostavu(okno->postava(), ui::cesta(soubor("a.kex"))), ioOk);
+  ASSERT_EQ(UlozPostavu(okno->postava(), ui::filePath(soubor("a.kex"))), ioOk);
   kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Najděte soubor s postavou"));
     EXPECT_EQ(static_cast<QFileDialog&>(d).fileMode(), QFileDialog::ExistingFile);

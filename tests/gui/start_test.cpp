@@ -117,8 +117,8 @@ TEST_F(Start, EveryWindowHoldsTheControlsOfItsLayout) {
       EXPECT_EQ(misto ? QRect(w->pos(), r.rect.size()) : w->geometry(), r.rect);
       const ui::FontSpec& pismo = r.font.px ? r.font : rozvrh->font;
       EXPECT_EQ(w->font().pixelSize(), pismo.px);
-      EXPECT_EQ(w->font().bold(), bool(pismo.style & ui::Tucny));
-      EXPECT_EQ(w->font().underline(), bool(pismo.style & ui::Podtrzeny));
+      EXPECT_EQ(w->font().bold(), bool(pismo.style & ui::Bold));
+      EXPECT_EQ(w->font().underline(), bool(pismo.style & ui::Underlined));
       if (r.colour.isValid()) {
         EXPECT_EQ(barvaPrvku(w, r.kind), r.colour);
       }

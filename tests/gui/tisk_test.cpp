@@ -57,7 +57,7 @@ class Tisk : public Okno {
   }
 
   QString soubor(const char* jmeno) const { return slozka.filePath(QString::fromLatin1(jmeno)); }
-  std::filesystem::path cestaPdf() const { return ui::cesta(soubor("tisk.pdf")); }
+  std::filesystem::path cestaPdf() const { return ui::filePath(soubor("tisk.pdf")); }
 
   QString ulozPostavu(const char* jmeno, const char* soubor_, std::uint8_t rasa, std::uint8_t povolani) {
     TPostava p{};
@@ -65,7 +65,7 @@ class Tisk : public Okno {
     NovaPostava(p, rasa, povolani, kostky, FixedDayClock(0));
     p.jmeno.assign(cp1250::encode(jmeno));
     const QString cesta = soubor(soubor_);
-    EXPECT_EQ(UlozPostavu(p, ui::cesta(cesta)), ioOk);
+    EXPECT_EQ(UlozPostavu(p, ui::filePath(cesta)), ioOk);
     return cesta;
   }
 
@@ -116,7 +116,7 @@ TEST_F(Tisk, ExportsTheCardAsPdfAndReportsAFailureAsSavingDoes) {
   novaPostava(Elf, Kouzelnik);
   odpovedSouboru(soubor("elf.pdf"));
   akce("ExportPdf1")->trigger();
-  const std::filesystem::path pdf = ui::cesta(soubor("elf.pdf"));
+  const std::filesystem::path pdf = ui::filePath(soubor("elf.pdf"));
   ASSERT_EQ(pageCount(pdf), 1);
   const auto karta = areaLines(pdf, 1, LevaHorniCtvrt);
   EXPECT_TRUE(obsahuje(karta, "Bezejmenný"));
@@ -142,7 +142,7 @@ TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
     return std::optional(soubor("list.pdf"));
   };
   akce("ExportPdf1")->trigger();
-  const std::filesystem::path pdf = ui::cesta(soubor("list.pdf"));
+  const std::filesystem::path pdf = ui::filePath(soubor("list.pdf"));
   EXPECT_TRUE(obsahuje(pageLines(pdf, 1), "Bezejmenný"));
   const auto ctvrt = areaLines(pdf, 1, LevaHorniCtvrt);
   EXPECT_FALSE(std::any_of(ctvrt.begin(), ctvrt.end(), [](const std::string& r) { return r.rfind("Pohlaví:", 0) == 0; }))

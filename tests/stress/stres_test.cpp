@@ -54,7 +54,7 @@ long envNumber(const char* jmeno, long vychozi) {
 std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
 
 std::string readFile(const QString& cesta) {
-  std::ifstream in(ui::cesta(cesta), std::ios::binary);
+  std::ifstream in(ui::filePath(cesta), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -114,7 +114,7 @@ class Stress : public ::testing::Test {
       dotazanyDialog = d.objectName();
       return odpovedSouboru;
     };
-    ui::zachytChybu = [this](QMessageBox& b) { chyby.push_back(b.text()); };
+    ui::errorBoxHook = [this](QMessageBox& b) { chyby.push_back(b.text()); };
     okno->show();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
@@ -125,7 +125,7 @@ class Stress : public ::testing::Test {
 
   void TearDown() override {
     ui::FileDialog::odpovedTestu = nullptr;
-    ui::zachytChybu = nullptr;
+    ui::errorBoxHook = nullptr;
     okno.reset();
   }
 
@@ -183,13 +183,13 @@ class Stress : public ::testing::Test {
         {"show_mg", &l.show_mg},     {"show_total", &l.show_total}, {"show_totrel", &l.show_totrel},
     };
     for (const auto& [jmeno, text] : popisky) {
-      if (prvek<QLabel>(jmeno)->text() != ui::zCp1250(*text)) return std::string(jmeno) + " is not the evaluation's";
+      if (prvek<QLabel>(jmeno)->text() != ui::fromCp1250(*text)) return std::string(jmeno) + " is not the evaluation's";
     }
     auto* totrel = prvek<QLabel>("show_totrel");
-    if (totrel->toolTip() != ui::zCp1250(l.show_totrel_hint)) return "hint of show_totrel";
+    if (totrel->toolTip() != ui::fromCp1250(l.show_totrel_hint)) return "hint of show_totrel";
     if (prvek<QComboBox>("presved")->currentIndex() != l.presved) return "presved selection";
     if (prvek<QComboBox>("pohlav")->currentIndex() != l.pohlav) return "pohlav selection";
-    if (ui::doCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, 40) != p.jmeno.text()) return "Edit1 is not the stored name";
+    if (ui::toCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, 40) != p.jmeno.text()) return "Edit1 is not the stored name";
     // The cool-down after an exceptional roll: the index lime until the tick, and re-roll blocked
     // unless a new character or a load has enabled it since.
     const bool ochlazeni = okno->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive();
@@ -283,8 +283,8 @@ class Stress : public ::testing::Test {
       if (volba) {
         ++pocty["specialisation chosen"];
         const auto specializace = SpecializacePovolani(pred.povolani);
-        if (nabidka[0] != ui::zCp1250(JmenaPovolani[specializace[0]].text()) ||
-            nabidka[1] != ui::zCp1250(JmenaPovolani[specializace[1]].text()))
+        if (nabidka[0] != ui::fromCp1250(JmenaPovolani[specializace[0]].text()) ||
+            nabidka[1] != ui::fromCp1250(JmenaPovolani[specializace[1]].text()))
           return "Form3 offered the wrong specialisations";
         if (p.povolani != specializace[prvni ? 0 : 1]) return "not the chosen specialisation";
       } else if (p.povolani != pred.povolani) {
@@ -300,7 +300,7 @@ class Stress : public ::testing::Test {
       command([&] { click(prvek<QPushButton>("Button1")); });
       if (!maPostavu) return {};
       if (auto e = checkRolled(pred, okno->postava()); !e.empty()) return e;
-      const std::string caption = ui::doCp1250(prvek<QPushButton>("Button1")->text());
+      const std::string caption = ui::toCp1250(prvek<QPushButton>("Button1")->text());
       long long min = 0;
       long long max = 0;
       if (std::sscanf(caption.c_str(), "VX: %lld - %lld", &min, &max) != 2) return "probe caption \"" + caption + "\"";
@@ -349,7 +349,7 @@ class Stress : public ::testing::Test {
       });
       if (!maPostavu) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
       if (edit->text().size() > std::max<qsizetype>(25, delkaPred)) return "the name box took more than its typing limit";
-      const std::string bajty = ui::doCp1250(edit->text());
+      const std::string bajty = ui::toCp1250(edit->text());
       if (okno->postava().jmeno.text() != std::string_view(bajty).substr(0, 40)) return "the record is not the typed name";
       return {};
     }
@@ -458,7 +458,7 @@ TEST_F(Stress, LoadKeepsNamesOfEveryByte) {
     for (int b = od; b < std::min(od + 40, 256); ++b) jmeno += static_cast<char>(b);
     p.jmeno.assign(jmeno);
     {
-      std::ofstream out(ui::cesta(soubor), std::ios::binary | std::ios::trunc);
+      std::ofstream out(ui::filePath(soubor), std::ios::binary | std::ios::trunc);
       out << bytesOf(p);
     }
     odpovedSouboru = soubor;
