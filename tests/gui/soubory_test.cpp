@@ -227,7 +227,8 @@ class SouborovyDialog : public Soubory {
     ui::FileDialog::odpovedTestu = nullptr;
   }
 
-  static void napis(QDialog& d, const QString& soubor) {
+  // Fills in the file name and accepts it, as Enter in the name box would.
+  static void zvolSoubor(QDialog& d, const QString& soubor) {
     d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(soubor);
     QMetaObject::invokeMethod(&d, "accept");
   }
@@ -244,9 +245,9 @@ TEST_F(SouborovyDialog, SaveAddsTheExtensionAndRefusesAMissingFolder) {
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(QDir(dialog.directory()), QDir(QCoreApplication::applicationDirPath()));
     kdyzSeUkaze(QStringLiteral("ChybiSlozka"), [](QDialog& varovani) { varovani.close(); });
-    napis(d, soubor("missing/x"));
+    zvolSoubor(d, soubor("missing/x"));
     odmitnuto = d.isVisible();
-    napis(d, soubor("bez_pripony"));
+    zvolSoubor(d, soubor("bez_pripony"));
   });
   klavesa(Qt::Key_F2);
   EXPECT_TRUE(odmitnuto);
@@ -259,7 +260,7 @@ TEST_F(SouborovyDialog, LoadOffersTheLastChosenFileAgain) {
   kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Najděte soubor s postavou"));
     EXPECT_EQ(static_cast<QFileDialog&>(d).fileMode(), QFileDialog::ExistingFile);
-    napis(d, soubor("a.kex"));
+    zvolSoubor(d, soubor("a.kex"));
   });
   klavesa(Qt::Key_F3);
 
