@@ -77,20 +77,13 @@ QWidget* radioGroup(QWidget* parent, const Control& c) {
 
 QWidget* control(QWidget* parent, const Control& c) {
   switch (c.kind) {
-    case Kind::Label:
-      return label(parent, c, c.text.toString());
-    case Kind::Value:
-      return label(parent, c, QString::fromLatin1(c.name));
-    case Kind::NameBox:
-      return nameBox(parent, c);
-    case Kind::DropList:
-      return dropList(parent, c);
-    case Kind::Button:
-      return button(parent, c);
-    case Kind::Memo:
-      return memo(parent, c);
-    case Kind::RadioGroup:
-      return radioGroup(parent, c);
+    case Kind::Label: return label(parent, c, c.text.toString());
+    case Kind::Value: return label(parent, c, QString::fromLatin1(c.name));
+    case Kind::NameBox: return nameBox(parent, c);
+    case Kind::DropList: return dropList(parent, c);
+    case Kind::Button: return button(parent, c);
+    case Kind::Memo: return memo(parent, c);
+    case Kind::RadioGroup: return radioGroup(parent, c);
   }
   return nullptr;
 }

@@ -38,19 +38,19 @@ struct FontSpec {
 struct Control {
   const char* name;
   Kind kind;
-  QRect rect;                       // Left, Top, Width, Height in the client area
-  QStringView text{};               // caption, initial text, or a radio group's caption
+  QRect rect;          // Left, Top, Width, Height in the client area
+  QStringView text{};  // caption, initial text, or a radio group's caption
   FontSpec font{};
-  QColor colour{};                  // of the text; invalid: the window's
-  QStringView hint{};               // the tooltip
-  bool hidden = false;              // never shown
+  QColor colour{};                   // of the text; invalid: the window's
+  QStringView hint{};                // the tooltip
+  bool hidden = false;               // never shown
   QStringList (*items)() = nullptr;  // a list's or a radio group's items
-  int selected = -1;                // a radio group's initially selected item
-  int itemHeight = 0;               // a list's rows, in pixels
-  int typingLimit = 0;              // the characters that can be typed into the name box
-  bool scrollBar = false;           // a memo's vertical scroll bar, always shown
-  int documentMargin = -1;          // a memo's margin around its text; -1: the toolkit's
-  int result = 0;                   // the modal result of a dialog's button
+  int selected = -1;                 // a radio group's initially selected item
+  int itemHeight = 0;                // a list's rows, in pixels
+  int typingLimit = 0;               // the characters that can be typed into the name box
+  bool scrollBar = false;            // a memo's vertical scroll bar, always shown
+  int documentMargin = -1;           // a memo's margin around its text; -1: the toolkit's
+  int result = 0;                    // the modal result of a dialog's button
 };
 
 struct WindowLayout {

@@ -15,12 +15,13 @@ QStringList pohlavi() { return listItems(JmenaPohlavi, JmenaPohlavi.size()); }
 QStringList rasy() { return listItems(JmenaRas, PocetRas); }
 QStringList zakladniPovolani() { return listItems(JmenaPovolani, PocetZakladnichPovolani); }
 
-constexpr FontSpec Tucne16{16, Bold};
-constexpr FontSpec Tucne11{11, Bold};
-constexpr FontSpec Tucne19{19, Bold};
-constexpr FontSpec Tucne21{21, Bold};
-constexpr FontSpec Tucne27{27, Bold};
+constexpr FontSpec Bold16{16, Bold};
+constexpr FontSpec Bold11{11, Bold};
+constexpr FontSpec Bold19{19, Bold};
+constexpr FontSpec Bold21{21, Bold};
+constexpr FontSpec Bold27{27, Bold};
 
+// clang-format off
 // The value labels start with their own names as text; FormCreate clears them. The controls
 // that take the focus come last, in their tab order. The window gives the name box the name of
 // a new character.
@@ -40,42 +41,42 @@ constexpr Control Form1Controls[] = {
     {.name = "Label12", .kind = Kind::Label, .rect = {24, 228, 0, 0}, .text = u"Charisma:"},
     {.name = "Label13", .kind = Kind::Label, .rect = {24, 270, 0, 0}, .text = u"Přesvědčení:"},
     {.name = "Label15", .kind = Kind::Label, .rect = {24, 294, 0, 0}, .text = u"Pohlaví:"},
-    {.name = "Label14", .kind = Kind::Label, .rect = {234, 12, 0, 0}, .text = u"Životy:", .font = Tucne19},
-    {.name = "Label16", .kind = Kind::Label, .rect = {234, 42, 0, 0}, .text = u"Magy:", .font = Tucne19},
+    {.name = "Label14", .kind = Kind::Label, .rect = {234, 12, 0, 0}, .text = u"Životy:", .font = Bold19},
+    {.name = "Label16", .kind = Kind::Label, .rect = {234, 42, 0, 0}, .text = u"Magy:", .font = Bold19},
 
-    {.name = "show_rasa", .kind = Kind::Value, .rect = {108, 66, 0, 0}, .font = Tucne16},
-    {.name = "show_povo", .kind = Kind::Value, .rect = {108, 84, 0, 0}, .font = Tucne16},
-    {.name = "show_urov", .kind = Kind::Value, .rect = {108, 102, 0, 0}, .font = Tucne16},
-    {.name = "show_zkus", .kind = Kind::Value, .rect = {108, 120, 0, 0}, .font = Tucne16, .hidden = true},
-    {.name = "show_sil", .kind = Kind::Value, .rect = {108, 156, 0, 0}, .font = Tucne16},
-    {.name = "show_obr", .kind = Kind::Value, .rect = {108, 174, 0, 0}, .font = Tucne16},
-    {.name = "show_odl", .kind = Kind::Value, .rect = {108, 192, 0, 0}, .font = Tucne16},
-    {.name = "show_int", .kind = Kind::Value, .rect = {108, 210, 0, 0}, .font = Tucne16},
-    {.name = "show_chr", .kind = Kind::Value, .rect = {108, 228, 0, 0}, .font = Tucne16},
-    {.name = "show_hp", .kind = Kind::Value, .rect = {306, 12, 0, 0}, .font = Tucne19, .colour = clRed},
-    {.name = "show_mg", .kind = Kind::Value, .rect = {306, 42, 0, 0}, .font = Tucne19, .colour = clAqua},
+    {.name = "show_rasa", .kind = Kind::Value, .rect = {108, 66, 0, 0}, .font = Bold16},
+    {.name = "show_povo", .kind = Kind::Value, .rect = {108, 84, 0, 0}, .font = Bold16},
+    {.name = "show_urov", .kind = Kind::Value, .rect = {108, 102, 0, 0}, .font = Bold16},
+    {.name = "show_zkus", .kind = Kind::Value, .rect = {108, 120, 0, 0}, .font = Bold16, .hidden = true},
+    {.name = "show_sil", .kind = Kind::Value, .rect = {108, 156, 0, 0}, .font = Bold16},
+    {.name = "show_obr", .kind = Kind::Value, .rect = {108, 174, 0, 0}, .font = Bold16},
+    {.name = "show_odl", .kind = Kind::Value, .rect = {108, 192, 0, 0}, .font = Bold16},
+    {.name = "show_int", .kind = Kind::Value, .rect = {108, 210, 0, 0}, .font = Bold16},
+    {.name = "show_chr", .kind = Kind::Value, .rect = {108, 228, 0, 0}, .font = Bold16},
+    {.name = "show_hp", .kind = Kind::Value, .rect = {306, 12, 0, 0}, .font = Bold19, .colour = clRed},
+    {.name = "show_mg", .kind = Kind::Value, .rect = {306, 42, 0, 0}, .font = Bold19, .colour = clAqua},
     {.name = "show_totrel", .kind = Kind::Value, .rect = {210, 216, 0, 0}, .font = {21, Bold | Underlined}},
     {.name = "show_total", .kind = Kind::Value, .rect = {240, 282, 0, 0}, .font = {11}, .hidden = true},
 
-    {.name = "Edit1", .kind = Kind::NameBox, .rect = {84, 42, 121, 22}, .font = Tucne11,
+    {.name = "Edit1", .kind = Kind::NameBox, .rect = {84, 42, 121, 22}, .font = Bold11,
      .colour = clYellow, .hint = u"Sem zadejte jméno postavy. Volte uvážlivě.", .typingLimit = 25},
-    {.name = "presved", .kind = Kind::DropList, .rect = {120, 270, 67, 22}, .font = Tucne11, .colour = clYellow,
+    {.name = "presved", .kind = Kind::DropList, .rect = {120, 270, 67, 22}, .font = Bold11, .colour = clYellow,
      .hint = u"Přesvědčení postavy můžete případně změnit podle uvážení.", .items = presvedceni,
      .itemHeight = 14},
-    {.name = "pohlav", .kind = Kind::DropList, .rect = {120, 294, 85, 22}, .font = Tucne11, .colour = clYellow,
+    {.name = "pohlav", .kind = Kind::DropList, .rect = {120, 294, 85, 22}, .font = Bold11, .colour = clYellow,
      .items = pohlavi, .itemHeight = 14},
     // The buttons keep the dark text of the button face: yellow would not be legible on it.
-    {.name = "BitBtn1", .kind = Kind::Button, .rect = {360, 138, 169, 43}, .text = u"Opakuj hod", .font = Tucne16,
+    {.name = "BitBtn1", .kind = Kind::Button, .rect = {360, 138, 169, 43}, .text = u"Opakuj hod", .font = Bold16,
      .colour = clBlack, .hint = u"Vygeneruje znovu hodnoty vlastností a přesvědčení"},
-    {.name = "BitBtn2", .kind = Kind::Button, .rect = {360, 186, 169, 43}, .text = u"Zvyš úroveň", .font = Tucne16,
+    {.name = "BitBtn2", .kind = Kind::Button, .rect = {360, 186, 169, 43}, .text = u"Zvyš úroveň", .font = Bold16,
      .colour = clBlack, .hint = u"Zvýší úroveň o 1"},
-    {.name = "Button2", .kind = Kind::Button, .rect = {360, 234, 169, 43}, .text = u"Nová postava", .font = Tucne16,
+    {.name = "Button2", .kind = Kind::Button, .rect = {360, 234, 169, 43}, .text = u"Nová postava", .font = Bold16,
      .colour = clBlack, .hint = u"Vytvoří novou postavu (zeptá se na rasu a povolání)"},
     {.name = "Memo1", .kind = Kind::Memo, .rect = {396, 6, 133, 125},
      .text = u"Nejlepší kombinace:\nKroll válečník\nBarbar hraničář\nHobit alchymista\nElf kouzelník\nHobit zloděj",
      .font = {13}, .colour = clLime, .documentMargin = 2},
     {.name = "Button1", .kind = Kind::Button, .rect = {360, 282, 169, 43}, .text = u"Zjisti rozmezí VX",
-     .font = Tucne16, .colour = clBlack,
+     .font = Bold16, .colour = clBlack,
      .hint = u"Zobrazí minimální a maximální hodnotu indexu VX dosažitelnou pro toto povolání s touto rasou. "
              u"Nastaví minimální hodnoty."},
 };
@@ -92,7 +93,7 @@ constexpr Control basicsControls[] = {
 };
 
 constexpr Control Form3Controls[] = {
-    {.name = "Label1", .kind = Kind::Label, .rect = {18, 6, 0, 0}, .text = u"Zvolte specializaci:", .font = Tucne21},
+    {.name = "Label1", .kind = Kind::Label, .rect = {18, 6, 0, 0}, .text = u"Zvolte specializaci:", .font = Bold21},
     {.name = "Button1", .kind = Kind::Button, .rect = {6, 48, 217, 43}, .text = u"Specializace 1", .result = mrYes},
     {.name = "Button2", .kind = Kind::Button, .rect = {6, 108, 217, 43}, .text = u"Specializace 2", .result = mrNo},
 };
@@ -100,7 +101,7 @@ constexpr Control Form3Controls[] = {
 // The guide takes a while to lay out, so the box gets it when it is first shown.
 constexpr Control Form4Controls[] = {
     {.name = "Memo1", .kind = Kind::Memo, .rect = {6, 6, 523, 307}, .scrollBar = true},
-    {.name = "Button1", .kind = Kind::Button, .rect = {486, 318, 45, 25}, .text = u"X", .font = Tucne16,
+    {.name = "Button1", .kind = Kind::Button, .rect = {486, 318, 45, 25}, .text = u"X", .font = Bold16,
      .result = mrOk},
 };
 
@@ -108,18 +109,22 @@ constexpr Control Form5Controls[] = {
     {.name = "Label1", .kind = Kind::Label, .rect = {24, 12, 0, 0}, .text = u"Vytvořil tým Kex"},
     {.name = "Label2", .kind = Kind::Label, .rect = {36, 48, 0, 0}, .text = u"Napsáno v roce 2026"},
     {.name = "Label3", .kind = Kind::Label, .rect = {12, 84, 0, 0}, .text = u"Určeno pro Pány Jeskyně",
-     .font = Tucne21, .colour = clLime},
-    {.name = "BitBtn1", .kind = Kind::Button, .rect = {234, 138, 45, 37}, .text = u"X", .font = Tucne27,
+     .font = Bold21, .colour = clLime},
+    {.name = "BitBtn1", .kind = Kind::Button, .rect = {234, 138, 45, 37}, .text = u"X", .font = Bold27,
      .colour = clRed, .result = mrOk},
 };
 
+// clang-format on
+
 }  // namespace
 
+// clang-format off
 const WindowLayout Form1Layout{"Form1", u"Kex Generátor postav", {536, 329}, QPoint(186, 110), {16}, Form1Controls};
 const WindowLayout basicsLayout{"basics", u"Základ postavy - rasa a povolání", {296, 210}, {}, {16}, basicsControls};
-const WindowLayout Form3Layout{"Form3", u"Volba specializace", {227, 158}, {}, Tucne16, Form3Controls};
+const WindowLayout Form3Layout{"Form3", u"Volba specializace", {227, 158}, {}, Bold16, Form3Controls};
 const WindowLayout Form4Layout{"Form4", u"Nápověda k Kex Generátoru postav", {534, 348}, QPoint(174, 141), {13},
                                Form4Controls};
-const WindowLayout Form5Layout{"Form5", u"O programu", {284, 178}, {}, Tucne21, Form5Controls};
+const WindowLayout Form5Layout{"Form5", u"O programu", {284, 178}, {}, Bold21, Form5Controls};
+// clang-format on
 
 }  // namespace kex::ui
