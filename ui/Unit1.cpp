@@ -115,6 +115,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::nastavPostavu(const TPostava& postava) {
   postava_ = postava;
+  PovolOvladani();
   obnovOkno(0);
 }
 

@@ -40,8 +40,8 @@ class TForm1 : public QMainWindow {
 
   // The one character; all zero until a character is created or loaded.
   const TPostava& postava() const { return postava_; }
-  // Puts a record in place of the character and shows it, as a load from a file does but
-  // without enabling the commands: for tests and benchmarks that start from a given record.
+  // Puts a record in place of the character, enables the commands and shows it, as a load from
+  // a file does: for tests and benchmarks that start from a given record.
   void nastavPostavu(const TPostava& postava);
 
   // Loads the file as "Načíst postavu" does when the file is chosen in LDiag, which then offers

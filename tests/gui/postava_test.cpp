@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 
 #include "tests/core/dice.h"
+#include "engine/generovani.h"
 #include "tests/gui/okno.h"
 #include "ui/Unit4.h"
 #include "ui/radiogroup.h"
@@ -175,6 +177,22 @@ TEST_F(Postava, NewCharacterKeepsTheSexChosenBefore) {
   novaPostava(Kroll, Valecnik);
   EXPECT_EQ(pohlav->currentText(), QStringLiteral("Ženské"));
   EXPECT_EQ(okno->postava().pohlavi, 1);
+}
+
+// A record given to the window from outside is the character, shown and ready for commands.
+TEST_F(Postava, AGivenRecordIsShownAndTakesTheCommands) {
+  TPostava p{};
+  ConstantDice kostky(2);
+  NovaPostava(p, Trpaslik, Zlodej, kostky, FixedDayClock(0));
+  p.uroven = 7;
+  okno->nastavPostavu(p);
+
+  EXPECT_EQ(std::memcmp(&okno->postava(), &p, sizeof p), 0);
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Trpaslík"));
+  EXPECT_EQ(text("show_povo"), QStringLiteral("Zloděj"));
+  EXPECT_EQ(text("show_urov"), QStringLiteral("7"));
+  EXPECT_TRUE(prvek("BitBtn2")->isEnabled());
+  EXPECT_TRUE(akce("SaveChar1")->isEnabled());
 }
 
 }  // namespace
