@@ -64,13 +64,13 @@ void HodVlastnosti(TPostava& postava, TRezimHodu rezim, RandomSource& nahoda, co
 bool LzeHazet(const TPostava& postava) { return JeRasa(postava.rasa) && JePovolani(postava.povolani); }
 
 void NovaPostava(TPostava& postava, std::uint8_t rasa, std::uint8_t povolani, RandomSource& nahoda,
-                 const DayClock& hodiny) {
+                 const DayClock& hodiny, TRezimHodu rezim) {
   ZalozPostavu(postava);
   postava.rasa = rasa;
   postava.povolani = povolani;
   postava.uroven = 1;
   postava.zkusenost = 0;
-  HodVlastnosti(postava, rmHod, nahoda, hodiny);
+  HodVlastnosti(postava, rezim, nahoda, hodiny);
 }
 
 bool OpakujHod(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny) {

@@ -19,9 +19,10 @@ void HodVlastnosti(TPostava& postava, TRezimHodu rezim, RandomSource& nahoda, co
 // Whether the rule tables cover the record's race and class, so that it can be rolled again.
 bool LzeHazet(const TPostava& postava);
 
-// "Nová postava" once the dialog answered OK; rasa 0..6, povolani 0..4.
+// "Nová postava" once the dialog answered OK; rasa 0..6, povolani 0..4. The window always
+// rolls; the extreme modes give the best or the worst character of the race and class.
 void NovaPostava(TPostava& postava, std::uint8_t rasa, std::uint8_t povolani, RandomSource& nahoda,
-                 const DayClock& hodiny);
+                 const DayClock& hodiny, TRezimHodu rezim = rmHod);
 
 // "Opakuj hod". A record the tables do not cover stays as it is, and the answer is false.
 bool OpakujHod(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny);

@@ -25,17 +25,27 @@ std::string hodnotaABonus(const TVlastnost& v) {
   return std::to_string(v.hodnota) + " / " + std::to_string(v.bonus);
 }
 
-std::string textMagu(const TPostava& p) {
-  if (!MagickaPovolani(p.povolani)) return std::string(Nema);
+}  // namespace
+
+MagickeBody MagiePostavy(const TPostava& p) {
+  if (!MagickaPovolani(p.povolani)) return {MagickeBody::Druh::Nema};
   // Rows and columns the table does not hold (a level above 15, an alchemist of low Inteligence)
   // give no number.
   const auto body = TabulkaMaguPovolani(p.povolani)->at(p.uroven, p.vlastnost(Inteligence).hodnota);
-  if (!body) return std::string(Neznamo);
-  if (*body == ZnackaRuzne) return std::string(Ruzne);
-  return std::to_string(*body);
+  if (!body) return {MagickeBody::Druh::Neznamo};
+  if (*body == ZnackaRuzne) return {MagickeBody::Druh::Ruzne};
+  return {MagickeBody::Druh::Body, *body};
 }
 
-}  // namespace
+std::string TextMagu(const MagickeBody& magie) {
+  switch (magie.druh) {
+    case MagickeBody::Druh::Body: return std::to_string(magie.body);
+    case MagickeBody::Druh::Nema: return std::string(Nema);
+    case MagickeBody::Druh::Ruzne: return std::string(Ruzne);
+    case MagickeBody::Druh::Neznamo: break;
+  }
+  return std::string(Neznamo);
+}
 
 std::optional<std::int64_t> IndexVX(const TPostava& p) {
   if (!JePovolani(p.povolani)) return std::nullopt;
@@ -57,6 +67,14 @@ std::optional<std::int64_t> IndexVX(const TPostava& p) {
   }
 }
 
+std::optional<std::int64_t> ProcentoVX(const TPostava& p) {
+  const auto vx = IndexVX(p);
+  if (!vx) return std::nullopt;
+  const Rozsah rozsah = RozsahVX[ZakladniPovolani(p.povolani)];
+  // Integer division truncates toward zero; the percentage is not clamped.
+  return (*vx - rozsah.min) * 100 / (rozsah.max - rozsah.min);
+}
+
 ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool button1Enabled) {
   const TPostava& p = postava;
   ListPostavy l;
@@ -71,7 +89,7 @@ ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool b
   l.show_chr = hodnotaABonus(p.vlastnost(Charisma));
   l.presved = JePresvedceni(p.presvedceni) ? p.presvedceni - 1 : -1;
   l.show_hp = std::to_string(p.zivoty);
-  l.show_mg = textMagu(p);
+  l.show_mg = TextMagu(MagiePostavy(p));
   l.pohlav = JePohlavi(p.pohlavi) ? p.pohlavi : -1;
 
   const auto vx = IndexVX(p);
@@ -82,8 +100,7 @@ ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool b
     return l;
   }
   const Rozsah rozsah = RozsahVX[ZakladniPovolani(p.povolani)];
-  // Integer division truncates toward zero; the percentage is not clamped.
-  const std::int64_t procento = (*vx - rozsah.min) * 100 / (rozsah.max - rozsah.min);
+  const std::int64_t procento = *ProcentoVX(p);
   l.show_total = "Index: " + std::to_string(*vx);
   l.show_totrel = "VX:" + std::to_string(*vx) + " = " + std::to_string(procento) + "%";
   l.show_totrel_hint = textRozsahu(std::to_string(rozsah.min), std::to_string(rozsah.max));

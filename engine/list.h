@@ -36,6 +36,19 @@ inline constexpr int DelkaOchlazeniMs = 1500;
 // class the tables do not cover. Wider than the record's integers, so no loaded value overflows.
 std::optional<std::int64_t> IndexVX(const TPostava& postava);
 
+// VX as a percentage of the basic class's range, truncated toward zero and not clamped.
+// None for a class the tables do not cover.
+std::optional<std::int64_t> ProcentoVX(const TPostava& postava);
+
+// The magic points of the sheet: a number, or why there is none.
+struct MagickeBody {
+  enum class Druh { Body, Nema, Ruzne, Neznamo } druh;  // a number; "nemá"; "různé"; "???"
+  std::int32_t body = 0;                                // with Druh::Body only
+};
+MagickeBody MagiePostavy(const TPostava& postava);
+// The sheet's text for them (Windows-1250 bytes).
+std::string TextMagu(const MagickeBody& magie);
+
 ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool button1Enabled);
 
 }  // namespace kex

@@ -8,7 +8,7 @@
 
 namespace kex {
 
-std::optional<std::string> ZjistiRozmeziVX(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny) {
+std::optional<MezeVX> ZmerRozmeziVX(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny) {
   if (!LzeHazet(postava)) return std::nullopt;
   // The start values bound what is reported: the maximum is never below 0, the minimum never above 50.
   std::int64_t max = 0;
@@ -20,7 +20,13 @@ std::optional<std::string> ZjistiRozmeziVX(TPostava& postava, RandomSource& naho
     max = std::max(max, v);
     min = std::min(min, v);
   }
-  return "VX: " + std::to_string(min) + " - " + std::to_string(max);
+  return MezeVX{min, max};
+}
+
+std::optional<std::string> ZjistiRozmeziVX(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny) {
+  const auto meze = ZmerRozmeziVX(postava, nahoda, hodiny);
+  if (!meze) return std::nullopt;
+  return "VX: " + std::to_string(meze->min) + " - " + std::to_string(meze->max);
 }
 
 }  // namespace kex
