@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "files/chyby.h"
@@ -48,6 +50,21 @@ class InputFile {
 // leaves an existing file's content as it was, except a failure of the disk itself in the
 // middle of rewriting a file that could not be replaced as a whole.
 [[nodiscard]] IoKod replaceFile(const std::filesystem::path& cesta, std::string_view bytes);
+
+// Content too long to be held in memory (a long batch of characters), handed out piece by
+// piece. The replace may need it more than once (a new file first, then a rewrite in place),
+// so each call of writeTo gives all of it again from its start.
+class ContentSource {
+ public:
+  virtual ~ContentSource() = default;
+  virtual std::uint64_t size() const = 0;
+  // Hands the content to `write` in pieces; returns the first nonzero result of `write`, or
+  // the system error number of reading the content itself, or 0.
+  virtual int writeTo(const std::function<int(std::string_view piece)>& write) const = 0;
+};
+
+// replaceFile for such content, with the same rules.
+[[nodiscard]] IoKod replaceFile(const std::filesystem::path& cesta, const ContentSource& obsah);
 
 // The steps of replaceFile, for tests that stop a save or make it fail in the middle.
 enum class WriteStep {

@@ -1,7 +1,10 @@
 // Helpers the implementations of system_file.h share; not for the callers of the file calls.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "files/chyby.h"
 #include "files/system_file.h"
@@ -13,5 +16,16 @@ namespace kex {
 
 // The error number the test hook makes the step fail with; 0 to run it.
 [[nodiscard]] int injectedError(WriteStep krok);
+
+// Bytes in memory as content.
+class BytesSource final : public ContentSource {
+ public:
+  explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
+  std::uint64_t size() const override { return bytes_.size(); }
+  int writeTo(const std::function<int(std::string_view)>& write) const override { return write(bytes_); }
+
+ private:
+  std::string_view bytes_;
+};
 
 }  // namespace kex

@@ -107,7 +107,6 @@ int waitFor(int fd, short udalost, Clock::time_point konec) {
 }
 
 int writeAll(int fd, std::string_view bytes, Clock::time_point konec) {
-  if (const int chyba = injectedError(WriteStep::Write)) return chyba;
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -120,6 +119,11 @@ int writeAll(int fd, std::string_view bytes, Clock::time_point konec) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return 0;
+}
+
+int writeContent(int fd, const ContentSource& obsah, Clock::time_point konec) {
+  if (const int chyba = injectedError(WriteStep::Write)) return chyba;
+  return obsah.writeTo([&](std::string_view kus) { return writeAll(fd, kus, konec); });
 }
 
 int flush(int fd) {
@@ -374,11 +378,16 @@ struct Pokus {
 // rewrite in place, which needs neither the folder's rights nor a second copy's space.
 Pokus fallBack(int chyba) { return {chyba == EIO ? Vysledek::Selhani : Vysledek::NaMiste, chyba}; }
 
-Pokus replaceByRename(int stary, const struct stat& st, const Entry& zaznam, std::string_view bytes,
+Pokus replaceByRename(int stary, const struct stat& st, const Entry& zaznam, const ContentSource& obsah,
                       Clock::time_point konec) {
   TemporaryFile novy(zaznam.slozka.get());
   if (const int chyba = novy.create(0600)) return fallBack(chyba);
-  if (const int chyba = writeAll(novy.fd(), bytes, konec)) return fallBack(chyba);
+  int chybaZapisu = 0;
+  if (const int chyba = injectedError(WriteStep::Write)) return fallBack(chyba);
+  if (const int chyba = obsah.writeTo([&](std::string_view kus) { return chybaZapisu = writeAll(novy.fd(), kus, konec); })) {
+    // The content's own failure would meet the rewrite in place too: the old file stays.
+    return chybaZapisu ? fallBack(chyba) : Pokus{Vysledek::Selhani, chyba};
+  }
   if (!copyIdentity(stary, st, novy.fd())) return {Vysledek::NaMiste};
   if (const int chyba = flush(novy.fd())) return fallBack(chyba);
   // The target may have been moved away since it was opened.
@@ -402,49 +411,49 @@ int extend(int fd, off_t od, off_t delka) {
 
 // The file is made long enough before any of its bytes changes, so that a full disk or the
 // size limit fails the save while the old content is still whole.
-int rewriteInPlace(Fd& soubor, const struct stat& st, std::string_view bytes) {
+int rewriteInPlace(Fd& soubor, const struct stat& st, const ContentSource& obsah) {
   const int fd = soubor.get();
-  const auto nova = static_cast<off_t>(bytes.size());
+  const auto nova = static_cast<off_t>(obsah.size());
   if (st.st_size < nova) {
     if (const int chyba = extend(fd, st.st_size, nova)) return chyba;
   }
   if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
-  if (const int chyba = writeAll(fd, bytes, Clock::now() + NonRegularFileWait)) return chyba;
+  if (const int chyba = writeContent(fd, obsah, Clock::now() + NonRegularFileWait)) return chyba;
   if (st.st_size > nova && ::ftruncate(fd, nova) != 0) return errno;
   if (const int chyba = flush(fd)) return chyba;
   return soubor.close();
 }
 
-IoKod replaceExisting(const fs::path& cesta, Fd& soubor, const struct stat& st, std::string_view bytes) {
+IoKod replaceExisting(const fs::path& cesta, Fd& soubor, const struct stat& st, const ContentSource& obsah) {
   // A write past the limit would stop short in the middle, wherever it is written.
   rlimit limit{};
-  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && bytes.size() > limit.rlim_cur)
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && obsah.size() > limit.rlim_cur)
     return fileCode(EFBIG);
 
   Entry zaznam;
   if (st.st_nlink == 1 && !isMountPoint(soubor.get()) && findEntry(cesta, soubor.get(), st, zaznam) &&
       !foldersEntriesStay(zaznam.slozka.get())) {
-    const Pokus pokus = replaceByRename(soubor.get(), st, zaznam, bytes, Clock::now() + NonRegularFileWait);
+    const Pokus pokus = replaceByRename(soubor.get(), st, zaznam, obsah, Clock::now() + NonRegularFileWait);
     // The old file is gone from the folder; whatever its close says no longer matters.
     if (pokus.vysledek == Vysledek::Hotovo) return ioOk;
     if (pokus.vysledek == Vysledek::Selhani) return fileCode(pokus.chyba);
   }
-  return fileCode(rewriteInPlace(soubor, st, bytes));
+  return fileCode(rewriteInPlace(soubor, st, obsah));
 }
 
 // A pipe or a device: written as it is, never flushed, with a bounded wait for the reader.
-IoKod writeStream(Fd& soubor, std::string_view bytes, Clock::time_point konec) {
-  if (const int chyba = writeAll(soubor.get(), bytes, konec)) return fileCode(chyba);
+IoKod writeStream(Fd& soubor, const ContentSource& obsah, Clock::time_point konec) {
+  if (const int chyba = writeContent(soubor.get(), obsah, konec)) return fileCode(chyba);
   return fileCode(soubor.close());
 }
 
 // A new file at `cesta`, whose folder exists: it gets its name only when it is complete.
-IoKod createFile(const fs::path& cesta, std::string_view bytes) {
+IoKod createFile(const fs::path& cesta, const ContentSource& obsah) {
   Entry zaznam;
   if (const int chyba = openEntry(cesta, zaznam)) return pathCode(chyba);
   TemporaryFile novy(zaznam.slozka.get());
   if (const int chyba = novy.create(0666)) return pathCode(chyba);  // with the process's umask
-  if (const int chyba = writeAll(novy.fd(), bytes, Clock::now() + NonRegularFileWait)) return fileCode(chyba);
+  if (const int chyba = writeContent(novy.fd(), obsah, Clock::now() + NonRegularFileWait)) return fileCode(chyba);
   if (const int chyba = flush(novy.fd())) return fileCode(chyba);
   if (const int chyba = novy.name(zaznam.jmeno, false)) return pathCode(chyba);
   flushFolder(zaznam.slozka.get());
@@ -453,14 +462,14 @@ IoKod createFile(const fs::path& cesta, std::string_view bytes) {
 
 // The file a dangling symbolic link names: the system follows the link and creates the file,
 // which is then replaced as an existing one, and removed again when that fails.
-IoKod createThroughLink(const fs::path& cesta, std::string_view bytes) {
+IoKod createThroughLink(const fs::path& cesta, const ContentSource& obsah) {
   Fd soubor;
   if (const int chyba = openAt(AT_FDCWD, cesta.c_str(), O_WRONLY | O_CREAT, 0666, soubor)) return pathCode(chyba);
   struct stat st {};
   if (::fstat(soubor.get(), &st) != 0) return fileCode(errno);
   Entry zaznam;
   const bool nalezen = findEntry(cesta, soubor.get(), st, zaznam);
-  const IoKod kod = replaceExisting(cesta, soubor, st, bytes);
+  const IoKod kod = replaceExisting(cesta, soubor, st, obsah);
   if (kod && nalezen && st.st_size == 0 && isEntryOf(zaznam, st)) ::unlinkat(zaznam.slozka.get(), zaznam.jmeno.c_str(), 0);
   return kod;
 }
@@ -503,7 +512,9 @@ IoKod InputFile::close() {
   return ::close(fd) == 0 ? ioOk : fileCode(errno);
 }
 
-IoKod replaceFile(const fs::path& cesta, std::string_view bytes) {
+IoKod replaceFile(const fs::path& cesta, std::string_view bytes) { return replaceFile(cesta, BytesSource(bytes)); }
+
+IoKod replaceFile(const fs::path& cesta, const ContentSource& obsah) {
   if (const IoKod kod = checkName(cesta)) return kod;
   ignoreWriteSignals();
   const auto konec = Clock::now() + NonRegularFileWait;
@@ -512,12 +523,12 @@ IoKod replaceFile(const fs::path& cesta, std::string_view bytes) {
     if (chyba != ENOENT) return pathCode(chyba);
     struct stat odkaz {};
     const bool jeOdkaz = ::lstat(cesta.c_str(), &odkaz) == 0 && S_ISLNK(odkaz.st_mode);
-    return jeOdkaz ? createThroughLink(cesta, bytes) : createFile(cesta, bytes);
+    return jeOdkaz ? createThroughLink(cesta, obsah) : createFile(cesta, obsah);
   }
   struct stat st {};
   if (::fstat(soubor.get(), &st) != 0) return fileCode(errno);
-  if (!S_ISREG(st.st_mode)) return writeStream(soubor, bytes, konec);
-  return replaceExisting(cesta, soubor, st, bytes);
+  if (!S_ISREG(st.st_mode)) return writeStream(soubor, obsah, konec);
+  return replaceExisting(cesta, soubor, st, obsah);
 }
 
 }  // namespace kex

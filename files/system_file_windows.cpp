@@ -114,6 +114,10 @@ DWORD writeAll(HANDLE h, std::string_view bytes) {
   return 0;
 }
 
+DWORD writeContent(HANDLE h, const ContentSource& obsah) {
+  return static_cast<DWORD>(obsah.writeTo([h](std::string_view kus) { return static_cast<int>(writeAll(h, kus)); }));
+}
+
 // A new, empty file beside the target; the caller removes it on every path but success.
 DWORD createTemporary(const std::wstring& slozka, Handle& soubor, std::wstring& docasna) {
   static std::atomic<unsigned> poradi{0};
@@ -133,7 +137,7 @@ DWORD createTemporary(const std::wstring& slozka, Handle& soubor, std::wstring& 
 
 // Writes the temporary file and puts it in the target's place: ReplaceFileW over an existing
 // file, MoveFileExW for a new one.
-IoKod replaceWhole(const std::wstring& cil, bool existuje, std::string_view bytes, bool& zadnaSlozka) {
+IoKod replaceWhole(const std::wstring& cil, bool existuje, const ContentSource& obsah, bool& zadnaSlozka) {
   Handle soubor;
   std::wstring docasna;
   DWORD chyba = injectedError(WriteStep::CreateNamed);
@@ -144,7 +148,7 @@ IoKod replaceWhole(const std::wstring& cil, bool existuje, std::string_view byte
   }
 
   IoKod kod = ioOk;
-  if ((chyba = injectedError(WriteStep::Write)) != 0 || (chyba = writeAll(soubor.get(), bytes)) != 0) {
+  if ((chyba = injectedError(WriteStep::Write)) != 0 || (chyba = writeContent(soubor.get(), obsah)) != 0) {
     kod = fileCode(chyba);
   } else if ((chyba = injectedError(WriteStep::Flush)) != 0 ||
              (!::FlushFileBuffers(soubor.get()) && (chyba = ::GetLastError()) != 0)) {
@@ -167,11 +171,11 @@ IoKod replaceWhole(const std::wstring& cil, bool existuje, std::string_view byte
 }
 
 // Rewrites the open target from its start and cuts it to the new length.
-IoKod rewriteInPlace(HANDLE h, std::string_view bytes) {
+IoKod rewriteInPlace(HANDLE h, const ContentSource& obsah) {
   LARGE_INTEGER zacatek{};
   DWORD chyba = injectedError(WriteStep::Write);
   if (!chyba && !::SetFilePointerEx(h, zacatek, nullptr, FILE_BEGIN)) chyba = ::GetLastError();
-  if (!chyba) chyba = writeAll(h, bytes);
+  if (!chyba) chyba = writeContent(h, obsah);
   if (!chyba && !::SetEndOfFile(h)) chyba = ::GetLastError();
   if (!chyba) chyba = injectedError(WriteStep::Flush);
   if (!chyba && !::FlushFileBuffers(h)) chyba = ::GetLastError();
@@ -236,7 +240,9 @@ IoKod InputFile::close() {
   return fileCode(h.close());
 }
 
-IoKod replaceFile(const fs::path& cesta, std::string_view bytes) {
+IoKod replaceFile(const fs::path& cesta, std::string_view bytes) { return replaceFile(cesta, BytesSource(bytes)); }
+
+IoKod replaceFile(const fs::path& cesta, const ContentSource& obsah) {
   if (const IoKod kod = checkName(cesta)) return kod;
   std::wstring plna;
   if (const DWORD chyba = extendedPath(cesta, plna)) return pathCode(chyba);
@@ -248,11 +254,11 @@ IoKod replaceFile(const fs::path& cesta, std::string_view bytes) {
     const DWORD chyba = ::GetLastError();
     if (chyba != ERROR_FILE_NOT_FOUND) return pathCode(chyba);
     bool zadnaSlozka = false;
-    return replaceWhole(plna, false, bytes, zadnaSlozka);
+    return replaceWhole(plna, false, obsah, zadnaSlozka);
   }
   if (::GetFileType(cil.get()) != FILE_TYPE_DISK) {
     // A device or a pipe is written as it is, never replaced by a file.
-    IoKod kod = fileCode(writeAll(cil.get(), bytes));
+    IoKod kod = fileCode(writeContent(cil.get(), obsah));
     if (!kod) kod = fileCode(cil.close());
     return kod;
   }
@@ -268,14 +274,14 @@ IoKod replaceFile(const fs::path& cesta, std::string_view bytes) {
   if (udaje.nNumberOfLinks == 1 && finalPath(cil.get(), skutecna) == 0) {
     (void)cil.close();  // ReplaceFileW wants the target closed; nothing was written through it
     bool zadnaSlozka = false;
-    const IoKod kod = replaceWhole(skutecna, true, bytes, zadnaSlozka);
+    const IoKod kod = replaceWhole(skutecna, true, obsah, zadnaSlozka);
     if (!zadnaSlozka) return kod;
     // No new file may be made in the folder, but the target may be written.
     cil.reset(::CreateFileW(skutecna.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!cil.valid()) return pathCode(::GetLastError());
   }
-  IoKod kod = rewriteInPlace(cil.get(), bytes);
+  IoKod kod = rewriteInPlace(cil.get(), obsah);
   if (!kod) kod = fileCode(cil.close());
   return kod;
 }
