@@ -1,0 +1,528 @@
+// kexgen: characters by the rules of the window, many at once, from the command line.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/batch_random.h"
+#include "cli/format_module.h"
+#include "cli/formats.h"
+#include "cli/names.h"
+#include "cli/progress.h"
+#include "engine/generovani.h"
+#include "engine/list.h"
+#include "engine/rozmezi.h"
+#include "engine/upravy.h"
+#include "engine/uroven.h"
+#include "cli/spool.h"
+#include "files/soubor.h"
+#include "files/system_file.h"
+#include "model/cp1250.h"
+#include "model/konst.h"
+
+namespace kex::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ExitOk = 0;
+constexpr int ExitIoError = 1;
+constexpr int ExitUsage = 2;
+
+// Output is handed to the system in pieces of about this size.
+constexpr std::size_t PieceSize = 1U << 18U;
+
+// A usage error: the argument, what is wrong with it, and where help is.
+int usageError(const std::string& zprava, const std::string& prikaz) {
+  std::cerr << "kexgen: " << zprava << " (see 'kexgen " << (prikaz.empty() ? "" : prikaz + " ") << "--help')\n";
+  return ExitUsage;
+}
+
+void ioError(const fs::path& cesta, IoKod kod, const std::string& dodatek = "") {
+  std::cerr << "kexgen: " << cesta.string() << ": " << ZpravaChyby(kod) << "." << dodatek << "\n";
+}
+
+struct OutputOptions {
+  std::string format = "txt";
+  std::string output;
+  std::string encoding;
+  bool force = false;
+  bool quiet = false;
+  bool verbose = false;
+};
+
+void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
+  prikaz.add_option("--format,-f", o.format, "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf")
+      ->check(CLI::IsMember({"txt", "csv", "json", "jsonl", "kex", "pdf"}))
+      ->capture_default_str();
+  prikaz.add_option("--output,-o", o.output,
+                    "a file, or a folder (an existing one, or a path ending in /) for one file per character; "
+                    "standard output without it");
+  prikaz.add_flag("--force", o.force, "replace files that exist");
+  prikaz.add_option("--encoding", o.encoding,
+                    "txt only: utf-8 (LF line ends) or cp1250 (the export's bytes, CR LF); "
+                    "by default cp1250, and utf-8 on a terminal")
+      ->check(CLI::IsMember({"utf-8", "cp1250"}));
+  prikaz.add_flag("--quiet,-q", o.quiet, "no progress on a terminal");
+  prikaz.add_flag("--verbose,-v", o.verbose, "say the seed and what was written");
+}
+
+// One character on its way out, with what names its file in a folder.
+struct Item {
+  TPostava postava;
+  std::uint64_t cislo = 0;         // in the batch, or among the files shown
+  bool jmenoSCislem = false;       // the name holds the number already
+};
+
+// The file name of a character in a folder: its name, and its number unless the name has it.
+std::string fileStem(const Item& item) {
+  const std::string jmeno = cp1250::decode(item.postava.jmeno.text());
+  return safeFileStem(item.jmenoSCislem ? jmeno : jmeno + " " + std::to_string(item.cislo));
+}
+
+// Hands out the characters one by one; none when there are no more.
+using Source = std::function<std::optional<Item>()>;
+
+class Emitter {
+ public:
+  Emitter(const OutputOptions& o, std::string prikaz) : options_(o), prikaz_(std::move(prikaz)) {}
+
+  // Checks the options against where the output goes; a usage error's exit code, or none.
+  std::optional<int> prepare(std::uint64_t pocet) {
+    if (!options_.output.empty()) {
+      std::error_code chyba;
+      slozka_ = options_.output.back() == '/' || fs::is_directory(options_.output, chyba);
+    }
+    if (!options_.encoding.empty() && options_.format != "txt")
+      return usageError("--encoding: applies to --format txt only", prikaz_);
+    Encoding encoding = Encoding::Export;
+    if (options_.encoding == "utf-8" ||
+        (options_.encoding.empty() && options_.output.empty() && ::isatty(STDOUT_FILENO) == 1))
+      encoding = Encoding::Utf8;
+
+    if (isModuleFormat(options_.format)) {
+      const std::string format = options_.format;
+      // The module is loaded once; further writers for a folder come from the same factory.
+      std::string chyba;
+      if (!moduleWriter(format, chyba)) {
+        std::cerr << "kexgen: --format " << format << ": " << chyba << "\n";
+        return ExitIoError;
+      }
+      factory_ = [format] {
+        std::string ignored;
+        return moduleWriter(format, ignored);
+      };
+    } else {
+      const std::string format = options_.format;
+      factory_ = [format, encoding] { return builtInWriter(format, encoding); };
+    }
+    const auto writer = factory_();
+    if (writer->binary() && !slozka_ && pocet > 1)
+      return usageError("--format " + options_.format + ": more than one character needs --output DIR/", prikaz_);
+    if (writer->binary() && options_.output.empty() && ::isatty(STDOUT_FILENO) == 1)
+      return usageError("--format " + options_.format +
+                            ": binary output is not shown on a terminal; give --output or redirect it",
+                        prikaz_);
+    return std::nullopt;
+  }
+
+  // Writes every character of the source; the exit code.
+  int run(const Source& source, Progress& progress) {
+    if (slozka_) return toFolder(source, progress);
+    const auto writer = factory_();
+    // The batch, piece by piece, to `write`; its first error ends it.
+    const auto batch = [&](const auto& write) -> IoKod {
+      std::string kus;
+      kus.reserve(PieceSize + PieceSize / 4);
+      writer->begin(kus);
+      std::uint64_t hotovo = 0;
+      while (auto item = source()) {
+        writer->character(kus, item->postava);
+        progress.tick(++hotovo);
+        if (kus.size() >= PieceSize) {
+          if (const IoKod kod = write(kus)) return kod;
+          kus.clear();
+        }
+      }
+      writer->end(kus);
+      return write(kus);
+    };
+    if (options_.output.empty()) {
+      const IoKod kod = batch([](std::string_view kus) { return writeToStandardOutput(kus); });
+      progress.finish();
+      if (kod) ioError("standard output", kod);
+      return kod ? ExitIoError : ExitOk;
+    }
+    const fs::path cil = options_.output;
+    if (!options_.force && exists(cil)) {
+      std::cerr << "kexgen: " << cil.string() << ": the file exists; --force replaces it\n";
+      return ExitIoError;
+    }
+    Spool spool;
+    IoKod kod = spool.create(cil);
+    if (!kod) kod = batch([&](std::string_view kus) { return spool.write(kus); });
+    progress.finish();
+    if (!kod) kod = replaceFile(cil, spool);
+    if (kod) ioError(cil, kod, " Nothing was written.");
+    return kod ? ExitIoError : ExitOk;
+  }
+
+ private:
+  static bool exists(const fs::path& cesta) {
+    std::error_code chyba;
+    return fs::symlink_status(cesta, chyba).type() != fs::file_type::not_found;
+  }
+
+  int toFolder(const Source& source, Progress& progress) {
+    const fs::path slozka = options_.output;
+    std::error_code chyba;
+    fs::create_directories(slozka, chyba);
+    if (chyba) {
+      ioError(slozka, KodChybySystemu(chyba.value()));
+      return ExitIoError;
+    }
+    std::uint64_t zapsano = 0;
+    const auto kolik = [&] {
+      return " " + std::to_string(zapsano) + (zapsano == 1 ? " file was" : " files were") + " written.";
+    };
+    while (auto item = source()) {
+      const auto writer = factory_();
+      std::string obsah;
+      writer->begin(obsah);
+      writer->character(obsah, item->postava);
+      writer->end(obsah);
+      const fs::path cesta = slozka / fs::path(fileStem(*item) + std::string(writer->extension()));
+      if (!options_.force && exists(cesta)) {
+        progress.finish();
+        std::cerr << "kexgen: " << cesta.string() << ": the file exists; --force replaces it." << kolik() << "\n";
+        return ExitIoError;
+      }
+      if (const IoKod kod = replaceFile(cesta, obsah)) {
+        progress.finish();
+        ioError(cesta, kod, kolik());
+        return ExitIoError;
+      }
+      ++zapsano;
+      if (options_.verbose) std::cerr << "kexgen: wrote " << cesta.string() << "\n";
+      progress.tick(zapsano);
+    }
+    progress.finish();
+    return ExitOk;
+  }
+
+  const OutputOptions& options_;
+  std::string prikaz_;
+  bool slozka_ = false;
+  std::function<std::unique_ptr<Writer>()> factory_;
+};
+
+// --- new ---
+
+struct NewOptions {
+  std::string rasa;
+  std::string povolani;
+  int uroven = 1;
+  std::uint64_t pocet = 1;
+  std::string specializace = "random";
+  std::string rezim = "roll";
+  std::uint64_t bestOf = 1;
+  std::optional<std::string> jmeno;
+  std::string pohlavi;
+  std::optional<std::uint64_t> seed;
+};
+
+// Raises a character to the level by the steps of "Zvyš úroveň", with the specialisation of
+// the option on the step into level 6.
+void raise(TPostava& p, int uroven, std::string_view volba, RandomSource& nahoda) {
+  const OtazkaSpecializace otazka = [&](std::string_view, std::string_view) {
+    if (volba == "1") return Specializace::Prvni;
+    if (volba == "2") return Specializace::Druha;
+    return nahoda.below(2) == 0 ? Specializace::Prvni : Specializace::Druha;
+  };
+  while (p.uroven < uroven) ZvysUroven(p, nahoda, otazka);
+}
+
+int runNew(const NewOptions& o, const OutputOptions& vystup) {
+  const auto rasa = parseRace(o.rasa);
+  if (!rasa) return usageError("--race: unknown race \"" + o.rasa + "\"; valid: " + raceChoices(), "new");
+  const auto povolani = parseBasicClass(o.povolani);
+  if (!povolani) return usageError("--class: unknown class \"" + o.povolani + "\"; valid: " + classChoices(), "new");
+  // Without --name the characters keep the name a new character gets.
+  const std::optional<NameTemplate> jmena = o.jmeno ? std::optional(NameTemplate(*o.jmeno)) : std::nullopt;
+  // The widest number makes the longest name.
+  if (const auto problem = jmena ? jmena->problem(o.pocet) : std::nullopt)
+    return usageError("--name: " + *problem, "new");
+
+  Emitter emitter(vystup, "new");
+  if (const auto kod = emitter.prepare(o.pocet)) return *kod;
+
+  const std::uint64_t seed = o.seed.value_or(freshSeed());
+  if (vystup.verbose) std::cerr << "kexgen: seed " << seed << "\n";
+  BatchRandom nahoda(seed);
+  const FixedDayClock hodiny;  // the time of day takes no part in a batch
+  const TRezimHodu rezim = o.rezim == "max" ? rmMaximum : o.rezim == "min" ? rmMinimum : rmHod;
+  const bool cislovana = jmena && jmena->numbered();
+
+  std::uint64_t n = 0;
+  const Source source = [&]() -> std::optional<Item> {
+    if (n == o.pocet) return std::nullopt;
+    ++n;
+    Item item{};
+    std::optional<std::int64_t> nejlepsi;
+    for (std::uint64_t k = 0; k < o.bestOf; ++k) {
+      TPostava pokus{};
+      NovaPostava(pokus, *rasa, *povolani, nahoda, hodiny, rezim);
+      const std::optional<std::int64_t> vx = IndexVX(pokus);
+      if (!nejlepsi || *vx > *nejlepsi) {
+        nejlepsi = vx;
+        item.postava = pokus;
+      }
+    }
+    TPostava& p = item.postava;
+    if (jmena) ZmenJmeno(p, jmena->bytes(n));
+    if (!o.pohlavi.empty()) ZmenPohlavi(p, o.pohlavi == "f" ? Zenske : Muzske);
+    raise(p, o.uroven, o.specializace, nahoda);
+    item.cislo = n;
+    item.jmenoSCislem = cislovana;
+    return item;
+  };
+  Progress progress(o.pocet, vystup.quiet);
+  return emitter.run(source, progress);
+}
+
+// --- show ---
+
+int runShow(const std::vector<std::string>& soubory, const OutputOptions& vystup) {
+  Emitter emitter(vystup, "show");
+  if (const auto kod = emitter.prepare(soubory.size())) return *kod;
+  bool selhal = false;
+  std::size_t i = 0;
+  const Source source = [&]() -> std::optional<Item> {
+    while (i < soubory.size()) {
+      const std::string& cesta = soubory[i++];
+      Item item{};
+      if (const IoKod kod = NactiPostavu(item.postava, cesta)) {
+        ioError(cesta, kod);
+        selhal = true;
+        continue;
+      }
+      item.cislo = i;
+      return item;
+    }
+    return std::nullopt;
+  };
+  Progress progress(soubory.size(), vystup.quiet);
+  const int kod = emitter.run(source, progress);
+  return kod != ExitOk ? kod : selhal ? ExitIoError : ExitOk;
+}
+
+// --- probe ---
+
+struct ProbeOptions {
+  std::string rasa;
+  std::string povolani;
+  bool vse = false;
+  std::string format = "txt";
+  std::string output;
+  bool force = false;
+};
+
+struct ProbeRow {
+  std::uint8_t rasa;
+  std::uint8_t povolani;
+  MezeVX meze;
+};
+
+std::string padded(const std::string& utf8, std::size_t sirka) {
+  std::size_t znaku = 0;
+  for (const char c : utf8) znaku += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+  return utf8 + std::string(sirka > znaku ? sirka - znaku : 1, ' ');
+}
+
+std::string probeText(const std::vector<ProbeRow>& radky, const std::string& format) {
+  std::string out;
+  const auto nazev = [](std::string_view bajty) { return cp1250::decode(bajty); };
+  const auto json = [&](const ProbeRow& r) {
+    std::string o = "{\"race\":{\"code\":" + std::to_string(r.rasa) + ",\"name\":";
+    appendJsonString(o, nazev(NazevRasy(r.rasa)));
+    o += "},\"class\":{\"code\":" + std::to_string(r.povolani) + ",\"name\":";
+    appendJsonString(o, nazev(NazevPovolani(r.povolani)));
+    return o + "},\"vx_min\":" + std::to_string(r.meze.min) + ",\"vx_max\":" + std::to_string(r.meze.max) + "}";
+  };
+  if (format == "csv") out += "race,class,vx_min,vx_max\r\n";
+  if (format == "json") out += "[";
+  for (std::size_t i = 0; i < radky.size(); ++i) {
+    const ProbeRow& r = radky[i];
+    const std::string popisek = "VX: " + std::to_string(r.meze.min) + " - " + std::to_string(r.meze.max);
+    if (format == "txt" && radky.size() == 1) {
+      out += popisek + "\n";
+    } else if (format == "txt") {
+      out += padded(nazev(NazevRasy(r.rasa)), 10) + padded(nazev(NazevPovolani(r.povolani)), 12) + popisek + "\n";
+    } else if (format == "csv") {
+      out += nazev(NazevRasy(r.rasa)) + "," + nazev(NazevPovolani(r.povolani)) + "," + std::to_string(r.meze.min) +
+             "," + std::to_string(r.meze.max) + "\r\n";
+    } else if (format == "json") {
+      out += (i != 0 ? ",\n" : "\n") + json(r);
+    } else {
+      out += json(r) + "\n";
+    }
+  }
+  if (format == "json") out += radky.empty() ? "]\n" : "\n]\n";
+  return out;
+}
+
+int runProbe(const ProbeOptions& o) {
+  std::vector<std::uint8_t> rasy;
+  std::vector<std::uint8_t> povolani;
+  if (o.vse) {
+    if (!o.rasa.empty() || !o.povolani.empty())
+      return usageError("--all: takes no --race or --class", "probe");
+    for (std::uint8_t r = 0; r < PocetRas; ++r) rasy.push_back(r);
+    for (std::uint8_t c = 0; c < PocetZakladnichPovolani; ++c) povolani.push_back(c);
+  } else {
+    if (o.rasa.empty() || o.povolani.empty()) return usageError("--race and --class, or --all, are required", "probe");
+    const auto r = parseRace(o.rasa);
+    if (!r) return usageError("--race: unknown race \"" + o.rasa + "\"; valid: " + raceChoices(), "probe");
+    const auto c = parseBasicClass(o.povolani);
+    if (!c) return usageError("--class: unknown class \"" + o.povolani + "\"; valid: " + classChoices(), "probe");
+    rasy.push_back(*r);
+    povolani.push_back(*c);
+  }
+  // The probe draws only the alignment, which it does not report.
+  BatchRandom nahoda(0);
+  const FixedDayClock hodiny;
+  std::vector<ProbeRow> radky;
+  for (const std::uint8_t r : rasy) {
+    for (const std::uint8_t c : povolani) {
+      TPostava p{};
+      NovaPostava(p, r, c, nahoda, hodiny);
+      radky.push_back({r, c, *ZmerRozmeziVX(p, nahoda, hodiny)});
+    }
+  }
+  const std::string text = probeText(radky, o.format);
+  if (o.output.empty()) {
+    if (const IoKod kod = writeToStandardOutput(text)) {
+      ioError("standard output", kod);
+      return ExitIoError;
+    }
+    return ExitOk;
+  }
+  std::error_code chyba;
+  if (!o.force && fs::symlink_status(o.output, chyba).type() != fs::file_type::not_found) {
+    std::cerr << "kexgen: " << o.output << ": the file exists; --force replaces it\n";
+    return ExitIoError;
+  }
+  if (const IoKod kod = replaceFile(o.output, text)) {
+    ioError(o.output, kod);
+    return ExitIoError;
+  }
+  return ExitOk;
+}
+
+// The name of the command whose arguments failed, for the pointer to its help.
+std::string failedCommand(const CLI::App& app) {
+  for (const CLI::App* s : app.get_subcommands()) return s->get_name();
+  return "";
+}
+
+int run(int argc, char** argv) {
+  CLI::App app{"kexgen: characters for the game master by the rules of Kex - Generátor postav, many at once.",
+               "kexgen"};
+  app.set_version_flag("--version", KEX_VERSION, "the program's version");
+  app.require_subcommand(1, 1);
+  app.footer("Exit status: 0 success, 1 an I/O error (the path and its message on stderr), 2 a usage error.");
+
+  NewOptions novy;
+  OutputOptions vystupNovy;
+  CLI::App* nw = app.add_subcommand("new", "generate characters as \"Nová postava\" does and raise them to a level");
+  nw->add_option("--race,-r", novy.rasa, "the race by its Czech name, with or without diacritics, or code 0-6")
+      ->required();
+  nw->add_option("--class,-c", novy.povolani, "the basic class by its Czech name or code 0-4")->required();
+  nw->add_option("--level,-l", novy.uroven, "raise each to this level by the steps of \"Zvyš úroveň\"")
+      ->check(CLI::Range(1, static_cast<int>(NejvyssiUroven)))
+      ->capture_default_str();
+  nw->add_option("--count,-n", novy.pocet, "how many characters, each rolled on its own")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  nw->add_option("--specialisation", novy.specializace, "1, 2 or random: taken on the step into level 6")
+      ->check(CLI::IsMember({"1", "2", "random"}))
+      ->capture_default_str();
+  nw->add_option("--mode", novy.rezim, "roll, max (every die at its highest) or min (at its lowest)")
+      ->check(CLI::IsMember({"roll", "max", "min"}))
+      ->capture_default_str();
+  nw->add_option("--best-of", novy.bestOf, "roll each K times and keep the roll with the highest VX")
+      ->check(CLI::PositiveNumber);
+  nw->add_option("--name", novy.jmeno,
+                 "the name, at most 40 characters of Windows-1250; {n} is the character's number in the batch");
+  nw->add_option("--sex", novy.pohlavi, "m or f (default: Mužské, as a new character in the window)")
+      ->check(CLI::IsMember({"m", "f"}));
+  nw->add_option("--seed", novy.seed, "the same seed and arguments give the same characters")
+      ->check(CLI::Validator(
+          [](const std::string& s) {
+            return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos
+                       ? std::string()
+                       : "Value " + s + " is not a whole number from 0 to 18446744073709551615";
+          },
+          "UINT64"));
+  addOutputOptions(*nw, vystupNovy);
+
+  std::vector<std::string> soubory;
+  OutputOptions vystupShow;
+  CLI::App* show = app.add_subcommand("show", "show the characters of .kex files");
+  show->add_option("files", soubory, "character files")->required();
+  addOutputOptions(*show, vystupShow);
+
+  ProbeOptions sonda;
+  CLI::App* probe = app.add_subcommand("probe", "the VX range a race and class can reach, as the window's probe reports it");
+  probe->add_option("--race,-r", sonda.rasa, "the race by name or code");
+  probe->add_option("--class,-c", sonda.povolani, "the basic class by name or code");
+  probe->add_flag("--all", sonda.vse, "the table of all 35 races and classes");
+  probe->add_option("--format,-f", sonda.format, "txt, csv, json or jsonl")
+      ->check(CLI::IsMember({"txt", "csv", "json", "jsonl"}))
+      ->capture_default_str();
+  probe->add_option("--output,-o", sonda.output, "a file; standard output without it");
+  probe->add_flag("--force", sonda.force, "replace a file that exists");
+
+  const std::string prvni = argc > 1 ? argv[1] : "";
+  if (!prvni.empty() && prvni[0] != '-' && prvni != "new" && prvni != "show" && prvni != "probe")
+    return usageError("unknown command \"" + prvni + "\"; valid: new, show, probe", "");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return usageError(e.what(), failedCommand(app));
+  }
+
+  if (nw->parsed()) return runNew(novy, vystupNovy);
+  if (show->parsed()) return runShow(soubory, vystupShow);
+  return runProbe(sonda);
+}
+
+}  // namespace
+}  // namespace kex::cli
+
+int main(int argc, char** argv) {
+  // The program's own code throws nothing; the argument parser's errors are caught where it
+  // parses, and what is left (memory running out) ends the run with a message.
+  try {
+    return kex::cli::run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kexgen: %s\n", e.what());
+  } catch (...) {
+    std::fputs("kexgen: unexpected error\n", stderr);
+  }
+  return 1;
+}

@@ -1,0 +1,19 @@
+// Runs the built kexgen as a user would, and what it gave back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kex::testing {
+
+struct Run {
+  int status = -1;  // the exit status; -1 when it did not exit on its own (a signal, a crash)
+  std::string out;
+  std::string err;
+};
+
+// Standard input is empty, standard output and error are files (not a terminal).
+Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+
+}  // namespace kex::testing
