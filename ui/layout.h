@@ -9,11 +9,10 @@
 #include <QSize>
 #include <QStringList>
 #include <QStringView>
+#include <QWidget>
 #include <optional>
 #include <span>
 #include <vector>
-
-class QWidget;
 
 namespace kex::ui {
 
@@ -75,12 +74,14 @@ class BuiltControls {
  public:
   template <typename W>
   W* get(const char* name) const {
-    return static_cast<W*>(find(name));
+    W* w = qobject_cast<W*>(find(name));
+    if (w == nullptr) qFatal("%s is no %s", name, W::staticMetaObject.className());
+    return w;
   }
 
  private:
   friend BuiltControls build(QWidget* parent, const WindowLayout& layout);
-  QWidget* find(const char* name) const;
+  QWidget* find(const char* name) const;  // the control of that name, or nothing
 
   const WindowLayout* layout_ = nullptr;
   std::vector<QWidget*> widgets_;
