@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Factory = Writer* (*)(int);
+using Factory = Writer* (*)(int, const char*);
 
 std::vector<fs::path> moduleFolders() {
   std::vector<fs::path> folders;
@@ -30,7 +30,7 @@ bool isModuleFormat(std::string_view format) { return format == "pdf"; }
 
 std::string moduleFileName(std::string_view format) { return "kexgen-" + std::string(format) + ".so"; }
 
-std::unique_ptr<Writer> moduleWriter(std::string_view format, std::string& error) {
+std::unique_ptr<Writer> moduleWriter(std::string_view format, const std::string& layout, std::string& error) {
   const std::string jmeno = moduleFileName(format);
   std::string hledano;
   for (const fs::path& slozka : moduleFolders()) {
@@ -44,7 +44,7 @@ std::unique_ptr<Writer> moduleWriter(std::string_view format, std::string& error
       return nullptr;
     }
     const auto factory = reinterpret_cast<Factory>(::dlsym(modul, WriterFactorySymbol));
-    Writer* writer = factory != nullptr ? factory(WriterInterfaceVersion) : nullptr;
+    Writer* writer = factory != nullptr ? factory(WriterInterfaceVersion, layout.empty() ? nullptr : layout.c_str()) : nullptr;
     if (writer == nullptr) {
       error = "the module " + cesta.string() + " does not fit this version of kexgen";
       return nullptr;

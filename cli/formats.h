@@ -23,6 +23,8 @@ class Writer {
   virtual std::string_view extension() const = 0;
   // Bytes that a terminal should not be shown.
   virtual bool binary() const { return false; }
+  // One document holds any number of characters (the PDF's cards), binary or not.
+  virtual bool oneDocument() const { return !binary(); }
 };
 
 enum class Encoding {

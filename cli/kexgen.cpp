@@ -54,6 +54,7 @@ struct OutputOptions {
   std::string format = "txt";
   std::string output;
   std::string encoding;
+  std::string layout;
   bool force = false;
   bool quiet = false;
   bool verbose = false;
@@ -71,6 +72,9 @@ void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
                     "txt only: utf-8 (LF line ends) or cp1250 (the export's bytes, CR LF); "
                     "by default cp1250, and utf-8 on a terminal")
       ->check(CLI::IsMember({"utf-8", "cp1250"}));
+  prikaz.add_option("--layout", o.layout,
+                    "pdf only: card (A6 cards, four to an A4 page; the default) or sheet (a character per A4 page)")
+      ->check(CLI::IsMember({"card", "sheet"}));
   prikaz.add_flag("--quiet,-q", o.quiet, "no progress on a terminal");
   prikaz.add_flag("--verbose,-v", o.verbose, "say the seed and what was written");
 }
@@ -103,6 +107,10 @@ class Emitter {
     }
     if (!options_.encoding.empty() && options_.format != "txt")
       return usageError("--encoding: applies to --format txt only", prikaz_);
+    if (!options_.layout.empty() && options_.format != "pdf")
+      return usageError("--layout: applies to --format pdf only", prikaz_);
+    if (options_.format == "pdf" && options_.output.empty())
+      return usageError("--format pdf: needs --output FILE", prikaz_);
     Encoding encoding = Encoding::Export;
     if (options_.encoding == "utf-8" ||
         (options_.encoding.empty() && options_.output.empty() && ::isatty(STDOUT_FILENO) == 1))
@@ -110,22 +118,23 @@ class Emitter {
 
     if (isModuleFormat(options_.format)) {
       const std::string format = options_.format;
+      const std::string layout = options_.layout;
       // The module is loaded once; further writers for a folder come from the same factory.
       std::string chyba;
-      if (!moduleWriter(format, chyba)) {
+      if (!moduleWriter(format, layout, chyba)) {
         std::cerr << "kexgen: --format " << format << ": " << chyba << "\n";
         return ExitIoError;
       }
-      factory_ = [format] {
+      factory_ = [format, layout] {
         std::string ignored;
-        return moduleWriter(format, ignored);
+        return moduleWriter(format, layout, ignored);
       };
     } else {
       const std::string format = options_.format;
       factory_ = [format, encoding] { return builtInWriter(format, encoding); };
     }
     const auto writer = factory_();
-    if (writer->binary() && !slozka_ && pocet > 1)
+    if (!writer->oneDocument() && !slozka_ && pocet > 1)
       return usageError("--format " + options_.format + ": more than one character needs --output DIR/", prikaz_);
     if (writer->binary() && options_.output.empty() && ::isatty(STDOUT_FILENO) == 1)
       return usageError("--format " + options_.format +

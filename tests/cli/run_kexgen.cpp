@@ -17,9 +17,14 @@ std::string slurp(const std::filesystem::path& cesta) {
 }  // namespace
 
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  return runKexgenAt(KEXGEN_PATH, args, scratch);
+}
+
+Run runKexgenAt(const std::filesystem::path& program, const std::vector<std::string>& args,
+                const std::filesystem::path& scratch) {
   const auto out = scratch / ".kexgen-stdout";
   const auto err = scratch / ".kexgen-stderr";
-  std::vector<std::string> vse{KEXGEN_PATH};
+  std::vector<std::string> vse{program.string()};
   vse.insert(vse.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : vse) argv.push_back(a.data());

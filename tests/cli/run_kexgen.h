@@ -15,5 +15,8 @@ struct Run {
 
 // Standard input is empty, standard output and error are files (not a terminal).
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+// The same with a copy of the program somewhere else.
+Run runKexgenAt(const std::filesystem::path& program, const std::vector<std::string>& args,
+                const std::filesystem::path& scratch);
 
 }  // namespace kex::testing

@@ -1,0 +1,127 @@
+// kexgen's PDF format: one document of cards for a whole batch, from the module beside it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "run_kexgen.h"
+#include "temp_folder.h"
+#include "tests/print/poppler.h"
+
+namespace kex {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+using testing::Area;
+
+constexpr Area Ctvrtiny[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
+
+bool obsahuje(const std::vector<std::string>& radky, const std::string& radek) {
+  return std::find(radky.begin(), radky.end(), radek) != radky.end();
+}
+
+std::string hodnota(const nlohmann::json& v) {
+  return std::to_string(v["value"].get<int>()) + " / " + std::to_string(v["bonus"].get<int>());
+}
+
+// The lines of a card that carry the character's values, from kexgen's own JSON of it.
+std::vector<std::string> radkyKarty(const nlohmann::json& p) {
+  return {
+      p["name"].get<std::string>(),
+      "Rasa: " + p["race"]["name"].get<std::string>(),
+      "Povolání: " + p["class"]["name"].get<std::string>(),
+      "Úroveň: " + std::to_string(p["level"].get<int>()),
+      "Zkušenost: " + std::to_string(p["experience"].get<int>()),
+      "Životy: " + std::to_string(p["hit_points"].get<int>()),
+      "Magy: " + p["magic"]["text"].get<std::string>(),
+      "Síla: " + hodnota(p["attributes"]["strength"]),
+      "Obratnost: " + hodnota(p["attributes"]["dexterity"]),
+      "Odolnost: " + hodnota(p["attributes"]["constitution"]),
+      "Inteligence: " + hodnota(p["attributes"]["intelligence"]),
+      "Charisma: " + hodnota(p["attributes"]["charisma"]),
+      "Přesvědčení: " + p["alignment"]["name"].get<std::string>(),
+      "Pohlaví: " + p["sex"]["name"].get<std::string>(),
+      "VX:" + std::to_string(p["vx"].get<int>()) + " = " + std::to_string(p["vx_percent"].get<int>()) + "%",
+  };
+}
+
+class KexgenPdf : public testing::TempFolder {
+ protected:
+  testing::Run run(const Args& args) { return testing::runKexgen(args, slozka); }
+};
+
+#ifdef KEX_PDF_MODULE
+
+// Five Hraničář characters raised to level 7, with Czech names.
+const Args Druzina = {"new", "--race", "Trpaslík", "--class", "Hraničář", "--count", "5",
+                      "--level", "7", "--seed", "77", "--name", "Řeřicha {n}"};
+
+Args with(Args a, const Args& more) {
+  a.insert(a.end(), more.begin(), more.end());
+  return a;
+}
+
+TEST_F(KexgenPdf, ABatchBecomesOneDocumentOfCardsWithEveryShownValue) {
+  const auto json = nlohmann::json::parse(run(with(Druzina, {"-f", "json"})).out);
+  ASSERT_EQ(json.size(), 5u);
+  const fs::path pdf = slozka / "druzina.pdf";
+  const auto r = run(with(Druzina, {"-f", "pdf", "-o", pdf.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  ASSERT_EQ(testing::pageCount(pdf), 2);
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto karta = testing::areaLines(pdf, static_cast<int>(i / 4) + 1, Ctvrtiny[i % 4]);
+    for (const std::string& radek : radkyKarty(json[i])) EXPECT_TRUE(obsahuje(karta, radek)) << i << ": " << radek;
+  }
+
+  // The same characters read back from their files, one sheet each.
+  ASSERT_EQ(run(with(Druzina, {"-f", "kex", "-o", (slozka / "kex/").string()})).status, 0);
+  Args show = {"show", "-f", "pdf", "--layout", "sheet", "-o", (slozka / "listy.pdf").string()};
+  for (int n = 1; n <= 5; ++n) show.push_back((slozka / "kex" / ("Řeřicha " + std::to_string(n) + ".kex")).string());
+  const auto s = run(show);
+  ASSERT_EQ(s.status, 0) << s.err;
+  ASSERT_EQ(testing::pageCount(slozka / "listy.pdf"), 5);
+  for (int strana = 1; strana <= 5; ++strana) {
+    const auto list = testing::pageLines(slozka / "listy.pdf", strana);
+    for (const std::string& radek : radkyKarty(json[strana - 1])) EXPECT_TRUE(obsahuje(list, radek)) << radek;
+  }
+}
+
+TEST_F(KexgenPdf, NeedsAnOutputFileAndTheLayoutBelongsToPdf) {
+  const struct {
+    Args args;
+    const char* zprava;
+  } pripady[] = {
+      {with(Druzina, {"-f", "pdf"}), "kexgen: --format pdf: needs --output FILE (see 'kexgen new --help')\n"},
+      {with(Druzina, {"-f", "txt", "--layout", "sheet"}),
+       "kexgen: --layout: applies to --format pdf only (see 'kexgen new --help')\n"},
+  };
+  for (const auto& p : pripady) {
+    const auto r = run(p.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, p.zprava);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+#endif
+
+// Without the module (a build without Qt, or kexgen copied away from it) PDF is a clear error,
+// and the other formats work as ever.
+TEST_F(KexgenPdf, WithoutTheModulePdfIsAClearError) {
+  const fs::path samotny = slozka / "bin" / "kexgen";
+  fs::create_directories(samotny.parent_path());
+  fs::copy_file(KEXGEN_PATH, samotny);
+  const auto spust = [&](const Args& args) {
+    return testing::runKexgenAt(samotny, args, slozka);
+  };
+  const auto r = spust({"new", "-r", "Elf", "-c", "0", "-f", "pdf", "-o", (slozka / "x.pdf").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("kexgen: --format pdf: the pdf format needs the module kexgen-pdf.so"), std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(slozka / "x.pdf"));
+  EXPECT_EQ(spust({"new", "-r", "Elf", "-c", "0", "-f", "csv"}).status, 0);
+}
+
+}  // namespace
+}  // namespace kex
