@@ -23,9 +23,7 @@ void appendNumber(std::string& out, std::int64_t n) {
   out.resize(static_cast<std::size_t>(r.ptr - out.data()));
 }
 
-std::string_view recordBytes(const TPostava& p) {
-  return {reinterpret_cast<const char*>(&p), sizeof p};
-}
+std::string_view recordBytes(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
 
 // The names the sheet shows, in UTF-8, decoded once for every code a byte can hold.
 struct ShownNames {
@@ -57,9 +55,9 @@ const ShownNames& shownNames() {
 
 // The texts the sheet shows for magic points that are no number, in UTF-8.
 const std::string& magicText(MagickeBody::Druh druh) {
-  static const std::array<std::string, 4> texty = {
-      "", cp1250::decode(TextMagu({MagickeBody::Druh::Nema})), cp1250::decode(TextMagu({MagickeBody::Druh::Ruzne})),
-      cp1250::decode(TextMagu({MagickeBody::Druh::Neznamo}))};
+  static const std::array<std::string, 4> texty = {"", cp1250::decode(TextMagu({MagickeBody::Druh::Nema})),
+                                                   cp1250::decode(TextMagu({MagickeBody::Druh::Ruzne})),
+                                                   cp1250::decode(TextMagu({MagickeBody::Druh::Neznamo}))};
   return texty[static_cast<std::size_t>(druh)];
 }
 
@@ -106,10 +104,11 @@ class TxtWriter final : public Writer {
 class CsvWriter final : public Writer {
  public:
   void begin(std::string& out) override {
-    out += "name,race,class,level,experience,hit_points,magic,"
-           "strength,dexterity,constitution,intelligence,charisma,"
-           "strength_bonus,dexterity_bonus,constitution_bonus,intelligence_bonus,charisma_bonus,"
-           "alignment,sex,vx,vx_percent\r\n";
+    out +=
+        "name,race,class,level,experience,hit_points,magic,"
+        "strength,dexterity,constitution,intelligence,charisma,"
+        "strength_bonus,dexterity_bonus,constitution_bonus,intelligence_bonus,charisma_bonus,"
+        "alignment,sex,vx,vx_percent\r\n";
   }
 
   void character(std::string& out, const TPostava& p) override {
@@ -127,8 +126,10 @@ class CsvWriter final : public Writer {
     appendNumber(out, p.zivoty);
     out += ',';
     const MagickeBody magie = MagiePostavy(p);
-    if (magie.druh == MagickeBody::Druh::Body) appendNumber(out, magie.body);
-    else text(out, magicText(magie.druh));
+    if (magie.druh == MagickeBody::Druh::Body)
+      appendNumber(out, magie.body);
+    else
+      text(out, magicText(magie.druh));
     for (const auto& v : p.vlastnosti) {
       out += ',';
       appendNumber(out, v.hodnota);
@@ -153,14 +154,17 @@ class CsvWriter final : public Writer {
   NameCache jmena_;
 
   static void optionalNumber(std::string& out, const std::optional<std::int64_t>& n) {
-    if (n) appendNumber(out, *n);
-    else out += NeznamyNazev;
+    if (n)
+      appendNumber(out, *n);
+    else
+      out += NeznamyNazev;
   }
 
   static void text(std::string& out, std::string_view t) {
     const auto prvni = t.empty() ? '\0' : t.front();
     const bool vzorec = prvni == '=' || prvni == '+' || prvni == '-' || prvni == '@' || prvni == '\t' || prvni == '\r';
-    if (!vzorec && std::none_of(t.begin(), t.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
+    if (!vzorec &&
+        std::none_of(t.begin(), t.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
       out += t;
       return;
     }
@@ -214,8 +218,10 @@ void appendCode(std::string& out, std::string_view key, std::uint8_t code, const
 }
 
 void appendOptional(std::string& out, const std::optional<std::int64_t>& n) {
-  if (n) appendNumber(out, *n);
-  else out += "null";
+  if (n)
+    appendNumber(out, *n);
+  else
+    out += "null";
 }
 
 // One character as one line of JSON; the keys in the order the README documents.
@@ -225,8 +231,8 @@ struct JsonCaches {
 };
 
 void appendJsonObject(std::string& out, const TPostava& p, JsonCaches& cache) {
-  static constexpr std::array<std::string_view, PocetVlastnosti> Vlastnosti = {
-      "strength", "dexterity", "constitution", "intelligence", "charisma"};
+  static constexpr std::array<std::string_view, PocetVlastnosti> Vlastnosti = {"strength", "dexterity", "constitution",
+                                                                               "intelligence", "charisma"};
   const ShownNames& n = shownNames();
   const MagickeBody magie = MagiePostavy(p);
   const bool body = magie.druh == MagickeBody::Druh::Body;

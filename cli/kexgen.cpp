@@ -17,12 +17,12 @@
 #include "cli/formats.h"
 #include "cli/names.h"
 #include "cli/progress.h"
+#include "cli/spool.h"
 #include "engine/generovani.h"
 #include "engine/list.h"
 #include "engine/rozmezi.h"
 #include "engine/upravy.h"
 #include "engine/uroven.h"
-#include "cli/spool.h"
 #include "files/soubor.h"
 #include "files/system_file.h"
 #include "model/cp1250.h"
@@ -61,16 +61,19 @@ struct OutputOptions {
 };
 
 void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
-  prikaz.add_option("--format,-f", o.format, "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf")
+  prikaz
+      .add_option("--format,-f", o.format,
+                  "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf")
       ->check(CLI::IsMember({"txt", "csv", "json", "jsonl", "kex", "pdf"}))
       ->capture_default_str();
   prikaz.add_option("--output,-o", o.output,
                     "a file, or a folder (an existing one, or a path ending in /) for one file per character; "
                     "standard output without it");
   prikaz.add_flag("--force", o.force, "replace files that exist");
-  prikaz.add_option("--encoding", o.encoding,
-                    "txt only: utf-8 (LF line ends) or cp1250 (the export's bytes, CR LF); "
-                    "by default cp1250, and utf-8 on a terminal")
+  prikaz
+      .add_option("--encoding", o.encoding,
+                  "txt only: utf-8 (LF line ends) or cp1250 (the export's bytes, CR LF); "
+                  "by default cp1250, and utf-8 on a terminal")
       ->check(CLI::IsMember({"utf-8", "cp1250"}));
   prikaz.add_option("--layout", o.layout,
                     "pdf only: card (A6 cards, four to an A4 page; the default) or sheet (a character per A4 page)")
@@ -82,8 +85,8 @@ void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
 // One character on its way out, with what names its file in a folder.
 struct Item {
   TPostava postava;
-  std::uint64_t cislo = 0;         // in the batch, or among the files shown
-  bool jmenoSCislem = false;       // the name holds the number already
+  std::uint64_t cislo = 0;    // in the batch, or among the files shown
+  bool jmenoSCislem = false;  // the name holds the number already
 };
 
 // The file name of a character in a folder: its name, and its number unless the name has it.
@@ -137,9 +140,9 @@ class Emitter {
     if (!writer->oneDocument() && !slozka_ && pocet > 1)
       return usageError("--format " + options_.format + ": more than one character needs --output DIR/", prikaz_);
     if (writer->binary() && options_.output.empty() && ::isatty(STDOUT_FILENO) == 1)
-      return usageError("--format " + options_.format +
-                            ": binary output is not shown on a terminal; give --output or redirect it",
-                        prikaz_);
+      return usageError(
+          "--format " + options_.format + ": binary output is not shown on a terminal; give --output or redirect it",
+          prikaz_);
     return std::nullopt;
   }
 
@@ -392,8 +395,7 @@ int runProbe(const ProbeOptions& o) {
   std::vector<std::uint8_t> rasy;
   std::vector<std::uint8_t> povolani;
   if (o.vse) {
-    if (!o.rasa.empty() || !o.povolani.empty())
-      return usageError("--all: takes no --race or --class", "probe");
+    if (!o.rasa.empty() || !o.povolani.empty()) return usageError("--all: takes no --race or --class", "probe");
     for (std::uint8_t r = 0; r < PocetRas; ++r) rasy.push_back(r);
     for (std::uint8_t c = 0; c < PocetZakladnichPovolani; ++c) povolani.push_back(c);
   } else {
@@ -490,7 +492,8 @@ int run(int argc, char** argv) {
   addOutputOptions(*show, vystupShow);
 
   ProbeOptions sonda;
-  CLI::App* probe = app.add_subcommand("probe", "the VX range a race and class can reach, as the window's probe reports it");
+  CLI::App* probe =
+      app.add_subcommand("probe", "the VX range a race and class can reach, as the window's probe reports it");
   probe->add_option("--race,-r", sonda.rasa, "the race by name or code");
   probe->add_option("--class,-c", sonda.povolani, "the basic class by name or code");
   probe->add_flag("--all", sonda.vse, "the table of all 35 races and classes");

@@ -119,9 +119,9 @@ std::string safeFileStem(std::string_view utf8) {
   if (out.front() == '.' || out.front() == '-') out.front() = '_';
   // The device names of Windows, with or without an extension.
   const std::string zaklad = fold(out.substr(0, out.find('.')));
-  for (const std::string_view zarizeni : {"con", "prn", "aux", "nul", "com1", "com2", "com3", "com4", "com5",
-                                          "com6", "com7", "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4",
-                                          "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"})
+  for (const std::string_view zarizeni :
+       {"con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4", "com5", "com6", "com7",
+        "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"})
     if (zaklad == zarizeni) return "_" + out;
   return out;
 }

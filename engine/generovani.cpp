@@ -7,7 +7,7 @@ namespace kex {
 
 namespace {
 
-constexpr int StenyKostky = 6;    // a die adds 0..5
+constexpr int StenyKostky = 6;  // a die adds 0..5
 constexpr int StenyPresvedceni = 10;
 
 }  // namespace
@@ -37,8 +37,7 @@ void HodVlastnosti(TPostava& postava, TRezimHodu rezim, RandomSource& nahoda, co
   const std::uint8_t r = postava.rasa;
   const std::uint8_t c = postava.povolani;
 
-  for (const auto& [cislo, zaklad] : HlavniVlastnosti[c])
-    postava.vlastnost(cislo).hodnota = zaklad + kostka();
+  for (const auto& [cislo, zaklad] : HlavniVlastnosti[c]) postava.vlastnost(cislo).hodnota = zaklad + kostka();
 
   // Race modifiers reach only the primary attributes: the only ones rolled so far.
   for (int a = 0; a < PocetVlastnosti; ++a) {

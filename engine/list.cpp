@@ -21,9 +21,7 @@ std::string textRozsahu(const std::string& min, const std::string& max) {
   return std::string(RozsahTitulek) + min + std::string(Az) + max + "(100%)";
 }
 
-std::string hodnotaABonus(const TVlastnost& v) {
-  return std::to_string(v.hodnota) + " / " + std::to_string(v.bonus);
-}
+std::string hodnotaABonus(const TVlastnost& v) { return std::to_string(v.hodnota) + " / " + std::to_string(v.bonus); }
 
 }  // namespace
 

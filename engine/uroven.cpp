@@ -36,8 +36,8 @@ void ZvysUroven(TPostava& postava, RandomSource& nahoda, const OtazkaSpecializac
 
   if (uroven <= PosledniHazenaUroven) {
     const std::uint8_t H = postava.zivoty;
-    const std::int64_t zisk = std::int64_t{nahoda.below(ZivotyPovolani[B].kostka)} + 1 +
-                              ZivotyPovolani[B].pridavek + postava.vlastnost(Odolnost).bonus;
+    const std::int64_t zisk = std::int64_t{nahoda.below(ZivotyPovolani[B].kostka)} + 1 + ZivotyPovolani[B].pridavek +
+                              postava.vlastnost(Odolnost).bonus;
     // Byte arithmetic: every rolled level adds at least one hit point.
     const auto nove = static_cast<std::uint8_t>(static_cast<std::uint64_t>(H + zisk));
     postava.zivoty = nove > H ? nove : static_cast<std::uint8_t>(H + 1);

@@ -16,7 +16,7 @@ struct KodChyby {
 
 // The one place where the system's errors meet the program's codes.
 constexpr std::array<KodChyby, 15> KodyChybSystemu = {{
-    {ENOENT, ioFileNotFound, true},  // a missing file or folder
+    {ENOENT, ioFileNotFound, true},   // a missing file or folder
     {ENOTDIR, ioFileNotFound, true},  // a folder on the way is a file
     {ENAMETOOLONG, ioInvalidFilename, true},
     {EINVAL, ioInvalidFilename, true},  // a character the file system does not allow in names

@@ -49,8 +49,8 @@ std::string radekVlastnosti(const TPostava& p) {
   const auto pole = [&](Vlastnost v, std::size_t sirka) {
     return cislo(p.vlastnost(v).hodnota, sirka) + "/" + cislo(p.vlastnost(v).bonus, 2);
   };
-  return "  " + pole(Sila, 2) + "|" + pole(Obratnost, 5) + "   |" + pole(Odolnost, 5) + "  |" +
-         pole(Inteligence, 6) + "    |" + pole(Charisma, 4);
+  return "  " + pole(Sila, 2) + "|" + pole(Obratnost, 5) + "   |" + pole(Odolnost, 5) + "  |" + pole(Inteligence, 6) +
+         "    |" + pole(Charisma, 4);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ int openAt(int slozka, const char* cesta, int flags, mode_t mode, Fd& soubor) {
 void ignoreWriteSignals() {
   for (const int signal : {SIGXFSZ, SIGPIPE}) {
     struct sigaction nyni {};
-    if (::sigaction(signal, nullptr, &nyni) == 0 && (nyni.sa_flags & SA_SIGINFO) == 0 &&
-        nyni.sa_handler == SIG_DFL)
+    if (::sigaction(signal, nullptr, &nyni) == 0 && (nyni.sa_flags & SA_SIGINFO) == 0 && nyni.sa_handler == SIG_DFL)
       std::signal(signal, SIG_IGN);
   }
 }
@@ -384,7 +383,8 @@ Pokus replaceByRename(int stary, const struct stat& st, const Entry& zaznam, con
   if (const int chyba = novy.create(0600)) return fallBack(chyba);
   int chybaZapisu = 0;
   if (const int chyba = injectedError(WriteStep::Write)) return fallBack(chyba);
-  if (const int chyba = obsah.writeTo([&](std::string_view kus) { return chybaZapisu = writeAll(novy.fd(), kus, konec); })) {
+  if (const int chyba =
+          obsah.writeTo([&](std::string_view kus) { return chybaZapisu = writeAll(novy.fd(), kus, konec); })) {
     // The content's own failure would meet the rewrite in place too: the old file stays.
     return chybaZapisu ? fallBack(chyba) : Pokus{Vysledek::Selhani, chyba};
   }
@@ -470,7 +470,8 @@ IoKod createThroughLink(const fs::path& cesta, const ContentSource& obsah) {
   Entry zaznam;
   const bool nalezen = findEntry(cesta, soubor.get(), st, zaznam);
   const IoKod kod = replaceExisting(cesta, soubor, st, obsah);
-  if (kod && nalezen && st.st_size == 0 && isEntryOf(zaznam, st)) ::unlinkat(zaznam.slozka.get(), zaznam.jmeno.c_str(), 0);
+  if (kod && nalezen && st.st_size == 0 && isEntryOf(zaznam, st))
+    ::unlinkat(zaznam.slozka.get(), zaznam.jmeno.c_str(), 0);
   return kod;
 }
 

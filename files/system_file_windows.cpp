@@ -24,12 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-IoKod pathCode(DWORD cislo) {
-  return cislo ? KodChybySystemu(static_cast<int>(cislo), SystemCall::OnPath) : ioOk;
-}
-IoKod fileCode(DWORD cislo) {
-  return cislo ? KodChybySystemu(static_cast<int>(cislo), SystemCall::OnOpenFile) : ioOk;
-}
+IoKod pathCode(DWORD cislo) { return cislo ? KodChybySystemu(static_cast<int>(cislo), SystemCall::OnPath) : ioOk; }
+IoKod fileCode(DWORD cislo) { return cislo ? KodChybySystemu(static_cast<int>(cislo), SystemCall::OnOpenFile) : ioOk; }
 
 // A handle that closes itself.
 class Handle {
@@ -124,8 +120,8 @@ DWORD createTemporary(const std::wstring& slozka, Handle& soubor, std::wstring& 
   constexpr int Pokusy = 100;
   DWORD chyba = 0;
   for (int i = 0; i < Pokusy; ++i) {
-    docasna = slozka + L"\\.kex-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-              std::to_wstring(poradi++) + L".tmp";
+    docasna =
+        slozka + L"\\.kex-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(poradi++) + L".tmp";
     soubor.reset(::CreateFileW(docasna.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
     if (soubor.valid()) return 0;
@@ -157,10 +153,10 @@ IoKod replaceWhole(const std::wstring& cil, bool existuje, const ContentSource& 
     kod = fileCode(chyba);
   } else if ((chyba = injectedError(WriteStep::Rename)) != 0) {
     kod = pathCode(chyba);
-  } else if (existuje ? !::ReplaceFileW(cil.c_str(), docasna.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                        nullptr, nullptr)
-                      : !::MoveFileExW(docasna.c_str(), cil.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  } else if (existuje
+                 ? !::ReplaceFileW(cil.c_str(), docasna.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                                   nullptr)
+                 : !::MoveFileExW(docasna.c_str(), cil.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     kod = pathCode(::GetLastError());
   }
   if (kod) {
@@ -193,8 +189,8 @@ IoKod InputFile::open(const fs::path& cesta) {
   std::wstring plna;
   if (const DWORD chyba = extendedPath(cesta, plna)) return pathCode(chyba);
   // A folder fails here with "access denied", as it should: it is no file to read.
-  const HANDLE h = ::CreateFileW(plna.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE h =
+      ::CreateFileW(plna.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return pathCode(::GetLastError());
   handle_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(h));
   opened_ = Clock::now();
@@ -248,8 +244,8 @@ IoKod replaceFile(const fs::path& cesta, const ContentSource& obsah) {
   if (const DWORD chyba = extendedPath(cesta, plna)) return pathCode(chyba);
 
   // Opening the target asks the system whether it may be written, and follows its links.
-  Handle cil(::CreateFileW(plna.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle cil(
+      ::CreateFileW(plna.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!cil.valid()) {
     const DWORD chyba = ::GetLastError();
     if (chyba != ERROR_FILE_NOT_FOUND) return pathCode(chyba);
@@ -277,8 +273,8 @@ IoKod replaceFile(const fs::path& cesta, const ContentSource& obsah) {
     const IoKod kod = replaceWhole(skutecna, true, obsah, zadnaSlozka);
     if (!zadnaSlozka) return kod;
     // No new file may be made in the folder, but the target may be written.
-    cil.reset(::CreateFileW(skutecna.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    cil.reset(::CreateFileW(skutecna.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr));
     if (!cil.valid()) return pathCode(::GetLastError());
   }
   IoKod kod = rewriteInPlace(cil.get(), obsah);

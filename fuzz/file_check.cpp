@@ -74,7 +74,6 @@ bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Pole
   return x == y;
 }
 
-
 constexpr std::uint32_t MsZaDen = 86'400'000;
 
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
@@ -149,7 +148,8 @@ Vysledek checkRoundTrip(const TPostava& p, const fs::path& slozka, std::string_v
   if (!ulozeno || ulozeno->size() != VelikostPostavy || std::memcmp(ulozeno->data(), b.data(), b.size()) != 0)
     return kde + "saved bytes are not the record";
   TPostava zpet{};
-  if (const IoKod kod = NactiPostavu(zpet, cesta)) return kde + "load of a saved file failed with " + std::to_string(kod);
+  if (const IoKod kod = NactiPostavu(zpet, cesta))
+    return kde + "load of a saved file failed with " + std::to_string(kod);
   if (bajty(zpet) != b) return kde + "loaded record differs from the saved one";
   return {};
 }
@@ -197,7 +197,8 @@ Vysledek checkEdits(const TPostava& p, std::span<const std::uint8_t> bytes, std:
   const TPostava predPohlavim = q;
   const int pohlavi = static_cast<int>((h >> 24) % 4) - 1;  // −1..2
   ZmenPohlavi(q, pohlavi);
-  const std::uint8_t ocekavane = pohlavi == 0 || pohlavi == 1 ? static_cast<std::uint8_t>(pohlavi) : predPohlavim.pohlavi;
+  const std::uint8_t ocekavane =
+      pohlavi == 0 || pohlavi == 1 ? static_cast<std::uint8_t>(pohlavi) : predPohlavim.pohlavi;
   if (q.pohlavi != ocekavane) return "sex edit";
   if (!sameExcept(predPohlavim, q, {Pohlavi})) return "sex edit changed more than the sex";
   return checkSheet(q, "hand edits");

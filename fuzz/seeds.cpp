@@ -13,7 +13,6 @@
 namespace kex::fuzz {
 namespace {
 
-
 std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
 
 std::string number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -59,12 +58,14 @@ std::vector<Seed> SeedFiles() {
     change(p);
     add(std::move(name), p);
   };
-  for (const int v : {7, 100, 255}) variant("race-" + std::to_string(v), [v](TPostava& p) { p.rasa = static_cast<std::uint8_t>(v); });
+  for (const int v : {7, 100, 255})
+    variant("race-" + std::to_string(v), [v](TPostava& p) { p.rasa = static_cast<std::uint8_t>(v); });
   for (const int v : {5, 10, 21, 44, 100, 255})
     variant("class-code-" + std::to_string(v), [v](TPostava& p) { p.povolani = static_cast<std::uint8_t>(v); });
   for (const int v : {0, 6, 100, 255})
     variant("alignment-" + std::to_string(v), [v](TPostava& p) { p.presvedceni = static_cast<std::uint8_t>(v); });
-  for (const int v : {2, 255}) variant("sex-" + std::to_string(v), [v](TPostava& p) { p.pohlavi = static_cast<std::uint8_t>(v); });
+  for (const int v : {2, 255})
+    variant("sex-" + std::to_string(v), [v](TPostava& p) { p.pohlavi = static_cast<std::uint8_t>(v); });
   for (const int v : {0, 5, 37, 255})
     variant("level-" + std::to_string(v), [v](TPostava& p) { p.uroven = static_cast<std::uint8_t>(v); });
   variant("experience-max-level-20", [](TPostava& p) {

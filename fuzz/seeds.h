@@ -8,7 +8,7 @@
 namespace kex::fuzz {
 
 struct Seed {
-  std::string name;   // file name in fuzz/corpus
+  std::string name;  // file name in fuzz/corpus
   std::string bytes;
 };
 

@@ -11,6 +11,7 @@ namespace kex::cp1250 {
 // Code points of the bytes 0x80..0xFF. The five bytes the code page leaves undefined
 // (0x81, 0x83, 0x88, 0x90, 0x98) stand for the control characters of the same number,
 // so that any byte read from a file comes back unchanged.
+// clang-format off
 inline constexpr std::array<char16_t, 128> HorniPolovina = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -29,6 +30,7 @@ inline constexpr std::array<char16_t, 128> HorniPolovina = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+// clang-format on
 
 inline constexpr char Nahradni = '?';  // a character the code page cannot hold
 
@@ -47,8 +49,7 @@ constexpr void forEachCodePoint(std::string_view utf8, Sink sink) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
-                                         : (lead >> 3) == 0x1E ? 3 : 4;
+    std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
     char32_t cp = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
     bool ok = extra < 4 && i + extra < utf8.size();
     for (std::size_t k = 1; ok && k <= extra; ++k) {

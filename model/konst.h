@@ -29,12 +29,15 @@ constexpr ShortString<N> kratky(const char (&utf8)[M]) {
 inline constexpr auto VychoziJmeno = cp1250::text("Bezejmenný");
 inline constexpr auto ZadnyRys = cp1250::text("Žádný povahový rys nebyl zadán");
 
+// clang-format off
 inline constexpr std::array<ShortString<10>, PocetRas> JmenaRas = {
     kratky<10>("Hobit"), kratky<10>("Kudůk"),  kratky<10>("Trpaslík"), kratky<10>("Elf"),
     kratky<10>("Člověk"), kratky<10>("Barbar"), kratky<10>("Kroll"),
 };
+// clang-format on
 
 // Codes 5..10 belong to no class; they hold eight spaces so that the index is the code.
+// clang-format off
 inline constexpr std::array<ShortString<30>, 21> JmenaPovolani = {
     kratky<30>("Válečník"),          kratky<30>("Hraničář"),           kratky<30>("Alchymista"),
     kratky<30>("Kouzelník"),         kratky<30>("Zloděj"),             kratky<30>("        "),
@@ -44,6 +47,7 @@ inline constexpr std::array<ShortString<30>, 21> JmenaPovolani = {
     kratky<30>("Alchymista-pyrofor"), kratky<30>("Alchymista-theurg"), kratky<30>("Kouzelník-čaroděj"),
     kratky<30>("Kouzelník-mág"),     kratky<30>("Zloděj-lupič"),       kratky<30>("Zloděj-sicco"),
 };
+// clang-format on
 
 inline constexpr std::array<ShortString<6>, PocetPohlavi> JmenaPohlavi = {kratky<6>("Mužské"), kratky<6>("Ženské")};
 
@@ -114,15 +118,19 @@ struct CharismaKrajni {
 };
 
 // Index: race 0..6.
+// clang-format off
 inline constexpr std::array<CharismaKrajni, PocetRas> CharismaValecnika = {{
     {14, 8}, {12, 7}, {12, 7}, {14, 8}, {14, 2}, {14, 1}, {11, 1},
 }};
+// clang-format on
 
 // Index: attribute value 0..45.
+// clang-format off
 inline constexpr std::array<std::int32_t, 46> Bonusy = {
     -5, -5, -4, -4, -3, -3, -2, -2, -1, -1, 0,  0,  0,  1,  1,  2,  2,  3,  3,  4,  4,  5,  5,
     6,  6,  7,  7,  8,  8,  9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16, 16, 17,
 };
+// clang-format on
 
 // Index: ten-sided roll 0..9, race 0..6.
 inline constexpr std::array<std::array<std::uint8_t, PocetRas>, 10> PresvedceniRas = {{
@@ -172,19 +180,21 @@ static_assert([] {
 
 struct ZivotyTridy {
   std::uint8_t pocatecni;
-  std::uint8_t kostka;   // faces of the hit die
-  std::uint8_t pridavek; // fixed addition per rolled level
+  std::uint8_t kostka;    // faces of the hit die
+  std::uint8_t pridavek;  // fixed addition per rolled level
 };
 
 // Index: basic class 0..4.
+// clang-format off
 inline constexpr std::array<ZivotyTridy, PocetZakladnichPovolani> ZivotyPovolani = {{
     {10, 10, 0}, {8, 6, 2}, {7, 6, 1}, {6, 6, 0}, {6, 6, 0},
 }};
+// clang-format on
 
 // Advancement
 
 inline constexpr std::uint8_t NejvyssiUroven = 36;
-inline constexpr std::uint8_t UrovenSpecializace = 6;  // the step into it chooses the specialisation
+inline constexpr std::uint8_t UrovenSpecializace = 6;    // the step into it chooses the specialisation
 inline constexpr std::uint8_t PosledniHazenaUroven = 9;  // hit points are rolled up to here, fixed above
 
 // The fixed hit points of a level above the rolled ones: class codes up to 15 gain 2, the rest 1.
@@ -222,9 +232,11 @@ struct Rozsah {
 };
 
 // Index: basic class 0..4.
+// clang-format off
 inline constexpr std::array<Rozsah, PocetZakladnichPovolani> RozsahVX = {{
     {0, 61}, {-6, 29}, {-5, 32}, {-8, 34}, {-10, 39},
 }};
+// clang-format on
 
 // A magic-point table: rows are levels, columns Inteligence values, both from a first one.
 // Rows and columns outside it give no entry.
@@ -260,6 +272,7 @@ constexpr std::array<std::int32_t, R * C> poRadcich(const std::int32_t (&t)[R][C
   return a;
 }
 
+// clang-format off
 inline constexpr std::int32_t MagyHranicar[15][14] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
@@ -277,7 +290,9 @@ inline constexpr std::int32_t MagyHranicar[15][14] = {
     {56, 56, 57, 57, 59, 59, 62, 62, 63, 63, 66, 66, 70, 70},
     {62, 62, 62, 62, 64, 64, 69, 69, 69, 69, 71, 71, 76, 76},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr std::int32_t MagyChodec[10][14] = {
     {15, 15, 16, 16, 16, 16, 17, 17, 18, 18, 19, 19, 20, 20},
     {18, 18, 19, 19, 19, 19, 20, 20, 21, 21, 22, 22, 22, 22},
@@ -290,6 +305,7 @@ inline constexpr std::int32_t MagyChodec[10][14] = {
     {40, 40, 40, 40, 42, 42, 45, 45, 45, 45, 47, 47, 50, 50},
     {44, 44, 44, 44, 46, 46, 49, 49, 49, 49, 51, 51, 54, 54},
 };
+// clang-format on
 
 }  // namespace detail
 
@@ -298,6 +314,7 @@ inline constexpr std::int32_t ZnackaRuzne = 999;
 
 namespace detail {
 
+// clang-format off
 inline constexpr std::int32_t MagyAlchymista[15][13] = {
     {7, 7, 7, 7, 8, 8, 8, 8, 8, 9, 9, 9, 9},
     {15, 15, 16, 16, 17, 17, 18, 19, 19, 20, 20, 21, 21},
@@ -315,7 +332,9 @@ inline constexpr std::int32_t MagyAlchymista[15][13] = {
     {999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999},
     {999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr std::int32_t MagyKouzelnik[15][14] = {
     {7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 9, 9, 9, 9},
     {10, 10, 11, 11, 12, 12, 12, 12, 12, 12, 13, 13, 14, 14},
@@ -333,6 +352,7 @@ inline constexpr std::int32_t MagyKouzelnik[15][14] = {
     {36, 36, 45, 45, 53, 53, 60, 60, 67, 67, 75, 75, 84, 84},
     {39, 39, 49, 49, 57, 57, 65, 65, 73, 73, 81, 81, 91, 91},
 };
+// clang-format on
 
 inline constexpr auto HodnotyHranicar = poRadcich(MagyHranicar);
 inline constexpr auto HodnotyChodec = poRadcich(MagyChodec);
@@ -350,6 +370,7 @@ inline constexpr TabulkaMagu MagyMag = MagyKouzelnik.odUrovne(6);
 
 // The table a class reads its magic points from; none for a class without magic.
 constexpr const TabulkaMagu* TabulkaMaguPovolani(std::uint8_t povolani) {
+  // clang-format off
   switch (povolani) {
     case Hranicar: case HranicarDruid: return &MagyHranicar;
     case HranicarChodec: return &MagyChodec;
@@ -359,6 +380,7 @@ constexpr const TabulkaMagu* TabulkaMaguPovolani(std::uint8_t povolani) {
     case KouzelnikMag: return &MagyMag;
     default: return nullptr;
   }
+  // clang-format on
 }
 
 // The classes that have magic points: exactly those that read a magic-point table.
@@ -367,9 +389,7 @@ constexpr bool MagickaPovolani(std::uint8_t povolani) { return TabulkaMaguPovola
 // Names for the sheet and the export: '?' where the tables hold no name for the code.
 inline constexpr std::string_view NeznamyNazev = "?";
 
-constexpr std::string_view NazevRasy(std::uint8_t rasa) {
-  return JeRasa(rasa) ? JmenaRas[rasa].text() : NeznamyNazev;
-}
+constexpr std::string_view NazevRasy(std::uint8_t rasa) { return JeRasa(rasa) ? JmenaRas[rasa].text() : NeznamyNazev; }
 constexpr std::string_view NazevPovolani(std::uint8_t povolani) {
   return JePovolani(povolani) ? JmenaPovolani[povolani].text() : NeznamyNazev;
 }

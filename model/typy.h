@@ -24,9 +24,7 @@ struct ShortString {
   std::array<char, N> znaky;
 
   // A length byte above N reads as N.
-  constexpr std::string_view text() const {
-    return {znaky.data(), std::min<std::size_t>(delka, N)};
-  }
+  constexpr std::string_view text() const { return {znaky.data(), std::min<std::size_t>(delka, N)}; }
 
   // Stores the first N bytes of the text; the bytes after it keep their old content.
   constexpr void assign(std::string_view bytes) {
@@ -35,9 +33,7 @@ struct ShortString {
     delka = static_cast<std::uint8_t>(n);
   }
 
-  friend constexpr bool operator==(const ShortString& a, const ShortString& b) {
-    return a.text() == b.text();
-  }
+  friend constexpr bool operator==(const ShortString& a, const ShortString& b) { return a.text() == b.text(); }
 };
 
 struct TVlastnost {
@@ -150,8 +146,7 @@ constexpr bool JeRasa(std::uint8_t rasa) { return rasa < PocetRas; }
 
 // The classes of the class list: 0..4 and 11..20.
 constexpr bool JePovolani(std::uint8_t povolani) {
-  return povolani < PocetZakladnichPovolani ||
-         (povolani >= PrvniSpecializace && povolani <= PosledniSpecializace);
+  return povolani < PocetZakladnichPovolani || (povolani >= PrvniSpecializace && povolani <= PosledniSpecializace);
 }
 
 constexpr bool JePresvedceni(std::uint8_t presvedceni) {

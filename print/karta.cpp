@@ -24,7 +24,7 @@ constexpr int KartNaStranu = 4;
 constexpr double Okraj = 8;
 constexpr double SloupecHodnot = 36;  // where the values start, from the card's left edge
 constexpr double Radek = 5.6;
-constexpr double DelkaZnacky = 6;     // cut marks at the paper's edges, and half the centre cross
+constexpr double DelkaZnacky = 6;  // cut marks at the paper's edges, and half the centre cross
 constexpr double TloustkaZnacky = 0.2;
 constexpr double TloustkaCary = 0.3;
 
@@ -141,6 +141,7 @@ CardText cardText(const TPostava& postava) {
   const ListPostavy l = ZobrazPostavu(postava, 0, false);
   CardText k;
   k.name = utf8(l.Edit1);
+  // clang-format off
   k.lines = {
       {"Rasa:", utf8(l.show_rasa)},
       {"Povolání:", utf8(l.show_povo)},
@@ -149,10 +150,13 @@ CardText cardText(const TPostava& postava) {
       {"Životy:", utf8(l.show_hp)},
       {"Magy:", utf8(l.show_mg)},
   };
+  // clang-format on
+  // clang-format off
   k.attributes = {
       {"Síla:", utf8(l.show_sil)},         {"Obratnost:", utf8(l.show_obr)}, {"Odolnost:", utf8(l.show_odl)},
       {"Inteligence:", utf8(l.show_int)}, {"Charisma:", utf8(l.show_chr)},
   };
+  // clang-format on
   // On paper the alignment is written out; the window's list shows its abbreviation.
   k.traits = {
       {"Přesvědčení:", utf8(NazevPresvedceni(postava.presvedceni))},

@@ -73,8 +73,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   // The file dialogs are the costliest part of the window, and its first appearance need not
   // wait for them: they are built right after it, or by a command that comes sooner. Each then
   // lives with the window.
-  const auto dialog = [this](const char* jmeno, FileDialog::Druh druh, const QString& titulek,
-                             const QString& filtr, const QString& pripona) {
+  const auto dialog = [this](const char* jmeno, FileDialog::Druh druh, const QString& titulek, const QString& filtr,
+                             const QString& pripona) {
     return BuiltOnFirstUse<FileDialog>([=, this] {
       auto* d = new FileDialog(this, jmeno, druh, titulek, filtr, pripona);
       d->setDirectory(slozkaProgramu_);
@@ -88,9 +88,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
   ExportD = dialog("ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
                    QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt"));
-  ExportPdfD = dialog("ExportPdfD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
-                      FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"),
-                      QStringLiteral("pdf"));
+  ExportPdfD =
+      dialog("ExportPdfD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
+             FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
   TiskD = dialog("TiskD", FileDialog::Druh::OtevritVice, QStringLiteral("Vyberte soubory s postavami k tisku"),
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
   afterFirstPaint(klient, [this] {

@@ -16,12 +16,9 @@ Specializace TForm3::zvol(const QString& prvni, const QString& druha) {
   Button1->setText(prvni);
   Button2->setText(druha);
   switch (exec()) {
-    case mrYes:
-      return Specializace::Prvni;
-    case mrNo:
-      return Specializace::Druha;
-    default:
-      return Specializace::Zadna;
+    case mrYes: return Specializace::Prvni;
+    case mrNo: return Specializace::Druha;
+    default: return Specializace::Zadna;
   }
 }
 

@@ -9,7 +9,8 @@ namespace {
 QStringList filtryQt(const QString& dvojice) {
   const QStringList casti = dvojice.split(QLatin1Char('|'));
   QStringList filtry;
-  for (int i = 0; i + 1 < casti.size(); i += 2) filtry << casti[i] + QStringLiteral(" (") + casti[i + 1] + QLatin1Char(')');
+  for (int i = 0; i + 1 < casti.size(); i += 2)
+    filtry << casti[i] + QStringLiteral(" (") + casti[i + 1] + QLatin1Char(')');
   return filtry;
 }
 

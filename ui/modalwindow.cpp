@@ -42,14 +42,12 @@ void ModalWindow::reject() { done(mrCancel); }
 
 void ModalWindow::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_Escape:
-      return;
+    case Qt::Key_Escape: return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
       return;
-    default:
-      QDialog::keyPressEvent(e);
+    default: QDialog::keyPressEvent(e);
   }
 }
 

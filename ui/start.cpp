@@ -44,7 +44,7 @@ void prepareApplication(QApplication& application) {
   // The file dialogs and the error box's button speak the language of the system.
   auto* translator = new QTranslator(&application);
   if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     application.installTranslator(translator);
 }
 

@@ -31,8 +31,7 @@ void ukazNahledTisku(QWidget* rodic, const std::vector<TPostava>& postavy) {
   nahled.setObjectName(QStringLiteral("NahledTisku"));
   nahled.setWindowTitle(QStringLiteral("Tisk karet postav"));
   // Wide enough for the whole tool bar, the print button at its end included.
-  if (const QScreen* obrazovka = nahled.screen())
-    nahled.resize(QSize(1000, 800).boundedTo(obrazovka->availableSize()));
+  if (const QScreen* obrazovka = nahled.screen()) nahled.resize(QSize(1000, 800).boundedTo(obrazovka->availableSize()));
 
   auto* rozvrzeni = new QComboBox(&nahled);
   rozvrzeni->setObjectName(QStringLiteral("Rozvrzeni"));

@@ -115,9 +115,8 @@ int main(int argc, char** argv) {
   // Memory: the largest resident set of batches 1, 100 and 10,000 times a thousand, to standard output.
   std::printf("\n%-22s %12s\n", "jsonl to stdout", "max RSS KiB");
   for (const std::uint64_t n : {1000ULL, 100000ULL, 1000000ULL}) {
-    const Child c = spawn({kexgen, "new", "-r", "elf", "-c", "0", "-n", std::to_string(n), "-f", "jsonl", "--seed",
-                           "1"},
-                          "/dev/null");
+    const Child c = spawn(
+        {kexgen, "new", "-r", "elf", "-c", "0", "-n", std::to_string(n), "-f", "jsonl", "--seed", "1"}, "/dev/null");
     std::printf("%-22llu %12ld\n", static_cast<unsigned long long>(n), c.maxRssKiB);
   }
 

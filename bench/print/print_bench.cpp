@@ -34,7 +34,11 @@ void PdfDocument(benchmark::State& state, kex::print::Layout layout) {
   state.counters["bytes_per_card"] = static_cast<double>(bajtu) / static_cast<double>(postavy.size());
 }
 
-BENCHMARK_CAPTURE(PdfDocument, cards, kex::print::Layout::Card)->Arg(1)->Arg(4)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PdfDocument, cards, kex::print::Layout::Card)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PdfDocument, sheets, kex::print::Layout::Sheet)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

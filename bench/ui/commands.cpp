@@ -146,8 +146,7 @@ BENCHMARK(BM_ZjistiRozmeziVX);
 
 // A file command answered with a file of the temporary folder, after the command predem if
 // there is one; an error box fails the benchmark.
-void souborovyPrikaz(benchmark::State& state, const char* akce, const char* soubor,
-                     const char* predem = nullptr) {
+void souborovyPrikaz(benchmark::State& state, const char* akce, const char* soubor, const char* predem = nullptr) {
   QTemporaryDir slozka;
   novaPostava();
   const QString cesta = slozka.filePath(QString::fromLatin1(soubor));

@@ -1,8 +1,8 @@
 // kexgen as a user runs it: arguments, exit status, standard output and error, the files written.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <sstream>
@@ -27,8 +27,8 @@ using Args = std::vector<std::string>;
 const fs::path Golden = fs::path(KEX_CLI_TEST_DATA) / "golden";
 
 // Three Kudůk wizards raised to level 8: the specialisation step and rolled hit points included.
-const Args Batch = {"new", "--race", "Kudůk", "--class", "kouzelnik", "--count", "3", "--level", "8",
-                    "--seed", "42", "--name", "Strážný {n}"};
+const Args Batch = {"new",     "--race", "Kudůk",  "--class", "kouzelnik", "--count",    "3",
+                    "--level", "8",      "--seed", "42",      "--name",    "Strážný {n}"};
 
 Args with(Args a, const Args& more) {
   a.insert(a.end(), more.begin(), more.end());
@@ -174,11 +174,13 @@ TEST_F(Kexgen, JsonCarriesEveryShownValueAndTheRecord) {
 }
 
 TEST(Base64, EncodesEveryTailLength) {
+  // clang-format off
   const struct {
     std::string_view bytes;
     const char* text;
   } pripady[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
                  {"\xff\xfe\x00", "//4A"}};
+  // clang-format on
   for (const auto& p : pripady) {
     std::string out = "x";
     cli::appendBase64(out, std::string(p.bytes.data(), p.bytes == "\xff\xfe\x00" ? 3 : p.bytes.size()));
@@ -188,6 +190,7 @@ TEST(Base64, EncodesEveryTailLength) {
 
 // What a loaded file can bring in a name: quotes, backslashes, control characters, formula signs.
 TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
+  // clang-format off
   const struct {
     std::string bajty;  // Windows-1250
     std::string csv;    // the CSV field
@@ -196,6 +199,7 @@ TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
       {"@SUM(A1)", "\"'@SUM(A1)\""},  {"a,\"b\"", "\"a,\"\"b\"\"\""}, {"\x8A\xE1rka", "Šárka"},
       {"line\r\nbreak", "\"line\r\nbreak\""}, {"tab\\\x01", "tab\\\x01"},
   };
+  // clang-format on
   Args soubory{"show", "--format", "csv"};
   for (std::size_t i = 0; i < std::size(pripady); ++i) {
     TPostava p{};
@@ -220,8 +224,8 @@ TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
 TEST_F(Kexgen, RacesAndClassesByNameOrCode) {
   const auto reference = run({"new", "-r", "4", "-c", "2", "--seed", "1", "-f", "csv"});
   ASSERT_EQ(reference.status, 0);
-  for (const auto& [rasa, povolani] : {std::pair{"Člověk", "Alchymista"}, {"clovek", "alchymista"},
-                                       {"ČLOVĚK", "ALCHYMISTA"}, {"4", "alchymista"}})
+  for (const auto& [rasa, povolani] :
+       {std::pair{"Člověk", "Alchymista"}, {"clovek", "alchymista"}, {"ČLOVĚK", "ALCHYMISTA"}, {"4", "alchymista"}})
     EXPECT_EQ(run({"new", "-r", rasa, "-c", povolani, "--seed", "1", "-f", "csv"}).out, reference.out) << rasa;
 }
 
@@ -249,13 +253,15 @@ TEST_F(Kexgen, TheSameSeedGivesTheSameBytesAndABatchNeverRepeatsItsDraws) {
 // the highest VX.
 TEST_F(Kexgen, BestOfKeepsTheFirstRollWithTheHighestVx) {
   for (const char* seed : {"1", "77", "31337"}) {
-    const auto radky = lines(run({"new", "-r", "trpaslik", "-c", "zlodej", "-n", "12", "-f", "csv", "--seed", seed}).out);
+    const auto radky =
+        lines(run({"new", "-r", "trpaslik", "-c", "zlodej", "-n", "12", "-f", "csv", "--seed", seed}).out);
     const auto vx = [](const std::string& radek) {
       return std::stoi(radek.substr(radek.rfind(',', radek.rfind(',') - 1) + 1));
     };
-    const auto nejlepsi = std::max_element(radky.begin() + 1, radky.end(),
-                                           [&](const auto& a, const auto& b) { return vx(a) < vx(b); });
-    const auto best = lines(run({"new", "-r", "trpaslik", "-c", "zlodej", "--best-of", "12", "-f", "csv", "--seed", seed}).out);
+    const auto nejlepsi =
+        std::max_element(radky.begin() + 1, radky.end(), [&](const auto& a, const auto& b) { return vx(a) < vx(b); });
+    const auto best =
+        lines(run({"new", "-r", "trpaslik", "-c", "zlodej", "--best-of", "12", "-f", "csv", "--seed", seed}).out);
     ASSERT_EQ(best.size(), 2U);
     EXPECT_EQ(best[1], *nejlepsi) << seed;
   }
@@ -298,7 +304,8 @@ TEST_F(Kexgen, ShowReadsAnyRecordAndReportsTheFilesItCannot) {
   cizi.uroven = 40;
   writeBytes(slozka / "cizi.kex", recordBytes(cizi));
   writeBytes(slozka / "kratky.kex", std::string(507, 'x'));
-  ASSERT_EQ(run({"new", "-r", "0", "-c", "0", "--seed", "3", "-f", "kex", "-o", (slozka / "dobry.kex").string()}).status, 0);
+  ASSERT_EQ(
+      run({"new", "-r", "0", "-c", "0", "--seed", "3", "-f", "kex", "-o", (slozka / "dobry.kex").string()}).status, 0);
   TPostava dobry{};
   ASSERT_EQ(NactiPostavu(dobry, slozka / "dobry.kex"), ioOk);
 
@@ -306,8 +313,8 @@ TEST_F(Kexgen, ShowReadsAnyRecordAndReportsTheFilesItCannot) {
                       (slozka / "kratky.kex").string(), (slozka / "dobry.kex").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, TextExportu(cizi) + "\r\n" + TextExportu(dobry));
-  EXPECT_EQ(r.err, "kexgen: " + (slozka / "chybi.kex").string() + ": File not found.\n" + "kexgen: " +
-                       (slozka / "kratky.kex").string() + ": Read beyond end of file.\n");
+  EXPECT_EQ(r.err, "kexgen: " + (slozka / "chybi.kex").string() + ": File not found.\n" +
+                       "kexgen: " + (slozka / "kratky.kex").string() + ": Read beyond end of file.\n");
   const auto csv = lines(run({"show", "-f", "csv", (slozka / "cizi.kex").string()}).out);
   EXPECT_EQ(csv[1], "Cizinec,?,?,40,0,0,nemá,0,0,0,0,0,0,0,0,0,0,?,?,?,?\r");
   EXPECT_EQ(run({"show", (slozka / "dobry.kex").string(), "-f", "kex"}).out, recordBytes(dobry));
@@ -379,8 +386,8 @@ TEST_F(Kexgen, AFailingFileMidBatchLeavesOnlyCompleteFiles) {
   fs::create_directories(slozka / "band/Strážný 2.kex");  // a folder where a file should go
   const auto r = run(with(Batch, {"-f", "kex", "-o", (slozka / "band/").string(), "--force"}));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "kexgen: " + (slozka / "band/Strážný 2.kex").string() +
-                       ": File access denied. 1 file was written.\n");
+  EXPECT_EQ(r.err,
+            "kexgen: " + (slozka / "band/Strážný 2.kex").string() + ": File access denied. 1 file was written.\n");
   EXPECT_EQ(listFolder(slozka / "band"), "Strážný 1.kex Strážný 2.kex");
   EXPECT_EQ(readBytes(slozka / "band/Strážný 1.kex").size(), VelikostPostavy);
 
@@ -412,16 +419,16 @@ TEST_F(Kexgen, AFileInAReadOnlyFolderIsReplacedInPlace) {
 }
 
 TEST_F(Kexgen, FileNamesFromNamesStayInTheirFolder) {
-  const auto r = run({"new", "-r", "0", "-c", "0", "-n", "2", "--name", "../{n}", "-f", "kex", "-o",
-                      (slozka / "out/").string()});
+  const auto r =
+      run({"new", "-r", "0", "-c", "0", "-n", "2", "--name", "../{n}", "-f", "kex", "-o", (slozka / "out/").string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(listFolder(slozka / "out"), "_._1.kex _._2.kex");
   EXPECT_EQ(listFolder(slozka), "out");
   // Names without {n} get the number after them.
-  ASSERT_EQ(run({"new", "-r", "0", "-c", "0", "-n", "2", "--name", "Šárka", "-f", "csv", "-o",
-                 (slozka / "sarky/").string()})
-                .status,
-            0);
+  ASSERT_EQ(
+      run({"new", "-r", "0", "-c", "0", "-n", "2", "--name", "Šárka", "-f", "csv", "-o", (slozka / "sarky/").string()})
+          .status,
+      0);
   EXPECT_EQ(listFolder(slozka / "sarky"), "Šárka 1.csv Šárka 2.csv");
 }
 

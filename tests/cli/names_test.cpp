@@ -10,9 +10,9 @@ TEST(ParseRace, TakesNamesInAnyCaseWithOrWithoutDiacriticsAndCodes) {
     const char* text;
     std::optional<std::uint8_t> rasa;
   } pripady[] = {
-      {"Člověk", 4}, {"clovek", 4}, {"ČLOVĚK", 4}, {"CLOVEK", 4}, {"4", 4},    {"KUDUK", 1}, {"Kudůk", 1},
-      {"trpaslik", 2}, {"0", 0},    {"6", 6},      {"7", {}},     {"", {}},    {"elfa", {}}, {"Clovek ", {}},
-      {"-1", {}},      {"04", 4},
+      {"Člověk", 4}, {"clovek", 4},   {"ČLOVĚK", 4}, {"CLOVEK", 4}, {"4", 4},  {"KUDUK", 1},
+      {"Kudůk", 1},  {"trpaslik", 2}, {"0", 0},      {"6", 6},      {"7", {}}, {"", {}},
+      {"elfa", {}},  {"Clovek ", {}}, {"-1", {}},    {"04", 4},
   };
   for (const auto& p : pripady) EXPECT_EQ(parseRace(p.text), p.rasa) << p.text;
 }
@@ -65,10 +65,20 @@ TEST(SafeFileStem, NeverLeadsOutOfTheFolder) {
     const char* jmeno;
     const char* stem;
   } pripady[] = {
-      {"Strážný 1", "Strážný 1"}, {"a/b", "a_b"},   {"..\\..\\x", "_._.._x"}, {".", "_"},
-      {"..", "__"},               {"", "_"},        {"-rf", "_rf"},           {".hidden", "_hidden"},
-      {"tab\tnew\nline", "tab_new_line"},           {"\xC2\x85x", "_x"},      {"a:b*c?\"<>|", "a_b_c_____"},
-      {"con", "_con"},            {"NUL.txt", "_NUL.txt"},                    {"konec. ", "konec._"},
+      {"Strážný 1", "Strážný 1"},
+      {"a/b", "a_b"},
+      {"..\\..\\x", "_._.._x"},
+      {".", "_"},
+      {"..", "__"},
+      {"", "_"},
+      {"-rf", "_rf"},
+      {".hidden", "_hidden"},
+      {"tab\tnew\nline", "tab_new_line"},
+      {"\xC2\x85x", "_x"},
+      {"a:b*c?\"<>|", "a_b_c_____"},
+      {"con", "_con"},
+      {"NUL.txt", "_NUL.txt"},
+      {"konec. ", "konec._"},
       {"Console", "Console"},
   };
   for (const auto& p : pripady) EXPECT_EQ(safeFileStem(p.jmeno), p.stem) << p.jmeno;

@@ -16,7 +16,7 @@ TEST(Cp1250, EveryByteSurvivesDecodeAndEncode) {
 TEST(Cp1250, CzechLettersMapBothWays) {
   const std::string utf8 = "Příliš žluťoučký kůň úpěl ďábelské ódy ČŘŠŽÝÁÍÉÚŮĎŤŇĚ";
   const std::string bytes = encode(utf8);
-  EXPECT_EQ(bytes.size(), 53u);  // one byte a letter
+  EXPECT_EQ(bytes.size(), 53u);                           // one byte a letter
   EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xF8);  // ř
   EXPECT_EQ(static_cast<unsigned char>(encode("Č")[0]), 0xC8);
   EXPECT_EQ(static_cast<unsigned char>(encode("ů")[0]), 0xF9);
@@ -32,7 +32,7 @@ TEST(Cp1250, UndefinedBytesDecodeToControlCharactersOfTheSameNumber) {
 
 TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(encode("日本"), "??");
-  EXPECT_EQ(encode("a\xC3"), "a?");      // cut sequence
+  EXPECT_EQ(encode("a\xC3"), "a?");       // cut sequence
   EXPECT_EQ(encode("\xC0\x80x"), "??x");  // overlong form
   EXPECT_EQ(encode("€"), "\x80");
 }

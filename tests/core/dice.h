@@ -51,5 +51,4 @@ class ConstantDice final : public RandomSource {
   int value_;
 };
 
-
 }  // namespace kex::testing

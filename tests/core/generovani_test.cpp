@@ -77,12 +77,14 @@ TEST_P(ExtremeModes, GiveTheEndsOfTheRanges) {
   EXPECT_EQ(p.zivoty, e.zivoty);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, ExtremeModes, ::testing::Values(
     Extreme{Kroll, Valecnik, rmMaximum, {21, 10, 21, 7, 1}, {5, 0, 5, -2, -5}, 15},
     Extreme{Kroll, Valecnik, rmMinimum, {16, 5, 16, 2, 11}, {2, -3, 2, -4, 0}, 12},
     Extreme{Hobit, Valecnik, rmMinimum, {8, 11, 13, 10, 14}, {-1, 0, 1, 0, 1}, 11},
     Extreme{Elf, Valecnik, rmMaximum, {18, 15, 14, 17, 8}, {3, 2, 1, 3, -1}, 11},
     Extreme{Elf, Kouzelnik, rmMinimum, {6, 10, 6, 16, 15}, {-2, 0, -2, 2, 2}, 4}));
+// clang-format on
 
 // The range of one attribute by the rules, computed here from the tables' meaning.
 struct Meze {

@@ -69,6 +69,7 @@ TEST(IndexVX, WeighsTheBonusesByClass) {
     int charisma;
     std::int64_t vx;
   };
+  // clang-format off
   for (const Case& c : {
            Case{0, {1, 2, 3, 4, 5}, 14, 5 * 4 + 6 + 4},   // the warrior ignores the Charisma bonus
            Case{0, {0, 0, 0, 0, 0}, 20, 6},
@@ -80,6 +81,7 @@ TEST(IndexVX, WeighsTheBonusesByClass) {
            Case{4, {1, 2, 3, 4, 5}, 14, 4 * 7 + 6 + 4 + 1},
            Case{20, {-5, -5, -5, -5, -5}, 14, -40 - 10 - 5 - 5},
        }) {
+    // clang-format on
     EXPECT_EQ(IndexVX(sBonusy(c.povolani, c.bonusy, c.charisma)), c.vx) << int(c.povolani);
   }
 }
@@ -112,6 +114,7 @@ TEST(ZobrazPostavu, MagicPointsByClassLevelAndInteligence) {
     int inteligence;
     const char* text;
   };
+  // clang-format off
   for (const Case& c : {
            Case{1, 1, 12, "0"},          // a number, not the absence of magic
            Case{14, 8, 12, "29"},        // the druid reads the ranger's table
@@ -133,6 +136,7 @@ TEST(ZobrazPostavu, MagicPointsByClassLevelAndInteligence) {
            Case{1, 0, 12, "???"},
            Case{3, 5, 40, "???"},
        }) {
+    // clang-format on
     TPostava p = sBonusy(c.povolani, {0, 0, 0, 0, 0});
     p.uroven = c.uroven;
     p.vlastnost(Inteligence).hodnota = c.inteligence;

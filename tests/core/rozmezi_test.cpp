@@ -15,7 +15,6 @@
 namespace kex {
 namespace {
 
-
 TPostava postava(std::uint8_t rasa, std::uint8_t povolani) {
   SystemRandom nahoda;
   TPostava p{};
@@ -41,9 +40,11 @@ TEST(ZjistiRozmeziVX, KnownRacesAndClasses) {
 }
 
 // Weight of each attribute's bonus in the index of a basic class.
+// clang-format off
 constexpr std::array<std::array<int, 5>, 5> Vahy = {{
     {5, 3, 5, 1, 0}, {3, 2, 2, 3, 1}, {1, 4, 4, 1, 1}, {1, 1, 2, 4, 3}, {1, 4, 2, 1, 4},
 }};
+// clang-format on
 
 // The index is a sum of one term per attribute, so its ends are the sums of each term's ends
 // over every value the attribute can be rolled to.

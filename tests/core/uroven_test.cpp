@@ -73,10 +73,12 @@ TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
 }
 
 TEST(ZvysUroven, OffersTheTwoSpecialisationsOfTheBasicClass) {
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> nazvy = {
       {"Válečník-bojovník", "Válečník-šermíř"}, {"Hraničář-chodec", "Hraničář-druid"},
       {"Alchymista-pyrofor", "Alchymista-theurg"}, {"Kouzelník-čaroděj", "Kouzelník-mág"},
       {"Zloděj-lupič", "Zloděj-sicco"}};
+  // clang-format on
   for (std::uint8_t b = 0; b < 5; ++b) {
     TPostava p = postava(0, b);
     p.uroven = 5;

@@ -8,15 +8,18 @@ namespace kex {
 namespace {
 
 TEST(ZpravaChyby, NamesEveryCodeOfTheProgram) {
+  // clang-format off
   const std::pair<IoKod, const char*> zpravy[] = {
       {2, "File not found"},      {3, "Invalid filename"},        {4, "Too many open files"},
       {5, "File access denied"},  {100, "Read beyond end of file"}, {101, "Disk full"},
       {106, "Invalid numeric input"}, {7, "I/O error 7"},         {102, "I/O error 102"},
   };
+  // clang-format on
   for (const auto& [kod, zprava] : zpravy) EXPECT_EQ(ZpravaChyby(kod), zprava) << kod;
 }
 
 TEST(KodChybySystemu, GroupsTheSystemsErrorsUnderTheProgramsCodes) {
+  // clang-format off
   const std::pair<int, const char*> chyby[] = {
       {ENOENT, "File not found"},        {ENOTDIR, "File not found"},
       {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
@@ -24,6 +27,7 @@ TEST(KodChybySystemu, GroupsTheSystemsErrorsUnderTheProgramsCodes) {
       {EISDIR, "File access denied"},    {EROFS, "File access denied"},
       {ENOSPC, "Disk full"},             {EDQUOT, "Disk full"},
   };
+  // clang-format on
   for (const auto& [cislo, zprava] : chyby) EXPECT_EQ(ZpravaChyby(KodChybySystemu(cislo)), zprava) << cislo;
 }
 

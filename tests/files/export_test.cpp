@@ -65,7 +65,8 @@ TEST(TextExportu, PadsEveryRaceNameTo20Characters) {
   for (std::uint8_t rasa = 0; rasa < 7; ++rasa) {
     p.rasa = rasa;
     const auto& [jmeno, mezery] = rasy[rasa];
-    EXPECT_EQ(lines(TextExportu(p))[4], cp("Rasa: ") + cp(jmeno) + std::string(mezery, ' ') + cp("Povolání: Kouzelník-mág"));
+    EXPECT_EQ(lines(TextExportu(p))[4],
+              cp("Rasa: ") + cp(jmeno) + std::string(mezery, ' ') + cp("Povolání: Kouzelník-mág"));
   }
 }
 
@@ -93,8 +94,10 @@ TEST(TextExportu, WritesTheNameAsItsWindows1250Bytes) {
   TPostava p = bezejmenny();
   p.jmeno.assign(cp("Žluťoučký kůň úpěl ďábelské ódy na hůrce"));
   ASSERT_EQ(p.jmeno.delka, 40);
-  EXPECT_EQ(lines(TextExportu(p))[3], "Jm\xE9no: \x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1"
-                                      "belsk\xE9 \xF3" "dy na h\xF9rce");
+  EXPECT_EQ(lines(TextExportu(p))[3],
+            "Jm\xE9no: \x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1"
+            "belsk\xE9 \xF3"
+            "dy na h\xF9rce");
 }
 
 TEST(TextExportu, WritesAWideValueWholeAndShiftsTheRestOfTheLine) {

@@ -1,9 +1,9 @@
 #include "files/soubor.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -159,8 +159,7 @@ TEST_F(WritingFails, WithTooManyOpenFiles) {
   zadny.rlim_cur = static_cast<rlim_t>(volny);
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &zadny), 0);
   TPostava nacteno = postava;
-  const IoKod kody[] = {UlozPostavu(postava, slozka / "stary.kex"),
-                        ExportujPostavu(postava, slozka / "stary.kex"),
+  const IoKod kody[] = {UlozPostavu(postava, slozka / "stary.kex"), ExportujPostavu(postava, slozka / "stary.kex"),
                         NactiPostavu(nacteno, slozka / "stary.kex")};
   ::setrlimit(RLIMIT_NOFILE, &puvodni);
 

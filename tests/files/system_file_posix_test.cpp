@@ -137,8 +137,10 @@ TEST_F(ReplaceFile, KeepsTheOwnerOfAFileAnotherUserSavesInASharedFolder) {
 
 TEST_F(ReplaceFile, KeepsAnAccessListAndAttributesAndGivesNoRights) {
   // The folder's default list would give a new file in it a named user's rights.
-  const std::string vychozi = aclBytes({{UserObj, 7, NoId}, {User, 7, NobodyId}, {GroupObj, 0, NoId}, {Mask, 7, NoId}, {Other, 0, NoId}});
-  const std::string seznam = aclBytes({{UserObj, 6, NoId}, {User, 6, NobodyId}, {GroupObj, 0, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
+  const std::string vychozi =
+      aclBytes({{UserObj, 7, NoId}, {User, 7, NobodyId}, {GroupObj, 0, NoId}, {Mask, 7, NoId}, {Other, 0, NoId}});
+  const std::string seznam =
+      aclBytes({{UserObj, 6, NoId}, {User, 6, NobodyId}, {GroupObj, 0, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
   const fs::path sSeznamem = file("se-seznamem.kex");
   const fs::path bezSeznamu = file("bez-seznamu.kex");
   ASSERT_EQ(::chmod(bezSeznamu.c_str(), 0600), 0);

@@ -65,7 +65,8 @@ TEST(KodChybySystemu, KeepsWindowsOwnNumbersOfTheProgramsCodes) {
   for (const auto& [cislo, zprava] : chyby) {
     EXPECT_EQ(ZpravaChyby(KodChybySystemu(static_cast<int>(cislo))), zprava) << cislo;
   }
-  for (const DWORD cislo : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_TOO_MANY_OPEN_FILES, ERROR_ACCESS_DENIED}) {
+  for (const DWORD cislo :
+       {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_TOO_MANY_OPEN_FILES, ERROR_ACCESS_DENIED}) {
     EXPECT_EQ(KodChybySystemu(static_cast<int>(cislo)), static_cast<IoKod>(cislo));
   }
   // A fault of the name means nothing from a call on a file already open.

@@ -29,8 +29,7 @@ void TempFolder::SetUp() {
 void TempFolder::TearDown() {
   // Open up what a test closed, so that everything can be removed.
   std::error_code chyba;
-  for (auto it = fs::recursive_directory_iterator(slozka, chyba); !chyba && it != fs::end(it);
-       it.increment(chyba)) {
+  for (auto it = fs::recursive_directory_iterator(slozka, chyba); !chyba && it != fs::end(it); it.increment(chyba)) {
     if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, chyba);
   }
   fs::remove_all(slozka, chyba);

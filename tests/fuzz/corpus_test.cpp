@@ -53,7 +53,9 @@ TEST_P(CorpusFile, KeepsEveryRule) { EXPECT_EQ(check(Corpus / GetParam()), ""); 
 INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusFile, ::testing::ValuesIn(corpusFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string jmeno = info.param;
-                           std::replace_if(jmeno.begin(), jmeno.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           std::replace_if(
+                               jmeno.begin(), jmeno.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                            return jmeno;
                          });
 

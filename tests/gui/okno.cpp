@@ -20,8 +20,10 @@ void kdyzSeUkaze(const QString& jmeno, std::function<void(QDialog&)> akce) {
     if (!ukazan && --*zbyva > 0) return;
     hlidac->stop();
     hlidac->deleteLater();
-    if (ukazan) akce(*d);
-    else ADD_FAILURE() << "dialog " << jmeno.toStdString() << " was not shown";
+    if (ukazan)
+      akce(*d);
+    else
+      ADD_FAILURE() << "dialog " << jmeno.toStdString() << " was not shown";
   });
   hlidac->start(10);
 }

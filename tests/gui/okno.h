@@ -63,8 +63,8 @@ class Okno : public ::testing::Test {
   void odpovedSouboru(std::optional<QString> soubor);
 
   std::unique_ptr<ui::TForm1> okno;
-  std::vector<QString> dotazanyDialogy;      // file dialogs asked, by name
-  std::vector<ChybovaZprava> chyby;          // error boxes, in place of showing them
+  std::vector<QString> dotazanyDialogy;  // file dialogs asked, by name
+  std::vector<ChybovaZprava> chyby;      // error boxes, in place of showing them
   std::optional<QString> dalsiSoubor;
 };
 

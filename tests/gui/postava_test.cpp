@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <cstring>
 
-#include "tests/core/dice.h"
 #include "engine/generovani.h"
+#include "tests/core/dice.h"
 #include "tests/gui/okno.h"
 #include "ui/Unit4.h"
 #include "ui/radiogroup.h"

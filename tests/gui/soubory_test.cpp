@@ -63,8 +63,8 @@ TEST_F(Soubory, SavesLoadsAndExportsTheCharacter) {
   EXPECT_TRUE(text.startsWith(QByteArray::fromStdString(cp1250::encode("Záznam o postavě"))));
   EXPECT_EQ(text.count("\r\n"), 13);
 
-  EXPECT_EQ(dotazanyDialogy, (std::vector<QString>{QStringLiteral("SDiag"), QStringLiteral("LDiag"),
-                                                   QStringLiteral("ExportD")}));
+  EXPECT_EQ(dotazanyDialogy,
+            (std::vector<QString>{QStringLiteral("SDiag"), QStringLiteral("LDiag"), QStringLiteral("ExportD")}));
   EXPECT_TRUE(chyby.empty());
 }
 

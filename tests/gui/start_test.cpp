@@ -69,18 +69,12 @@ TEST_F(Start, IsTheFixedWindowOfTheLayout) {
 bool jeDruhu(const QWidget* w, ui::Kind druh) {
   switch (druh) {
     case ui::Kind::Label:
-    case ui::Kind::Value:
-      return qobject_cast<const QLabel*>(w);
-    case ui::Kind::NameBox:
-      return qobject_cast<const ui::NameBox*>(w);
-    case ui::Kind::DropList:
-      return qobject_cast<const ui::DropList*>(w);
-    case ui::Kind::Button:
-      return qobject_cast<const QPushButton*>(w);
-    case ui::Kind::Memo:
-      return qobject_cast<const QPlainTextEdit*>(w);
-    case ui::Kind::RadioGroup:
-      return qobject_cast<const ui::RadioGroup*>(w);
+    case ui::Kind::Value: return qobject_cast<const QLabel*>(w);
+    case ui::Kind::NameBox: return qobject_cast<const ui::NameBox*>(w);
+    case ui::Kind::DropList: return qobject_cast<const ui::DropList*>(w);
+    case ui::Kind::Button: return qobject_cast<const QPushButton*>(w);
+    case ui::Kind::Memo: return qobject_cast<const QPlainTextEdit*>(w);
+    case ui::Kind::RadioGroup: return qobject_cast<const ui::RadioGroup*>(w);
   }
   return false;
 }
@@ -89,22 +83,20 @@ QColor barvaPrvku(const QWidget* w, ui::Kind druh) {
   const QPalette& p = w->palette();
   switch (druh) {
     case ui::Kind::Label:
-    case ui::Kind::Value:
-      return p.color(QPalette::Active, QPalette::WindowText);
-    case ui::Kind::Button:
-      return p.color(QPalette::Active, QPalette::ButtonText);
-    default:
-      return p.color(QPalette::Active, QPalette::Text);
+    case ui::Kind::Value: return p.color(QPalette::Active, QPalette::WindowText);
+    case ui::Kind::Button: return p.color(QPalette::Active, QPalette::ButtonText);
+    default: return p.color(QPalette::Active, QPalette::Text);
   }
 }
 
 // Every window is built as its layout says, control by control: the kind, the place, the font
 // (the window's where the row names none), the text colour, the hint and what is never shown.
 TEST_F(Start, EveryWindowHoldsTheControlsOfItsLayout) {
-  const std::pair<QWidget*, const ui::WindowLayout*> okna[] = {
-      {okno->centralWidget(), &ui::Form1Layout}, {dialog("basics"), &ui::basicsLayout},
-      {dialog("Form3"), &ui::Form3Layout},      {dialog("Form4"), &ui::Form4Layout},
-      {dialog("Form5"), &ui::Form5Layout}};
+  const std::pair<QWidget*, const ui::WindowLayout*> okna[] = {{okno->centralWidget(), &ui::Form1Layout},
+                                                               {dialog("basics"), &ui::basicsLayout},
+                                                               {dialog("Form3"), &ui::Form3Layout},
+                                                               {dialog("Form4"), &ui::Form4Layout},
+                                                               {dialog("Form5"), &ui::Form5Layout}};
   for (const auto& [klient, rozvrh] : okna) {
     SCOPED_TRACE(rozvrh->name);
     ASSERT_EQ(klient->size(), rozvrh->client);

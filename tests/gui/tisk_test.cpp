@@ -145,8 +145,9 @@ TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
   const std::filesystem::path pdf = ui::filePath(soubor("list.pdf"));
   EXPECT_TRUE(obsahuje(pageLines(pdf, 1), "Bezejmenný"));
   const auto ctvrt = areaLines(pdf, 1, LevaHorniCtvrt);
-  EXPECT_FALSE(std::any_of(ctvrt.begin(), ctvrt.end(), [](const std::string& r) { return r.rfind("Pohlaví:", 0) == 0; }))
-      << "a sheet reaches below the quarter";
+  EXPECT_FALSE(std::any_of(ctvrt.begin(), ctvrt.end(), [](const std::string& r) {
+    return r.rfind("Pohlaví:", 0) == 0;
+  })) << "a sheet reaches below the quarter";
 }
 
 TEST_F(Tisk, PrintsTheReadableFilesInOneJobAndReportsTheOthers) {

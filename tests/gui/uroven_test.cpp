@@ -16,7 +16,7 @@ class Uroven : public Okno {
 
 struct Odpoved {
   const char* pripad;  // the test's name
-  const char* jak;  // the button that answers, or nothing: the system closes the window
+  const char* jak;     // the button that answers, or nothing: the system closes the window
   std::uint8_t povolani;
   const char* nazev;
 };

@@ -139,7 +139,7 @@ TEST_F(Pdf, CountsPagesByLayout) {
     Layout layout;
     int stran;
   };
-  const Pripad pripady[] = {{1, Layout::Card, 1}, {4, Layout::Card, 1}, {5, Layout::Card, 2},
+  const Pripad pripady[] = {{1, Layout::Card, 1}, {4, Layout::Card, 1},  {5, Layout::Card, 2},
                             {8, Layout::Card, 2}, {1, Layout::Sheet, 1}, {5, Layout::Sheet, 5}};
   for (const Pripad& p : pripady) {
     const fs::path pdf = vytiskni(std::vector<TPostava>(p.postav, Elfka), p.layout);
@@ -161,8 +161,7 @@ TEST_F(Pdf, EmbedsASubsetOfTheWindowsFontAndStaysSmall) {
     std::vector<std::string> s{std::istream_iterator<std::string>(pole), {}};
     ASSERT_GE(s.size(), 6u) << radek;
     const std::string& jmeno = s[0];
-    EXPECT_TRUE(jmeno.find("LiberationSans") != std::string::npos || jmeno.find("Arial") != std::string::npos)
-        << radek;
+    EXPECT_TRUE(jmeno.find("LiberationSans") != std::string::npos || jmeno.find("Arial") != std::string::npos) << radek;
     const auto n = s.size();
     EXPECT_EQ(s[n - 5], "yes") << "embedded: " << radek;
     EXPECT_EQ(s[n - 3], "yes") << "text maps to Unicode: " << radek;

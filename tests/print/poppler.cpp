@@ -19,8 +19,10 @@ std::vector<std::string> lines(const std::string& text) {
     std::string clean;
     for (const char c : line) {
       const bool blank = c == ' ' || c == '\t' || c == '\f' || c == '\r';
-      if (!blank) clean += c;
-      else if (!clean.empty() && clean.back() != ' ') clean += ' ';
+      if (!blank)
+        clean += c;
+      else if (!clean.empty() && clean.back() != ' ')
+        clean += ' ';
     }
     if (!clean.empty() && clean.back() == ' ') clean.pop_back();
     if (!clean.empty()) out.push_back(clean);
@@ -47,9 +49,9 @@ std::vector<std::string> pageLines(const std::filesystem::path& pdf, int page) {
 
 std::vector<std::string> areaLines(const std::filesystem::path& pdf, int page, Area a) {
   const std::string p = std::to_string(page);
-  return lines(commandOutput("pdftotext -layout -enc UTF-8 -r 72 -f " + p + " -l " + p + " -x " +
-                             std::to_string(a.x) + " -y " + std::to_string(a.y) + " -W " + std::to_string(a.w) +
-                             " -H " + std::to_string(a.h) + " " + quoted(pdf) + " -"));
+  return lines(commandOutput("pdftotext -layout -enc UTF-8 -r 72 -f " + p + " -l " + p + " -x " + std::to_string(a.x) +
+                             " -y " + std::to_string(a.y) + " -W " + std::to_string(a.w) + " -H " +
+                             std::to_string(a.h) + " " + quoted(pdf) + " -"));
 }
 
 int pageCount(const std::filesystem::path& pdf) {

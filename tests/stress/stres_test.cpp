@@ -83,11 +83,13 @@ std::string checkRules(const TPostava& p) {
   if (!JeRasa(p.rasa)) return "race outside 0..6";
   if (!JePovolani(p.povolani)) return "class outside the class list";
   if (p.uroven < 1 || p.uroven > NejvyssiUroven) return "level outside 1..the highest";
-  if ((p.povolani >= PrvniSpecializace) != (p.uroven >= UrovenSpecializace)) return "basic class from level 6 or specialisation below it";
+  if ((p.povolani >= PrvniSpecializace) != (p.uroven >= UrovenSpecializace))
+    return "basic class from level 6 or specialisation below it";
   const std::uint8_t b = ZakladniPovolani(p.povolani);
-  const std::int32_t zkusenost = p.uroven <= PosledniTabulkovaUroven
-                                     ? Zkusenosti[p.uroven - 1][b]
-                                     : Zkusenosti[PosledniTabulkovaUroven - 1][b] + ZkusenostNadTabulkou * (p.uroven - PosledniTabulkovaUroven);
+  const std::int32_t zkusenost =
+      p.uroven <= PosledniTabulkovaUroven
+          ? Zkusenosti[p.uroven - 1][b]
+          : Zkusenosti[PosledniTabulkovaUroven - 1][b] + ZkusenostNadTabulkou * (p.uroven - PosledniTabulkovaUroven);
   if (p.zkusenost != zkusenost) return "experience is not the table's";
   for (const TVlastnost& v : p.vlastnosti) {
     if (v.hodnota < 1 || v.hodnota > 21) return "attribute value outside 1..21";
@@ -154,8 +156,9 @@ class Stress : public ::testing::Test {
   }
 
   // Runs one command with `dialog` (if any) answered by `odpoved`; returns which dialog was shown.
-  QString command(const std::function<void()>& prikaz, const QString& dialog = {},
-                  std::function<void(QDialog&)> odpoved = [](QDialog& d) { d.reject(); }) {
+  QString command(
+      const std::function<void()>& prikaz, const QString& dialog = {},
+      std::function<void(QDialog&)> odpoved = [](QDialog& d) { d.reject(); }) {
     ocekavanyDialog = dialog;
     odpovedDialogu = std::move(odpoved);
     ukazanyDialog.clear();
@@ -177,9 +180,9 @@ class Stress : public ::testing::Test {
     auto* Button1 = prvek<QPushButton>("Button1");
     const ListPostavy l = ZobrazPostavu(p, 0, Button1->isEnabled());
     const std::pair<const char*, const std::string*> popisky[] = {
-        {"show_rasa", &l.show_rasa}, {"show_povo", &l.show_povo}, {"show_urov", &l.show_urov},
-        {"show_sil", &l.show_sil},   {"show_obr", &l.show_obr},   {"show_odl", &l.show_odl},
-        {"show_int", &l.show_int},   {"show_chr", &l.show_chr},   {"show_hp", &l.show_hp},
+        {"show_rasa", &l.show_rasa}, {"show_povo", &l.show_povo},   {"show_urov", &l.show_urov},
+        {"show_sil", &l.show_sil},   {"show_obr", &l.show_obr},     {"show_odl", &l.show_odl},
+        {"show_int", &l.show_int},   {"show_chr", &l.show_chr},     {"show_hp", &l.show_hp},
         {"show_mg", &l.show_mg},     {"show_total", &l.show_total}, {"show_totrel", &l.show_totrel},
     };
     for (const auto& [jmeno, text] : popisky) {
@@ -189,7 +192,8 @@ class Stress : public ::testing::Test {
     if (totrel->toolTip() != ui::fromCp1250(l.show_totrel_hint)) return "hint of show_totrel";
     if (prvek<QComboBox>("presved")->currentIndex() != l.presved) return "presved selection";
     if (prvek<QComboBox>("pohlav")->currentIndex() != l.pohlav) return "pohlav selection";
-    if (ui::toCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, 40) != p.jmeno.text()) return "Edit1 is not the stored name";
+    if (ui::toCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, 40) != p.jmeno.text())
+      return "Edit1 is not the stored name";
     // The cool-down after an exceptional roll: the index lime until the tick, and re-roll blocked
     // unless a new character or a load has enabled it since.
     const bool ochlazeni = okno->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive();
@@ -200,7 +204,8 @@ class Stress : public ::testing::Test {
   }
 
   std::string checkNoCharacter() {
-    if (bytesOf(okno->postava()) != std::string(sizeof(TPostava), '\0')) return "the record changed before any character";
+    if (bytesOf(okno->postava()) != std::string(sizeof(TPostava), '\0'))
+      return "the record changed before any character";
     for (const char* jmeno : {"BitBtn1", "BitBtn2", "Button1"})
       if (prvek<QPushButton>(jmeno)->isEnabled()) return std::string(jmeno) + " enabled without a character";
     for (const char* jmeno : {"SaveChar1", "Export1", "Reroll1", "Levelup1"})
@@ -217,7 +222,9 @@ class Stress : public ::testing::Test {
     return {};
   }
 
-  std::string souborSlotu(int i) const { return slozka.filePath(QStringLiteral("postava-%1.kex").arg(i)).toStdString(); }
+  std::string souborSlotu(int i) const {
+    return slozka.filePath(QStringLiteral("postava-%1.kex").arg(i)).toStdString();
+  }
 
   // One random command; returns the broken rule, or "". The mix, out of 100: new character 12,
   // re-roll 20, level up 25, probe 8, alignment 8, sex 5, name 8, save 6, load 5, export 3.
@@ -231,16 +238,18 @@ class Stress : public ::testing::Test {
       const int povolani = los(PocetZakladnichPovolani);
       const bool zrusit = los(10) == 0;
       popis = "new character " + std::to_string(rasa) + "/" + std::to_string(povolani) + (zrusit ? " cancelled" : "");
-      const QString ukazan = command([&] { click(prvek<QPushButton>("Button2")); }, QStringLiteral("basics"),
-                                     [&](QDialog& d) {
-                                       auto* r = d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
-                                       auto* c = d.findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
-                                       clickRadio(r->findChildren<QRadioButton*>()[rasa]);
-                                       clickRadio(c->findChildren<QRadioButton*>()[povolani]);
-                                       click(d.findChild<QPushButton*>(QString::fromLatin1(zrusit ? "Button2" : "Button1")));
-                                     });
+      const QString ukazan =
+          command([&] { click(prvek<QPushButton>("Button2")); }, QStringLiteral("basics"),
+                  [&](QDialog& d) {
+                    auto* r = d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
+                    auto* c = d.findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
+                    clickRadio(r->findChildren<QRadioButton*>()[rasa]);
+                    clickRadio(c->findChildren<QRadioButton*>()[povolani]);
+                    click(d.findChild<QPushButton*>(QString::fromLatin1(zrusit ? "Button2" : "Button1")));
+                  });
       if (ukazan != QStringLiteral("basics")) return "basics was not shown";
-      if (zrusit) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
+      if (zrusit)
+        return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
       maPostavu = true;
       const TPostava& p = okno->postava();
       static constexpr auto Bezejmenny = cp1250::text("Bezejmenný");
@@ -325,7 +334,8 @@ class Stress : public ::testing::Test {
       if (!maPostavu) return {};
       const TPostava& p = okno->postava();
       if (presvedceni) {
-        if (p.presvedceni != PresvedceniProRasu(p.rasa, static_cast<std::uint8_t>(cil + 1))) return "alignment is not the chosen one";
+        if (p.presvedceni != PresvedceniProRasu(p.rasa, static_cast<std::uint8_t>(cil + 1)))
+          return "alignment is not the chosen one";
       } else if (p.pohlavi != cil) {
         return "sex is not the chosen one";
       }
@@ -347,10 +357,13 @@ class Stress : public ::testing::Test {
           QApplication::sendEvent(edit, &stisk);
         }
       });
-      if (!maPostavu) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
-      if (edit->text().size() > std::max<qsizetype>(25, delkaPred)) return "the name box took more than its typing limit";
+      if (!maPostavu)
+        return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
+      if (edit->text().size() > std::max<qsizetype>(25, delkaPred))
+        return "the name box took more than its typing limit";
       const std::string bajty = ui::toCp1250(edit->text());
-      if (okno->postava().jmeno.text() != std::string_view(bajty).substr(0, 40)) return "the record is not the typed name";
+      if (okno->postava().jmeno.text() != std::string_view(bajty).substr(0, 40))
+        return "the record is not the typed name";
       return {};
     }
     if (k < 92) {
@@ -365,7 +378,8 @@ class Stress : public ::testing::Test {
       if (bytesOf(okno->postava()) != bytesOf(pred)) return "save changed the record";
       if (!zrusit) {
         ulozene[slot] = bytesOf(pred);
-        if (readFile(QString::fromStdString(souborSlotu(slot))) != ulozene[slot]) return "the saved file is not the record";
+        if (readFile(QString::fromStdString(souborSlotu(slot))) != ulozene[slot])
+          return "the saved file is not the record";
       }
       return {};
     }
@@ -424,8 +438,8 @@ TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
     if (chyba.empty()) chyba = maPostavu ? checkRules(okno->postava()) : checkNoCharacter();
     if (chyba.empty() && maPostavu) chyba = checkSheet();
     if (!chyba.empty() || HasFailure()) {
-      FAIL() << "command " << i << " (" << popis << "): " << chyba << "\nseed " << envNumber("KEX_STRESS_SEED", 20251222)
-             << ", record " << hex(bytesOf(okno->postava()));
+      FAIL() << "command " << i << " (" << popis << "): " << chyba << "\nseed "
+             << envNumber("KEX_STRESS_SEED", 20251222) << ", record " << hex(bytesOf(okno->postava()));
     }
   }
   for (const auto& [co, kolikrat] : pocty) std::printf("%s: %ld\n", co.c_str(), kolikrat);
