@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/generovani.h"
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "engine/rozmezi.h"
 #include "engine/uroven.h"
 #include "model/konst.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "files/export.h"
 #include "model/cp1250.h"
 #include "model/konst.h"

@@ -19,7 +19,7 @@
 #include "cli/progress.h"
 #include "cli/spool.h"
 #include "engine/generovani.h"
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "engine/rozmezi.h"
 #include "engine/upravy.h"
 #include "engine/uroven.h"

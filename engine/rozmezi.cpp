@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/generovani.h"
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 
 namespace kex {
 

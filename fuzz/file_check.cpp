@@ -1,21 +1,13 @@
 #include "fuzz/file_check.h"
 
-#include <stdlib.h>  // mkdtemp
-
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "engine/generovani.h"
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "engine/random.h"
 #include "engine/rozmezi.h"
 #include "engine/upravy.h"
@@ -24,55 +16,17 @@
 #include "files/soubor.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
+#include "tests/support/bytes.h"
+#include "tests/support/rules.h"
+#include "tests/support/temp_folder.h"
 
 namespace kex::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-using Bajty = std::array<unsigned char, VelikostPostavy>;
-
-Bajty bajty(const TPostava& p) {
-  Bajty b{};
-  std::memcpy(b.data(), &p, sizeof p);
-  return b;
-}
-
-std::optional<std::string> readFile(const fs::path& cesta) {
-  std::ifstream in(cesta, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool writeFile(const fs::path& cesta, std::span<const std::uint8_t> bytes) {
-  std::ofstream out(cesta, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
-}
-
-// A field of the record as a byte range.
-struct Pole {
-  std::size_t od;
-  std::size_t delka;
-};
-constexpr Pole Jmeno{offsetof(TPostava, jmeno), sizeof(TPostava::jmeno)};
-constexpr Pole Povolani{offsetof(TPostava, povolani), 1};
-constexpr Pole Uroven{offsetof(TPostava, uroven), 1};
-constexpr Pole Zivoty{offsetof(TPostava, zivoty), 1};
-constexpr Pole Zkusenost{offsetof(TPostava, zkusenost), sizeof(TPostava::zkusenost)};
-constexpr Pole Pohlavi{offsetof(TPostava, pohlavi), 1};
-constexpr Pole Vlastnosti{offsetof(TPostava, vlastnosti), sizeof(TPostava::vlastnosti)};
-constexpr Pole Presvedceni{offsetof(TPostava, presvedceni), 1};
-
-// Whether the two records differ in no byte outside the given fields.
-bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Pole> pole) {
-  Bajty x = bajty(a);
-  Bajty y = bajty(b);
-  for (const Pole p : pole) {
-    std::fill_n(x.begin() + static_cast<std::ptrdiff_t>(p.od), p.delka, 0);
-    std::fill_n(y.begin() + static_cast<std::ptrdiff_t>(p.od), p.delka, 0);
-  }
-  return x == y;
-}
+using testing::bytesOf;
+using testing::readBytes;
+using testing::sameExcept;
 
 constexpr std::uint32_t MsZaDen = 86'400'000;
 
@@ -134,7 +88,7 @@ Vysledek checkExport(const TPostava& p, const fs::path& slozka, std::string_view
 
   const fs::path cesta = slozka / "export.txt";
   if (const IoKod kod = ExportujPostavu(p, cesta)) return kde + "failed with " + std::to_string(kod);
-  if (readFile(cesta) != text) return kde + "file differs from its text";
+  if (readBytes(cesta) != text) return kde + "file differs from its text";
   return {};
 }
 
@@ -143,32 +97,11 @@ Vysledek checkRoundTrip(const TPostava& p, const fs::path& slozka, std::string_v
   const std::string kde = std::string(krok) + ": ";
   const fs::path cesta = slozka / "ulozena.kex";
   if (const IoKod kod = UlozPostavu(p, cesta)) return kde + "save failed with " + std::to_string(kod);
-  const auto ulozeno = readFile(cesta);
-  const Bajty b = bajty(p);
-  if (!ulozeno || ulozeno->size() != VelikostPostavy || std::memcmp(ulozeno->data(), b.data(), b.size()) != 0)
-    return kde + "saved bytes are not the record";
+  if (readBytes(cesta) != bytesOf(p)) return kde + "saved bytes are not the record";
   TPostava zpet{};
   if (const IoKod kod = NactiPostavu(zpet, cesta))
     return kde + "load of a saved file failed with " + std::to_string(kod);
-  if (bajty(zpet) != b) return kde + "loaded record differs from the saved one";
-  return {};
-}
-
-// What "Nová postava", "Opakuj hod" and the probe leave: a level-1 character rolled by the tables.
-Vysledek checkGenerated(const TPostava& pred, const TPostava& q, std::string_view krok) {
-  const std::string kde = std::string(krok) + ": ";
-  if (!sameExcept(pred, q, {Povolani, Uroven, Zivoty, Zkusenost, Vlastnosti, Presvedceni}))
-    return kde + "changed name, race, sex, traits or padding";
-  if (q.povolani != ZakladniPovolani(pred.povolani)) return kde + "class is not the basic class";
-  if (q.uroven != 1 || q.zkusenost != 0) return kde + "not level 1 with 0 experience";
-  for (const TVlastnost& v : q.vlastnosti) {
-    if (v.hodnota < 1 || v.hodnota > 21) return kde + "attribute value outside 1..21";
-    if (v.bonus != Bonusy[static_cast<std::size_t>(v.hodnota)]) return kde + "bonus not of its value";
-  }
-  if (!JePresvedceni(q.presvedceni)) return kde + "alignment outside 1..5";
-  if (!RasaMuzeMit(q.rasa, q.presvedceni)) return kde + "alignment the race cannot have";
-  if (q.zivoty < 4 || q.zivoty > 15) return kde + "hit points outside 4..15";
-  if (q.zivoty != ZivotyPovolani[q.povolani].pocatecni + q.vlastnost(Odolnost).bonus) return kde + "hit points";
+  if (bytesOf(zpet) != bytesOf(p)) return kde + "loaded record differs from the saved one";
   return {};
 }
 
@@ -179,20 +112,14 @@ Vysledek checkEdits(const TPostava& p, std::span<const std::uint8_t> bytes, std:
   const std::size_t delka = std::min<std::size_t>((h >> 8) % 46, bytes.size() - od);
   const std::string_view jmeno(reinterpret_cast<const char*>(bytes.data()) + od, delka);
   ZmenJmeno(q, jmeno);
-  if (q.jmeno.text() != jmeno.substr(0, 40)) return "name edit: not the first 40 bytes";
-  if (!sameExcept(p, q, {Jmeno})) return "name edit: changed more than the name";
+  if (q.jmeno.text() != jmeno.substr(0, q.jmeno.capacity)) return "name edit: not the first 40 bytes";
+  if (!sameExcept(p, q, {testing::pole::Jmeno})) return "name edit: changed more than the name";
   if (auto e = checkSheet(q, "name edit"); !e.empty()) return e;
 
   const TPostava predPresvedcenim = q;
   const int polozka = static_cast<int>((h >> 16) % 7) - 1;  // −1..5: the list's items and either side
   ZmenPresvedceni(q, polozka);
-  if (polozka < 0 || polozka > 4) {
-    if (bajty(q) != bajty(predPresvedcenim)) return "alignment edit outside the list changed the record";
-  } else {
-    if (!JePresvedceni(q.presvedceni) || std::abs(q.presvedceni - (polozka + 1)) > 1) return "alignment edit";
-    if (!RasaMuzeMit(q.rasa, q.presvedceni)) return "alignment edit: an alignment the race cannot have";
-  }
-  if (!sameExcept(predPresvedcenim, q, {Presvedceni})) return "alignment edit changed more than the alignment";
+  if (auto e = testing::checkAlignmentEdit(predPresvedcenim, q, polozka); !e.empty()) return e;
 
   const TPostava predPohlavim = q;
   const int pohlavi = static_cast<int>((h >> 24) % 4) - 1;  // −1..2
@@ -200,7 +127,7 @@ Vysledek checkEdits(const TPostava& p, std::span<const std::uint8_t> bytes, std:
   const std::uint8_t ocekavane =
       pohlavi == 0 || pohlavi == 1 ? static_cast<std::uint8_t>(pohlavi) : predPohlavim.pohlavi;
   if (q.pohlavi != ocekavane) return "sex edit";
-  if (!sameExcept(predPohlavim, q, {Pohlavi})) return "sex edit changed more than the sex";
+  if (!sameExcept(predPohlavim, q, {testing::pole::Pohlavi})) return "sex edit changed more than the sex";
   return checkSheet(q, "hand edits");
 }
 
@@ -209,43 +136,19 @@ Vysledek checkLevels(const TPostava& p, Specializace odpoved, std::uint64_t h, c
   SystemRandom nahoda;
   nahoda.reseed(static_cast<std::uint32_t>(h >> 32));
   TPostava q = p;
-  int otazky = 0;
-  std::string spatnaOtazka;
+  std::optional<testing::Nabidka> nabidka;
   const OtazkaSpecializace otazka = [&](std::string_view prvni, std::string_view druha) {
-    ++otazky;
-    const int b = q.povolani;
-    if (b >= PocetZakladnichPovolani || prvni != JmenaPovolani[SpecializacePovolani(b)[0]].text() ||
-        druha != JmenaPovolani[SpecializacePovolani(b)[1]].text())
-      spatnaOtazka = "asked with the wrong specialisations";
+    nabidka = testing::Nabidka{std::string(prvni), std::string(druha)};
     return odpoved;
   };
-  const bool kryta = JePovolani(p.povolani);
   for (int krok = 0; krok <= NejvyssiUroven + 2; ++krok) {
     const TPostava pred = q;
-    const int predOtazky = otazky;
+    nabidka.reset();
     ZvysUroven(q, nahoda, otazka);
-    if (!spatnaOtazka.empty()) return kde + spatnaOtazka;
-    if (!sameExcept(pred, q, {Povolani, Uroven, Zivoty, Zkusenost})) return kde + "changed a field it does not own";
-    if (!kryta || pred.uroven >= NejvyssiUroven) {
-      if (bajty(q) != bajty(pred)) return kde + "changed a record it cannot raise";
-      continue;
-    }
-    if (q.uroven != pred.uroven + 1) return kde + "not one level up";
-    const bool vyber = q.uroven == UrovenSpecializace && pred.povolani < PocetZakladnichPovolani;
-    if (otazky - predOtazky != (vyber ? 1 : 0)) return kde + "specialisation asked at the wrong level";
-    std::uint8_t povolani = pred.povolani;
-    if (vyber && odpoved != Specializace::Zadna)
-      povolani = SpecializacePovolani(pred.povolani)[odpoved == Specializace::Druha ? 1 : 0];
-    if (q.povolani != povolani) return kde + "class";
-    const std::int32_t zkusenost =
-        q.uroven <= PosledniTabulkovaUroven
-            ? Zkusenosti[q.uroven - 1][ZakladniPovolani(q.povolani)]
-            : static_cast<std::int32_t>(static_cast<std::uint32_t>(pred.zkusenost) + ZkusenostNadTabulkou);
-    if (q.zkusenost != zkusenost) return kde + "experience is not the table's";
-    const int zisk = static_cast<std::uint8_t>(q.zivoty - pred.zivoty);
-    if (q.uroven > PosledniHazenaUroven ? (zisk < 1 || zisk > 2) : zisk == 0) return kde + "hit points";
+    if (auto e = testing::checkLevelUp(pred, q, nabidka, odpoved); !e.empty()) return kde + e;
   }
-  if (kryta && q.uroven != std::max(p.uroven, NejvyssiUroven)) return kde + "did not reach the highest level";
+  if (JePovolani(p.povolani) && q.uroven != std::max(p.uroven, NejvyssiUroven))
+    return kde + "did not reach the highest level";
   if (auto e = checkSheet(q, kde); !e.empty()) return e;
   return checkRoundTrip(q, slozka, kde);
 }
@@ -265,9 +168,9 @@ Vysledek checkLoaded(const TPostava& p, std::span<const std::uint8_t> bytes, con
   TPostava q = p;
   const bool hozeno = OpakujHod(q, nahoda, hodiny);
   if (hozeno != LzeHazet(p)) return "re-roll: answer";
-  if (!hozeno && bajty(q) != bajty(p)) return "re-roll changed a record it cannot roll";
+  if (!hozeno && bytesOf(q) != bytesOf(p)) return "re-roll changed a record it cannot roll";
   if (hozeno) {
-    if (auto e = checkGenerated(p, q, "re-roll"); !e.empty()) return e;
+    if (auto e = testing::checkRolled(p, q); !e.empty()) return "re-roll: " + e;
     if (auto e = checkSheet(q, "re-roll"); !e.empty()) return e;
     if (auto e = checkExport(q, slozka, "re-roll"); !e.empty()) return e;
     if (auto e = checkRoundTrip(q, slozka, "re-roll"); !e.empty()) return e;
@@ -276,8 +179,8 @@ Vysledek checkLoaded(const TPostava& p, std::span<const std::uint8_t> bytes, con
   q = p;
   const auto rozmezi = ZjistiRozmeziVX(q, nahoda, hodiny);
   if (rozmezi.has_value() != LzeHazet(p)) return "probe: answer";
-  if (!rozmezi) return bajty(q) != bajty(p) ? "probe changed a record it cannot roll" : "";
-  if (auto e = checkGenerated(p, q, "probe"); !e.empty()) return e;
+  if (!rozmezi) return bytesOf(q) != bytesOf(p) ? "probe changed a record it cannot roll" : "";
+  if (auto e = testing::checkRolled(p, q); !e.empty()) return "probe: " + e;
   long long min = 0;
   long long max = 0;
   if (std::sscanf(rozmezi->c_str(), "VX: %lld - %lld", &min, &max) != 2 ||
@@ -292,7 +195,8 @@ Vysledek checkLoaded(const TPostava& p, std::span<const std::uint8_t> bytes, con
 
 std::string CheckFile(std::span<const std::uint8_t> bytes, const fs::path& folder) {
   const fs::path cesta = folder / "postava.kex";
-  if (!writeFile(cesta, bytes)) return "cannot write the input file";
+  if (!testing::writeBytes(cesta, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+    return "cannot write the input file";
 
   // The record holds a character already, as when the user loads over one.
   TPostava p{};
@@ -303,7 +207,7 @@ std::string CheckFile(std::span<const std::uint8_t> bytes, const fs::path& folde
   const IoKod kod = NactiPostavu(p, cesta);
   if (bytes.size() < VelikostPostavy) {
     if (kod != ioReadBeyondEnd) return "a short file loaded with " + std::to_string(kod);
-    if (bajty(p) != bajty(predtim)) return "a short file changed the record";
+    if (bytesOf(p) != bytesOf(predtim)) return "a short file changed the record";
     return {};
   }
   if (kod != ioOk) return "load failed with " + std::to_string(kod);
@@ -312,22 +216,6 @@ std::string CheckFile(std::span<const std::uint8_t> bytes, const fs::path& folde
   // Nothing changed it yet: saving writes the loaded bytes back.
   if (auto e = checkRoundTrip(p, folder, "loaded"); !e.empty()) return e;
   return checkLoaded(p, bytes, folder);
-}
-
-TempFolder::TempFolder() {
-  std::error_code chyba;
-  const fs::path zaklad = fs::temp_directory_path(chyba);
-  std::string sablona = (zaklad / "kex-fuzz-XXXXXX").string();
-  if (chyba || ::mkdtemp(sablona.data()) == nullptr) {
-    std::perror("kex fuzz: cannot create a temp folder");
-    std::abort();
-  }
-  path_ = sablona;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code chyba;
-  fs::remove_all(path_, chyba);
 }
 
 }  // namespace kex::fuzz

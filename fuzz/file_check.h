@@ -12,17 +12,4 @@ namespace kex::fuzz {
 // checking each against the rules. Returns the first broken rule, or "" when all held.
 std::string CheckFile(std::span<const std::uint8_t> bytes, const std::filesystem::path& folder);
 
-// A fresh folder under the system's temp folder, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 }  // namespace kex::fuzz

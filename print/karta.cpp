@@ -7,7 +7,7 @@
 #include <QPen>
 #include <QStringList>
 
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
 
@@ -143,17 +143,14 @@ CardText cardText(const TPostava& postava) {
   k.name = utf8(l.Edit1);
   // clang-format off
   k.lines = {
-      {"Rasa:", utf8(l.show_rasa)},
-      {"Povolání:", utf8(l.show_povo)},
-      {"Úroveň:", utf8(l.show_urov)},
-      {"Zkušenost:", std::to_string(postava.zkusenost)},
-      {"Životy:", utf8(l.show_hp)},
-      {"Magy:", utf8(l.show_mg)},
+      {"Rasa:", utf8(l.show_rasa)},   {"Povolání:", utf8(l.show_povo)},
+      {"Úroveň:", utf8(l.show_urov)}, {"Zkušenost:", std::to_string(postava.zkusenost)},
+      {"Životy:", utf8(l.show_hp)},   {"Magy:", utf8(l.show_mg)},
   };
   // clang-format on
   // clang-format off
   k.attributes = {
-      {"Síla:", utf8(l.show_sil)},         {"Obratnost:", utf8(l.show_obr)}, {"Odolnost:", utf8(l.show_odl)},
+      {"Síla:", utf8(l.show_sil)},        {"Obratnost:", utf8(l.show_obr)}, {"Odolnost:", utf8(l.show_odl)},
       {"Inteligence:", utf8(l.show_int)}, {"Charisma:", utf8(l.show_chr)},
   };
   // clang-format on

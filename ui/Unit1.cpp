@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "engine/generovani.h"
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "engine/rozmezi.h"
 #include "engine/upravy.h"
 #include "engine/uroven.h"

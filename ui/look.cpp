@@ -33,7 +33,7 @@ QFont arial(int px, int style) {
   QFont f(arialFamily());
   f.setPixelSize(px);
   // Unhinted glyphs look the same at these sizes as with the desktop's default light hinting,
-  // and cost 40 % less to draw: hinting was 6 % of the work before the first paint.
+  // and cost less to draw.
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setBold(style & Bold);
   f.setUnderline(style & Underlined);

@@ -20,7 +20,7 @@
 
 #include "cli/batch_random.h"
 #include "engine/generovani.h"
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "engine/uroven.h"
 #include "model/konst.h"
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "run_kexgen.h"
-#include "temp_folder.h"
 #include "tests/print/poppler.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -45,7 +45,7 @@ std::vector<std::string> radkyKarty(const nlohmann::json& p) {
   };
 }
 
-class KexgenPdf : public testing::TempFolder {
+class KexgenPdf : public testing::FolderTest {
  protected:
   testing::Run run(const Args& args) { return testing::runKexgen(args, slozka); }
 };
@@ -53,8 +53,8 @@ class KexgenPdf : public testing::TempFolder {
 #ifdef KEX_PDF_MODULE
 
 // Five Hraničář characters raised to level 7, with Czech names.
-const Args Druzina = {"new", "--race", "Trpaslík", "--class", "Hraničář", "--count", "5",
-                      "--level", "7", "--seed", "77", "--name", "Řeřicha {n}"};
+const Args Druzina = {"new",     "--race", "Trpaslík", "--class", "Hraničář", "--count",    "5",
+                      "--level", "7",      "--seed",   "77",      "--name",   "Řeřicha {n}"};
 
 Args with(Args a, const Args& more) {
   a.insert(a.end(), more.begin(), more.end());
@@ -112,9 +112,7 @@ TEST_F(KexgenPdf, WithoutTheModulePdfIsAClearError) {
   const fs::path samotny = slozka / "bin" / "kexgen";
   fs::create_directories(samotny.parent_path());
   fs::copy_file(KEXGEN_PATH, samotny);
-  const auto spust = [&](const Args& args) {
-    return testing::runKexgenAt(samotny, args, slozka);
-  };
+  const auto spust = [&](const Args& args) { return testing::runKexgenAt(samotny, args, slozka); };
   const auto r = spust({"new", "-r", "Elf", "-c", "0", "-f", "pdf", "-o", (slozka / "x.pdf").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("kexgen: --format pdf: the pdf format needs the module kexgen-pdf.so"), std::string::npos)

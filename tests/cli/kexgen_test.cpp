@@ -13,7 +13,8 @@
 #include "model/cp1250.h"
 #include "model/konst.h"
 #include "run_kexgen.h"
-#include "temp_folder.h"
+#include "tests/files/unprivileged.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -49,7 +50,7 @@ std::string withoutCr(std::string s) {
 
 std::string recordBytes(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
 
-class Kexgen : public testing::TempFolder {
+class Kexgen : public testing::FolderTest {
  protected:
   testing::Run run(const Args& args) { return testing::runKexgen(args, slozka); }
 };

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <ostream>
+#include <string>
 
-#include "dice.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
+#include "tests/support/dice.h"
 
 namespace kex {
 namespace {
@@ -58,11 +60,14 @@ TEST(HodVlastnosti, WarriorRollsCharismaLikeAnyAttributeInARandomRoll) {
 }
 
 struct Extreme {
+  const char* nazev;
   std::uint8_t rasa, povolani;
   TRezimHodu rezim;
   std::array<int, 5> hodnoty, bonusy;
   int zivoty;
 };
+
+void PrintTo(const Extreme& e, std::ostream* os) { *os << e.nazev; }
 
 class ExtremeModes : public ::testing::TestWithParam<Extreme> {};
 
@@ -79,11 +84,12 @@ TEST_P(ExtremeModes, GiveTheEndsOfTheRanges) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, ExtremeModes, ::testing::Values(
-    Extreme{Kroll, Valecnik, rmMaximum, {21, 10, 21, 7, 1}, {5, 0, 5, -2, -5}, 15},
-    Extreme{Kroll, Valecnik, rmMinimum, {16, 5, 16, 2, 11}, {2, -3, 2, -4, 0}, 12},
-    Extreme{Hobit, Valecnik, rmMinimum, {8, 11, 13, 10, 14}, {-1, 0, 1, 0, 1}, 11},
-    Extreme{Elf, Valecnik, rmMaximum, {18, 15, 14, 17, 8}, {3, 2, 1, 3, -1}, 11},
-    Extreme{Elf, Kouzelnik, rmMinimum, {6, 10, 6, 16, 15}, {-2, 0, -2, 2, 2}, 4}));
+    Extreme{"KrollValecnikMaximum", Kroll, Valecnik, rmMaximum, {21, 10, 21, 7, 1}, {5, 0, 5, -2, -5}, 15},
+    Extreme{"KrollValecnikMinimum", Kroll, Valecnik, rmMinimum, {16, 5, 16, 2, 11}, {2, -3, 2, -4, 0}, 12},
+    Extreme{"HobitValecnikMinimum", Hobit, Valecnik, rmMinimum, {8, 11, 13, 10, 14}, {-1, 0, 1, 0, 1}, 11},
+    Extreme{"ElfValecnikMaximum", Elf, Valecnik, rmMaximum, {18, 15, 14, 17, 8}, {3, 2, 1, 3, -1}, 11},
+    Extreme{"ElfKouzelnikMinimum", Elf, Kouzelnik, rmMinimum, {6, 10, 6, 16, 15}, {-2, 0, -2, 2, 2}, 4}),
+    [](const ::testing::TestParamInfo<Extreme>& info) { return std::string(info.param.nazev); });
 // clang-format on
 
 // The range of one attribute by the rules, computed here from the tables' meaning.
@@ -150,7 +156,7 @@ TEST(HodVlastnosti, RandomRollsStayWithinTheRanges) {
 
 TEST(HodVlastnosti, TheSameMillisecondGivesTheSameCharacter) {
   SystemRandom nahoda;
-  TPostava a = vynulovana(4, 1);
+  TPostava a = vynulovana(Clovek, Hranicar);
   TPostava b = a;
   HodVlastnosti(a, rmHod, nahoda, FixedDayClock(43'200'000));
   nahoda.below(100);  // whatever was drawn in between
@@ -171,7 +177,7 @@ TEST(ZalozPostavu, FillsAFreshRecordAndKeepsSexAndHitPoints) {
   std::memset(&p, 0x77, sizeof p);
   p.pohlavi = 1;
   p.zivoty = 9;
-  p.povolani = 14;
+  p.povolani = HranicarDruid;
   ZalozPostavu(p);
   EXPECT_EQ(cp1250::decode(p.jmeno.text()), "Bezejmenný");
   EXPECT_EQ(p.rasa, 100);
@@ -210,7 +216,7 @@ TEST(OpakujHod, TakesASpecialistBackToItsBasicClassAtLevelOne) {
   TPostava p{};
   NovaPostava(p, 5, 1, nahoda, FixedDayClock(1));
   p.jmeno.assign("Drsoň");
-  p.povolani = 14;  // Hraničář-druid
+  p.povolani = HranicarDruid;
   p.uroven = 8;
   p.zkusenost = 32500;
   p.zivoty = 200;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dice.h"
 #include "engine/generovani.h"
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "model/konst.h"
+#include "tests/support/dice.h"
 
 namespace kex {
 namespace {
@@ -32,8 +32,9 @@ TEST(ZjistiRozmeziVX, KnownRacesAndClasses) {
     std::uint8_t rasa, povolani;
     const char* caption;
   };
-  for (const Case& c : {Case{0, 1, "VX: -6 - 18"}, Case{6, 0, "VX: 10 - 61"}, Case{6, 4, "VX: -10 - 14"},
-                        Case{3, 3, "VX: 8 - 34"}, Case{6, 1, "VX: -9 - 21"}}) {
+  for (const Case& c :
+       {Case{Hobit, Hranicar, "VX: -6 - 18"}, Case{Kroll, Valecnik, "VX: 10 - 61"}, Case{Kroll, Zlodej, "VX: -10 - 14"},
+        Case{Elf, Kouzelnik, "VX: 8 - 34"}, Case{Kroll, Hranicar, "VX: -9 - 21"}}) {
     TPostava p = postava(c.rasa, c.povolani);
     EXPECT_EQ(probe(p), c.caption);
   }
@@ -81,8 +82,8 @@ TEST(ZjistiRozmeziVX, EveryPairAgreesWithTheEndsOfEachTerm) {
 }
 
 TEST(ZjistiRozmeziVX, LeavesTheMinimumCharacterAtLevelOne) {
-  TPostava p = postava(3, 3);
-  p.povolani = 18;  // Kouzelník-mág
+  TPostava p = postava(Elf, Kouzelnik);
+  p.povolani = KouzelnikMag;
   p.uroven = 8;
   p.zkusenost = 45000;
   p.pohlavi = 1;
@@ -108,13 +109,13 @@ TEST(ZjistiRozmeziVX, LeavesTheMinimumCharacterAtLevelOne) {
 }
 
 TEST(ZjistiRozmeziVX, TwoProbesInARowGiveTheSameCaption) {
-  TPostava p = postava(5, 2);
+  TPostava p = postava(Barbar, Alchymista);
   const std::string first = probe(p);
   EXPECT_EQ(probe(p), first);
 }
 
 TEST(ZjistiRozmeziVX, ChangesNothingOnARecordTheTablesDoNotCover) {
-  TPostava p = postava(0, 0);
+  TPostava p = postava(Hobit, Valecnik);
   p.rasa = 9;
   const TPostava pred = p;
   testing::ScriptedDice none;

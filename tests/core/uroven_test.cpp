@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "dice.h"
 #include "engine/generovani.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
+#include "tests/support/dice.h"
 
 namespace kex {
 namespace {
@@ -35,15 +36,27 @@ struct Odpoved {
   }
 };
 
-std::int32_t ocekavanaZkusenost(int uroven, int zakladni) {
-  if (uroven <= 16) return Zkusenosti[uroven - 1][zakladni];
-  return Zkusenosti[15][zakladni] + (uroven - 16) * 25000;
-}
+// The experience of some levels by basic class, as the rules give it: the table's values up to
+// level 16, then 25000 more per level.
+struct ZkusenostUrovne {
+  int uroven;
+  std::array<std::int32_t, 5> zkusenost;
+};
+// clang-format off
+constexpr ZkusenostUrovne Zkusenost[] = {
+    {2,  {450, 525, 575, 610, 325}},
+    {6,  {7400, 8225, 9325, 10750, 7450}},
+    {16, {324000, 326500, 331500, 339000, 329000}},
+    {17, {349000, 351500, 356500, 364000, 354000}},
+    {18, {374000, 376500, 381500, 389000, 379000}},
+    {36, {824000, 826500, 831500, 839000, 829000}},
+};
+// clang-format on
 
 TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
   for (std::uint8_t b = 0; b < 5; ++b) {
     for (const Specializace volba : {Specializace::Prvni, Specializace::Druha, Specializace::Zadna}) {
-      TPostava p = postava(4, b);
+      TPostava p = postava(Clovek, b);
       SystemRandom nahoda;
       nahoda.reseed(b);
       Odpoved odpoved{volba, {}};
@@ -54,7 +67,10 @@ TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
         ZvysUroven(p, nahoda, odpoved.otazka());
         ASSERT_EQ(p.uroven, l);
         EXPECT_EQ(ZakladniPovolani(p.povolani), b);
-        EXPECT_EQ(p.zkusenost, ocekavanaZkusenost(l, b)) << int(b) << " level " << l;
+        for (const ZkusenostUrovne& u : Zkusenost) {
+          if (u.uroven != l) continue;
+          EXPECT_EQ(p.zkusenost, u.zkusenost[b]) << int(b) << " level " << l;
+        }
         const int zisk = p.zivoty - pred;
         if (l <= 9) {
           EXPECT_GE(zisk, std::max(1, 1 + z.pridavek + odolnost));
@@ -80,7 +96,7 @@ TEST(ZvysUroven, OffersTheTwoSpecialisationsOfTheBasicClass) {
       {"Zloděj-lupič", "Zloděj-sicco"}};
   // clang-format on
   for (std::uint8_t b = 0; b < 5; ++b) {
-    TPostava p = postava(0, b);
+    TPostava p = postava(Hobit, b);
     p.uroven = 5;
     Odpoved odpoved{Specializace::Druha, {}};
     ConstantDice dice(0);
@@ -88,12 +104,12 @@ TEST(ZvysUroven, OffersTheTwoSpecialisationsOfTheBasicClass) {
     ASSERT_EQ(odpoved.otazky.size(), 1u);
     EXPECT_EQ(odpoved.otazky[0], nazvy[b]);
     EXPECT_EQ(p.povolani, 2 * b + 12);
-    EXPECT_EQ(p.zkusenost, Zkusenosti[5][b]);  // the basic class's column after the change
+    EXPECT_EQ(p.zkusenost, Zkusenost[1].zkusenost[b]);  // the basic class's column after the change
   }
 }
 
 TEST(ZvysUroven, AddsAtLeastOneHitPointWhenTheGainIsNotPositive) {
-  TPostava p = postava(3, 3);  // Elf Kouzelník
+  TPostava p = postava(Elf, Kouzelnik);
   p.vlastnost(Odolnost) = {6, -2};
   p.zivoty = 4;
   ConstantDice jednicka(0);  // the die shows 1: gain 1 + 0 − 2 = −1
@@ -107,18 +123,17 @@ TEST(ZvysUroven, AddsAtLeastOneHitPointWhenTheGainIsNotPositive) {
 }
 
 TEST(ZvysUroven, AWarriorWithTheBestEnduranceReaches189HitPoints) {
-  TPostava p = postava(6, 0);
+  TPostava p = postava(Kroll, Valecnik);
   p.vlastnost(Odolnost) = {21, 5};
   p.zivoty = 15;
   ConstantDice desitka(9);
   Odpoved odpoved{Specializace::Prvni, {}};
   for (int l = 2; l <= 36; ++l) ZvysUroven(p, desitka, odpoved.otazka());
-  EXPECT_EQ(p.zivoty, 15 + 8 * 15 + 27 * 2);
-  EXPECT_EQ(p.zivoty, 189);
+  EXPECT_EQ(p.zivoty, 189);  // 15, then 8 rolled levels of 15 and 27 fixed ones of 2
 }
 
 TEST(ZvysUroven, ChangesNothingAtLevel36) {
-  TPostava p = postava(1, 4);
+  TPostava p = postava(Kuduk, Zlodej);
   p.uroven = 36;
   p.zkusenost = 829000;
   const TPostava before = p;
@@ -129,7 +144,7 @@ TEST(ZvysUroven, ChangesNothingAtLevel36) {
 }
 
 TEST(ZvysUroven, AskAgainNeverAfterTheSpecialisationWasRefused) {
-  TPostava p = postava(2, 1);
+  TPostava p = postava(Trpaslik, Hranicar);
   p.uroven = 5;
   ConstantDice dice(0);
   Odpoved odpoved{Specializace::Zadna, {}};
@@ -142,19 +157,19 @@ TEST(ZvysUroven, RecordsOnlyAFileCanBring) {
   ConstantDice dice(0);
   Odpoved odpoved{Specializace::Prvni, {}};
   for (const std::uint8_t povolani : {5, 10, 21, 100, 255}) {
-    TPostava p = postava(0, 0);
+    TPostava p = postava(Hobit, Valecnik);
     p.povolani = povolani;
     const TPostava before = p;
     ZvysUroven(p, dice, odpoved.otazka());
     EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << int(povolani);
   }
   // A specialisation below level 6 keeps its class and is not asked.
-  TPostava p = postava(0, 0);
-  p.povolani = 18;
+  TPostava p = postava(Hobit, Valecnik);
+  p.povolani = KouzelnikMag;
   p.uroven = 5;
   ZvysUroven(p, dice, odpoved.otazka());
   EXPECT_EQ(p.povolani, 18);
-  EXPECT_EQ(p.zkusenost, Zkusenosti[5][3]);
+  EXPECT_EQ(p.zkusenost, 10750);  // a Kouzelník's level 6
   EXPECT_TRUE(odpoved.otazky.empty());
   // Level 0 steps to 1; large counters wrap as bytes and 32-bit integers do.
   p.uroven = 0;

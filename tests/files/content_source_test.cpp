@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "files/system_file.h"
-#include "temp_folder.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -31,7 +31,7 @@ class Pieces final : public ContentSource {
   bool selze_;
 };
 
-class ReplaceFromSource : public testing::TempFolder {};
+class ReplaceFromSource : public testing::FolderTest {};
 
 TEST_F(ReplaceFromSource, JoinsThePiecesAsTheContent) {
   const auto cil = slozka / "batch.csv";

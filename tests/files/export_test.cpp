@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/cp1250.h"
-#include "temp_folder.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -42,7 +42,7 @@ std::vector<std::string> lines(const std::string& text) {
   return radky;
 }
 
-class Export : public testing::TempFolder {};
+class Export : public testing::FolderTest {};
 
 TEST_F(Export, WritesTheWorkedExampleByteForByte) {
   const std::string vzor = testing::readBytes(fs::path(KEX_FILES_TEST_DATA) / "export_priklad.txt");

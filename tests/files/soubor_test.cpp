@@ -10,28 +10,29 @@
 #include <cstring>
 
 #include "files/export.h"
-#include "temp_folder.h"
+#include "tests/files/unprivileged.h"
+#include "tests/support/bytes.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
 
+using testing::bytesOf;
 using testing::listFolder;
 using testing::readBytes;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 
-std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
-
 // Every byte set, padding and the bytes after each string's text included.
 TPostava patterned(unsigned char zacatek) {
-  TPostava p;
+  TPostava p{};
   auto* b = reinterpret_cast<unsigned char*>(&p);
   for (std::size_t i = 0; i < sizeof p; ++i) b[i] = static_cast<unsigned char>(zacatek + i * 37);
   p.jmeno.delka = 5;
   return p;
 }
 
-class CharacterFile : public testing::TempFolder {
+class CharacterFile : public testing::FolderTest {
  protected:
   const TPostava postava = patterned(11);
 };
@@ -91,7 +92,7 @@ TEST_F(CharacterFile, ReportsWhatTheSystemRefuses) {
 }
 
 // Saving and exporting share their failures; each must leave the old target as it was.
-class WritingFails : public testing::TempFolder {
+class WritingFails : public testing::FolderTest {
  protected:
   using Zapis = IoKod (*)(const TPostava&, const fs::path&);
   static constexpr Zapis Zapisy[] = {&UlozPostavu, &ExportujPostavu};

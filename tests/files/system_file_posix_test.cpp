@@ -24,7 +24,8 @@
 #include <vector>
 
 #include "files/soubor.h"
-#include "temp_folder.h"
+#include "tests/files/unprivileged.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -90,12 +91,12 @@ bool setFlag(const fs::path& cesta, int priznak, bool zapnout) {
   return hotovo;
 }
 
-class ReplaceFile : public testing::TempFolder {
+class ReplaceFile : public testing::FolderTest {
  protected:
   void TearDown() override {
     setWriteStepHook(nullptr);
     for (const auto& slozka : sPriznakem) setFlag(slozka, FS_APPEND_FL, false);
-    TempFolder::TearDown();
+    FolderTest::TearDown();
   }
 
   fs::path file(const std::string& jmeno, const std::string& obsah = Stare) {

@@ -11,7 +11,7 @@
 #include "files/export.h"
 #include "files/soubor.h"
 #include "files/system_file.h"
-#include "temp_folder.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -73,7 +73,7 @@ TEST(KodChybySystemu, KeepsWindowsOwnNumbersOfTheProgramsCodes) {
   EXPECT_EQ(ZpravaChyby(KodChybySystemu(ERROR_FILE_NOT_FOUND, SystemCall::OnOpenFile)), "I/O error 2");
 }
 
-class WindowsFile : public testing::TempFolder {
+class WindowsFile : public testing::FolderTest {
  protected:
   using Zapis = IoKod (*)(const TPostava&, const fs::path&);
   static constexpr Zapis Zapisy[] = {&UlozPostavu, &ExportujPostavu};
@@ -178,15 +178,15 @@ WriteStep failingStep = WriteStep::Write;
 DWORD failingError = 0;
 int failStep(WriteStep krok) { return krok == failingStep ? static_cast<int>(failingError) : 0; }
 
-class FailingStep : public testing::TempFolder {
+class FailingStep : public testing::FolderTest {
  protected:
   void SetUp() override {
-    testing::TempFolder::SetUp();
+    testing::FolderTest::SetUp();
     setWriteStepHook(&failStep);
   }
   void TearDown() override {
     setWriteStepHook(nullptr);
-    testing::TempFolder::TearDown();
+    testing::FolderTest::TearDown();
   }
 };
 

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fuzz/file_check.h"
 #include "fuzz/seeds.h"
+#include "tests/support/temp_folder.h"
 
 namespace kex::fuzz {
 namespace {
@@ -19,14 +18,12 @@ namespace fs = std::filesystem;
 
 const fs::path Corpus = KEX_CORPUS_DIR;
 
-std::string readBytes(const fs::path& cesta) {
-  std::ifstream in(cesta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::readBytes;
 
 std::string check(const fs::path& cesta) {
   const std::string bajty = readBytes(cesta);
-  const TempFolder slozka;
+  const testing::TempFolder slozka;
+  if (slozka.path().empty()) return "no temp folder";
   return CheckFile({reinterpret_cast<const std::uint8_t*>(bajty.data()), bajty.size()}, slozka.path());
 }
 

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QTest>
 
-#include "tests/core/dice.h"
+#include "tests/support/dice.h"
 #include "ui/Unit1.h"
 #include "ui/deferred.h"
 

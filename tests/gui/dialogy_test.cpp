@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "tests/core/dice.h"
-#include "tests/gui/okno.h"
+#include "tests/support/dice.h"
+#include "tests/support/okno.h"
 #include "ui/layout.h"
 #include "ui/radiogroup.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "engine/generovani.h"
-#include "tests/core/dice.h"
-#include "tests/gui/okno.h"
+#include "tests/support/dice.h"
+#include "tests/support/okno.h"
 #include "ui/Unit4.h"
 #include "ui/radiogroup.h"
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "tests/core/dice.h"
-#include "tests/gui/okno.h"
+#include "tests/support/dice.h"
+#include "tests/support/okno.h"
 #include "ui/droplist.h"
 #include "ui/layout.h"
 #include "ui/look.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "model/cp1250.h"
-#include "tests/core/dice.h"
-#include "tests/gui/okno.h"
+#include "tests/support/dice.h"
+#include "tests/support/okno.h"
 
 namespace kex::testing {
 namespace {

@@ -1,8 +1,8 @@
 // "Zvyš úroveň" with the specialisation question, and the VX range probe.
 #include <QPushButton>
 
-#include "tests/core/dice.h"
-#include "tests/gui/okno.h"
+#include "tests/support/dice.h"
+#include "tests/support/okno.h"
 
 namespace kex::testing {
 namespace {

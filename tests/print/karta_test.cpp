@@ -11,7 +11,7 @@
 #include "poppler.h"
 #include "print/karta.h"
 #include "print/pdf.h"
-#include "temp_folder.h"
+#include "tests/support/folder_test.h"
 
 namespace kex::print {
 namespace {
@@ -94,7 +94,7 @@ std::vector<TPostava> druzina() {
 // The four quarters of an A4 page in points, in the order the cards fill them.
 constexpr Area Ctvrtiny[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
 
-class Pdf : public testing::TempFolder {
+class Pdf : public testing::FolderTest {
  protected:
   fs::path vytiskni(const std::vector<TPostava>& postavy, Layout layout, const char* jmeno = "karty.pdf") {
     const fs::path cesta = slozka / jmeno;

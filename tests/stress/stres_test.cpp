@@ -7,36 +7,34 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 #include "files/export.h"
-#include "model/cp1250.h"
 #include "model/konst.h"
+#include "tests/support/bytes.h"
+#include "tests/support/okno.h"
+#include "tests/support/rules.h"
+#include "tests/support/temp_folder.h"
 #include "ui/Unit1.h"
-#include "ui/errorbox.h"
-#include "ui/filedialog.h"
 #include "ui/look.h"
 #include "ui/radiogroup.h"
 #include "ui/text.h"
@@ -51,18 +49,7 @@ long envNumber(const char* jmeno, long vychozi) {
   return v && *v ? std::strtol(v, nullptr, 10) : vychozi;
 }
 
-std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
-
-std::string readFile(const QString& cesta) {
-  std::ifstream in(ui::filePath(cesta), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string hex(const std::string& b) {
-  std::ostringstream o;
-  for (const unsigned char c : b) o << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
-  return o.str();
-}
+std::string readFile(const QString& cesta) { return readBytes(ui::filePath(cesta)); }
 
 // The time of day moves on by a random step at every reading, as between a user's clicks.
 class StepClock final : public DayClock {
@@ -78,67 +65,17 @@ class StepClock final : public DayClock {
   mutable std::uint32_t ms_ = 0;
 };
 
-// The rules every character the program holds keeps, whatever the commands were.
-std::string checkRules(const TPostava& p) {
-  if (!JeRasa(p.rasa)) return "race outside 0..6";
-  if (!JePovolani(p.povolani)) return "class outside the class list";
-  if (p.uroven < 1 || p.uroven > NejvyssiUroven) return "level outside 1..the highest";
-  if ((p.povolani >= PrvniSpecializace) != (p.uroven >= UrovenSpecializace))
-    return "basic class from level 6 or specialisation below it";
-  const std::uint8_t b = ZakladniPovolani(p.povolani);
-  const std::int32_t zkusenost =
-      p.uroven <= PosledniTabulkovaUroven
-          ? Zkusenosti[p.uroven - 1][b]
-          : Zkusenosti[PosledniTabulkovaUroven - 1][b] + ZkusenostNadTabulkou * (p.uroven - PosledniTabulkovaUroven);
-  if (p.zkusenost != zkusenost) return "experience is not the table's";
-  for (const TVlastnost& v : p.vlastnosti) {
-    if (v.hodnota < 1 || v.hodnota > 21) return "attribute value outside 1..21";
-    if (v.bonus != Bonusy[static_cast<std::size_t>(v.hodnota)]) return "bonus not of its value";
-  }
-  if (!JePresvedceni(p.presvedceni)) return "alignment outside 1..5";
-  if (!RasaMuzeMit(p.rasa, p.presvedceni)) return "an alignment the race cannot have";
-  if (!JePohlavi(p.pohlavi)) return "sex outside 0..1";
-  if (p.zivoty < 4 || (p.uroven == 1 && p.zivoty > 15)) return "hit points";
-  if (p.jmeno.delka > 40) return "name longer than 40 bytes";
-  for (const auto& rys : p.rysy) {
-    if (rys.text() != ZadnyRys.view()) return "a trait text changed";
-  }
-  return {};
-}
-
-class Stress : public ::testing::Test {
+class Stress : public Okno {
  protected:
   void SetUp() override {
     const auto seed = static_cast<std::uint64_t>(envNumber("KEX_STRESS_SEED", 20251222));
     nahoda.seed(seed);
-    okno = std::make_unique<ui::TForm1>(std::make_unique<SystemRandom>(), std::make_unique<StepClock>(seed));
-    ui::FileDialog::odpovedTestu = [this](ui::FileDialog& d) {
-      dotazanyDialog = d.objectName();
-      return odpovedSouboru;
-    };
-    ui::errorBoxHook = [this](QMessageBox& b) { chyby.push_back(b.text()); };
-    okno->show();
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
-    ASSERT_TRUE(slozka.isValid());
+    otevri(std::make_unique<SystemRandom>(), std::make_unique<StepClock>(seed));
+    ASSERT_FALSE(slozka.path().empty());
     hlidac.setInterval(0);
     QObject::connect(&hlidac, &QTimer::timeout, [this] { answerDialog(); });
   }
 
-  void TearDown() override {
-    ui::FileDialog::odpovedTestu = nullptr;
-    ui::errorBoxHook = nullptr;
-    okno.reset();
-  }
-
-  template <typename W>
-  W* prvek(const char* jmeno) {
-    // The dialogs are children of the window too; the main window's controls sit in its client area.
-    auto* w = okno->centralWidget()->findChild<W*>(QString::fromLatin1(jmeno));
-    if (!w) ADD_FAILURE() << "no control " << jmeno;
-    return w;
-  }
-  QAction* akce(const char* jmeno) { return okno->findChild<QAction*>(QString::fromLatin1(jmeno)); }
   int los(int n) { return std::uniform_int_distribution<int>(0, n - 1)(nahoda); }
 
   // The one dialog a command may open is answered here, inside its modal loop.
@@ -166,6 +103,8 @@ class Stress : public ::testing::Test {
     hlidac.start();
     prikaz();
     hlidac.stop();
+    // answerDialog, run by the timer inside the command's modal loop, may have set it.
+    // cppcheck-suppress knownConditionTrueFalse
     if (!neocekavanyDialog.isEmpty()) ADD_FAILURE() << "unexpected dialog " << neocekavanyDialog.toStdString();
     return ukazanyDialog;
   }
@@ -173,6 +112,11 @@ class Stress : public ::testing::Test {
   static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
   // On its round indicator: a radio button takes clicks on the indicator and its text only.
   static void clickRadio(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+  QString veSlozce(const char* jmeno) const { return QString::fromStdString((slozka.path() / jmeno).string()); }
+  QString souborSlotu(int i) const {
+    return QString::fromStdString((slozka.path() / ("postava-" + std::to_string(i) + ".kex")).string());
+  }
 
   // The shown sheet against a fresh evaluation of the record.
   std::string checkSheet() {
@@ -186,20 +130,29 @@ class Stress : public ::testing::Test {
         {"show_mg", &l.show_mg},     {"show_total", &l.show_total}, {"show_totrel", &l.show_totrel},
     };
     for (const auto& [jmeno, text] : popisky) {
-      if (prvek<QLabel>(jmeno)->text() != ui::fromCp1250(*text)) return std::string(jmeno) + " is not the evaluation's";
+      if (this->text(jmeno) != ui::fromCp1250(*text)) return std::string(jmeno) + " is not the evaluation's";
     }
     auto* totrel = prvek<QLabel>("show_totrel");
     if (totrel->toolTip() != ui::fromCp1250(l.show_totrel_hint)) return "hint of show_totrel";
     if (prvek<QComboBox>("presved")->currentIndex() != l.presved) return "presved selection";
     if (prvek<QComboBox>("pohlav")->currentIndex() != l.pohlav) return "pohlav selection";
-    if (ui::toCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, 40) != p.jmeno.text())
+    if (ui::toCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, p.jmeno.capacity) != p.jmeno.text())
       return "Edit1 is not the stored name";
     // The cool-down after an exceptional roll: the index lime until the tick, and re-roll blocked
     // unless a new character or a load has enabled it since.
     const bool ochlazeni = okno->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive();
     if (!prvek<QPushButton>("BitBtn1")->isEnabled() && !ochlazeni) return "BitBtn1 disabled without a cool-down";
-    const QColor barva = totrel->palette().color(QPalette::Active, QPalette::WindowText);
-    if (barva != (ochlazeni ? ui::clLime : ui::clYellow)) return "colour of show_totrel against the cool-down";
+    if (barvaTextu("show_totrel") != (ochlazeni ? ui::clLime : ui::clYellow))
+      return "colour of show_totrel against the cool-down";
+    return {};
+  }
+
+  // The rules, and what this run's answers add: the specialisation question is always answered
+  // with one of the two, so a character holds its basic class exactly below level 6.
+  static std::string checkCharacter(const TPostava& p) {
+    if (auto e = checkRules(p); !e.empty()) return e;
+    if ((p.povolani >= PrvniSpecializace) != (p.uroven >= UrovenSpecializace))
+      return "basic class from level 6 or specialisation below it";
     return {};
   }
 
@@ -213,221 +166,230 @@ class Stress : public ::testing::Test {
     return {};
   }
 
-  // What a freshly rolled character keeps of the one before it, and what it gets.
-  static std::string checkRolled(const TPostava& pred, const TPostava& p) {
-    if (p.rasa != pred.rasa || p.pohlavi != pred.pohlavi || !(p.jmeno == pred.jmeno) || !(p.rysy == pred.rysy))
-      return "a roll changed name, race, sex or traits";
-    if (p.povolani != ZakladniPovolani(pred.povolani)) return "a roll kept a specialisation";
-    if (p.uroven != 1 || p.zkusenost != 0) return "a roll is not at level 1";
+  // The user's commands. Each gets the record as it was before it, may say more of itself in
+  // `popis`, and returns the broken rule, or "".
+  using Prikaz = std::string (Stress::*)(const TPostava& pred, std::string& popis);
+  struct Druh {
+    int vaha;  // out of the sum of all weights
+    const char* nazev;
+    Prikaz provest;
+  };
+  static const std::array<Druh, 10> Mix;
+
+  std::string randomCommand(std::string& popis) {
+    const TPostava pred = okno->postava();
+    // Now and then a run of level ups, so that characters also reach the highest level.
+    if (davka == 0 && los(40) == 0) davka = 1 + los(NejvyssiUroven + 4);
+    const Druh* druh = &Mix[2];
+    if (davka > 0) {
+      --davka;
+    } else {
+      int soucet = 0;
+      for (const Druh& d : Mix) soucet += d.vaha;
+      int k = los(soucet);
+      for (druh = Mix.data(); k >= druh->vaha; ++druh) k -= druh->vaha;
+    }
+    popis = druh->nazev;
+    return (this->*druh->provest)(pred, popis);
+  }
+
+  std::string newCharacter(const TPostava& pred, std::string& popis) {
+    const int rasa = los(PocetRas);
+    const int povolani = los(PocetZakladnichPovolani);
+    const bool zrusit = los(10) == 0;
+    popis += " " + std::to_string(rasa) + "/" + std::to_string(povolani) + (zrusit ? " cancelled" : "");
+    const QString ukazan =
+        command([&] { click(prvek<QPushButton>("Button2")); }, QStringLiteral("basics"),
+                [&](QDialog& d) {
+                  auto* r = d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
+                  auto* c = d.findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
+                  clickRadio(r->findChildren<QRadioButton*>()[rasa]);
+                  clickRadio(c->findChildren<QRadioButton*>()[povolani]);
+                  click(d.findChild<QPushButton*>(QString::fromLatin1(zrusit ? "Button2" : "Button1")));
+                });
+    if (ukazan != QStringLiteral("basics")) return "basics was not shown";
+    if (zrusit) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
+    maPostavu = true;
+    const TPostava& p = okno->postava();
+    if (p.rasa != rasa || p.povolani != povolani || p.uroven != 1 || p.zkusenost != 0) return "new character";
+    if (p.jmeno.text() != VychoziJmeno.view()) return "a new character does not have the default name";
+    if (p.pohlavi != pred.pohlavi) return "a new character did not keep the sex";
     return {};
   }
 
-  std::string souborSlotu(int i) const {
-    return slozka.filePath(QStringLiteral("postava-%1.kex").arg(i)).toStdString();
+  std::string reroll(const TPostava& pred, std::string& popis) {
+    const bool povoleno = prvek<QPushButton>("BitBtn1")->isEnabled();
+    if (!povoleno) popis += " while blocked";
+    command([&] { click(prvek<QPushButton>("BitBtn1")); });
+    if (!povoleno) {
+      ++pocty["blocked re-roll"];
+      return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a blocked re-roll changed the record";
+    }
+    if (!prvek<QPushButton>("BitBtn1")->isEnabled()) ++pocty["cool-down started"];
+    return checkRolled(pred, okno->postava());
   }
 
-  // One random command; returns the broken rule, or "". The mix, out of 100: new character 12,
-  // re-roll 20, level up 25, probe 8, alignment 8, sex 5, name 8, save 6, load 5, export 3.
-  std::string randomCommand(std::string& popis) {
-    const TPostava pred = okno->postava();
-    // Now and then a run of level ups, so that characters also reach level 36.
-    if (davka == 0 && los(40) == 0) davka = 1 + los(NejvyssiUroven + 4);
-    const int k = davka > 0 ? (--davka, 40) : los(100);
-    if (k < 12) {
-      const int rasa = los(PocetRas);
-      const int povolani = los(PocetZakladnichPovolani);
-      const bool zrusit = los(10) == 0;
-      popis = "new character " + std::to_string(rasa) + "/" + std::to_string(povolani) + (zrusit ? " cancelled" : "");
-      const QString ukazan =
-          command([&] { click(prvek<QPushButton>("Button2")); }, QStringLiteral("basics"),
-                  [&](QDialog& d) {
-                    auto* r = d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
-                    auto* c = d.findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
-                    clickRadio(r->findChildren<QRadioButton*>()[rasa]);
-                    clickRadio(c->findChildren<QRadioButton*>()[povolani]);
-                    click(d.findChild<QPushButton*>(QString::fromLatin1(zrusit ? "Button2" : "Button1")));
-                  });
-      if (ukazan != QStringLiteral("basics")) return "basics was not shown";
-      if (zrusit)
-        return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
-      maPostavu = true;
-      const TPostava& p = okno->postava();
-      static constexpr auto Bezejmenny = cp1250::text("Bezejmenný");
-      if (p.rasa != rasa || p.povolani != povolani || p.uroven != 1 || p.zkusenost != 0) return "new character";
-      if (p.jmeno.text() != Bezejmenny.view()) return "a new character is not Bezejmenný";
-      if (p.pohlavi != pred.pohlavi) return "a new character did not keep the sex";
-      return {};
-    }
-    if (k < 32) {
-      const bool povoleno = prvek<QPushButton>("BitBtn1")->isEnabled();
-      popis = povoleno ? "re-roll" : "re-roll while blocked";
-      command([&] { click(prvek<QPushButton>("BitBtn1")); });
-      if (!povoleno) {
-        ++pocty["blocked re-roll"];
-        return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a blocked re-roll changed the record";
+  std::string levelUp(const TPostava& pred, std::string& popis) {
+    const bool prvni = los(2) == 0;
+    popis += std::string(", answer ") + (prvni ? "first" : "second");
+    QString nabidka[2];
+    const QString ukazan = command([&] { click(prvek<QPushButton>("BitBtn2")); }, QStringLiteral("Form3"),
+                                   [&](QDialog& d) {
+                                     auto* b1 = d.findChild<QPushButton*>(QStringLiteral("Button1"));
+                                     auto* b2 = d.findChild<QPushButton*>(QStringLiteral("Button2"));
+                                     nabidka[0] = b1->text();
+                                     nabidka[1] = b2->text();
+                                     click(prvni ? b1 : b2);
+                                   });
+    if (!maPostavu) return {};
+    const TPostava& p = okno->postava();
+    std::optional<Nabidka> otazka;
+    if (!ukazan.isEmpty()) otazka = Nabidka{ui::toCp1250(nabidka[0]), ui::toCp1250(nabidka[1])};
+    if (auto e = checkLevelUp(pred, p, otazka, prvni ? Specializace::Prvni : Specializace::Druha); !e.empty()) return e;
+    if (p.uroven == NejvyssiUroven && pred.uroven < NejvyssiUroven) ++pocty["highest level reached"];
+    if (otazka) ++pocty["specialisation chosen"];
+    return {};
+  }
+
+  std::string probe(const TPostava& pred, std::string&) {
+    command([&] { click(prvek<QPushButton>("Button1")); });
+    if (!maPostavu) return {};
+    if (auto e = checkRolled(pred, okno->postava()); !e.empty()) return e;
+    const std::string caption = ui::toCp1250(prvek<QPushButton>("Button1")->text());
+    long long min = 0;
+    long long max = 0;
+    if (std::sscanf(caption.c_str(), "VX: %lld - %lld", &min, &max) != 2) return "probe caption \"" + caption + "\"";
+    const std::int64_t vx = *IndexVX(okno->postava());
+    if (vx < min || vx > max) return "the probe's character lies outside its range";
+    if (!prvek<QPushButton>("Button1")->isEnabled()) return "Button1 stayed disabled after the probe";
+    return {};
+  }
+
+  // An item of a drop-down list chosen as from the keyboard: Up or Down from the shown item to
+  // the chosen one; every step that moves the selection is the user's choice.
+  int chooseFromList(const char* seznam, std::string& popis) {
+    auto* list = prvek<QComboBox>(seznam);
+    const int cil = los(list->count());
+    popis += " " + std::to_string(cil);
+    command([&] {
+      list->setFocus();
+      const int odkud = std::max(list->currentIndex(), 0);
+      for (int i = odkud; i < cil; ++i) QTest::keyClick(list, Qt::Key_Down);
+      for (int i = odkud; i > cil; --i) QTest::keyClick(list, Qt::Key_Up);
+    });
+    return cil;
+  }
+
+  std::string alignment(const TPostava& pred, std::string& popis) {
+    const int cil = chooseFromList("presved", popis);
+    if (!maPostavu) return {};
+    // The steps on the way were choices too; the last one, `cil`, decides.
+    return checkAlignmentEdit(pred, okno->postava(), cil);
+  }
+
+  std::string sex(const TPostava&, std::string& popis) {
+    const int cil = chooseFromList("pohlav", popis);
+    if (!maPostavu) return {};
+    return okno->postava().pohlavi == cil ? "" : "sex is not the chosen one";
+  }
+
+  std::string name(const TPostava& pred, std::string&) {
+    auto* edit = prvek<QLineEdit>("Edit1");
+    const int smazat = los(30);
+    static const QString Znaky = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCZ-'áčďéěíňóřšťúůýžÁČŘŠŽ€ß中😀");
+    QString nove;
+    for (int i = los(30); i > 0; --i) nove += Znaky[los(static_cast<int>(Znaky.size()))];
+    const auto delkaPred = edit->text().size();
+    command([&] {
+      QTest::keyClick(edit, Qt::Key_End);
+      for (int i = 0; i < smazat; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
+      for (const QChar z : nove) {
+        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+        QApplication::sendEvent(edit, &stisk);
       }
-      if (!prvek<QPushButton>("BitBtn1")->isEnabled()) ++pocty["cool-down started"];
-      return checkRolled(pred, okno->postava());
+    });
+    if (!maPostavu) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
+    if (edit->text().size() > std::max<qsizetype>(25, delkaPred)) return "the name box took more than its typing limit";
+    const std::string bajty = ui::toCp1250(edit->text());
+    if (okno->postava().jmeno.text() != std::string_view(bajty).substr(0, okno->postava().jmeno.capacity))
+      return "the record is not the typed name";
+    return {};
+  }
+
+  std::string save(const TPostava& pred, std::string& popis) {
+    const int slot = los(PocetSouboru);
+    const bool zrusit = los(10) == 0;
+    popis += " to slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
+    odpovedSouboru(zrusit ? std::nullopt : std::optional(souborSlotu(slot)));
+    dotazanyDialogy.clear();
+    command([&] { akce("SaveChar1")->trigger(); });
+    if (!maPostavu) return dotazanyDialogy.empty() ? "" : "save asked for a file without a character";
+    if (dotazanyDialogy != std::vector{QStringLiteral("SDiag")}) return "save did not ask SDiag";
+    if (bytesOf(okno->postava()) != bytesOf(pred)) return "save changed the record";
+    if (!zrusit) {
+      ulozene[slot] = bytesOf(pred);
+      if (readFile(souborSlotu(slot)) != ulozene[slot]) return "the saved file is not the record";
     }
-    if (k < 57) {
-      const bool prvni = los(2) == 0;
-      popis = std::string("level up, answer ") + (prvni ? "first" : "second");
-      QString nabidka[2];
-      const QString ukazan = command([&] { click(prvek<QPushButton>("BitBtn2")); }, QStringLiteral("Form3"),
-                                     [&](QDialog& d) {
-                                       auto* b1 = d.findChild<QPushButton*>(QStringLiteral("Button1"));
-                                       auto* b2 = d.findChild<QPushButton*>(QStringLiteral("Button2"));
-                                       nabidka[0] = b1->text();
-                                       nabidka[1] = b2->text();
-                                       click(prvni ? b1 : b2);
-                                     });
-      const TPostava& p = okno->postava();
-      if (!maPostavu) return {};
-      if (pred.uroven >= NejvyssiUroven)
-        return bytesOf(p) == bytesOf(pred) ? "" : "level up beyond the highest level changed the record";
-      if (p.uroven != pred.uroven + 1) return "level up did not add one level";
-      const bool volba = p.uroven == UrovenSpecializace;
-      if (ukazan.isEmpty() == volba) return "Form3 shown at the wrong level";
-      if (p.uroven == NejvyssiUroven) ++pocty["level 36 reached"];
-      if (volba) {
-        ++pocty["specialisation chosen"];
-        const auto specializace = SpecializacePovolani(pred.povolani);
-        if (nabidka[0] != ui::fromCp1250(JmenaPovolani[specializace[0]].text()) ||
-            nabidka[1] != ui::fromCp1250(JmenaPovolani[specializace[1]].text()))
-          return "Form3 offered the wrong specialisations";
-        if (p.povolani != specializace[prvni ? 0 : 1]) return "not the chosen specialisation";
-      } else if (p.povolani != pred.povolani) {
-        return "level up changed the class";
-      }
-      const int zisk = static_cast<std::uint8_t>(p.zivoty - pred.zivoty);
-      const int pevny = PevnyPridavekZivotu(p.povolani);
-      if (p.uroven > PosledniHazenaUroven ? zisk != pevny : (zisk < 1 || zisk > 15)) return "hit points of the level";
+    return {};
+  }
+
+  std::string load(const TPostava& pred, std::string& popis) {
+    const int slot = los(PocetSouboru);
+    const bool zrusit = los(10) == 0;
+    popis += " from slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
+    odpovedSouboru(zrusit ? std::nullopt : std::optional(souborSlotu(slot)));
+    chyby.clear();
+    command([&] { akce("LoadChar1")->trigger(); });
+    const auto ulozeny = ulozene.find(slot);
+    if (zrusit || ulozeny == ulozene.end()) {
+      if (bytesOf(okno->postava()) != bytesOf(pred)) return "a load that read nothing changed the record";
+      if (!zrusit && (chyby.size() != 1 || chyby[0].text != QStringLiteral("File not found.")))
+        return "a missing file was not reported as \"File not found.\"";
+      if (!zrusit) ++pocty["missing file reported"];
       return {};
     }
-    if (k < 65) {
-      popis = "VX probe";
-      command([&] { click(prvek<QPushButton>("Button1")); });
-      if (!maPostavu) return {};
-      if (auto e = checkRolled(pred, okno->postava()); !e.empty()) return e;
-      const std::string caption = ui::toCp1250(prvek<QPushButton>("Button1")->text());
-      long long min = 0;
-      long long max = 0;
-      if (std::sscanf(caption.c_str(), "VX: %lld - %lld", &min, &max) != 2) return "probe caption \"" + caption + "\"";
-      const std::int64_t vx = *IndexVX(okno->postava());
-      if (vx < min || vx > max) return "the probe's character lies outside its range";
-      if (!prvek<QPushButton>("Button1")->isEnabled()) return "Button1 stayed disabled after the probe";
-      return {};
-    }
-    if (k < 78) {  // 65..72 alignment, 73..77 sex
-      const bool presvedceni = k < 73;
-      auto* seznam = prvek<QComboBox>(presvedceni ? "presved" : "pohlav");
-      const int cil = los(seznam->count());
-      popis = std::string(presvedceni ? "alignment " : "sex ") + std::to_string(cil);
-      // As from the keyboard: Up or Down from the shown item to the chosen one; every step
-      // that moves the selection is the user's choice.
-      command([&] {
-        seznam->setFocus();
-        const int odkud = std::max(seznam->currentIndex(), 0);
-        for (int i = odkud; i < cil; ++i) QTest::keyClick(seznam, Qt::Key_Down);
-        for (int i = odkud; i > cil; --i) QTest::keyClick(seznam, Qt::Key_Up);
-      });
-      if (!maPostavu) return {};
-      const TPostava& p = okno->postava();
-      if (presvedceni) {
-        if (p.presvedceni != PresvedceniProRasu(p.rasa, static_cast<std::uint8_t>(cil + 1)))
-          return "alignment is not the chosen one";
-      } else if (p.pohlavi != cil) {
-        return "sex is not the chosen one";
-      }
-      return {};
-    }
-    if (k < 86) {
-      auto* edit = prvek<QLineEdit>("Edit1");
-      const int smazat = los(30);
-      static const QString Znaky = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCZ-'áčďéěíňóřšťúůýžÁČŘŠŽ€ß中😀");
-      QString nove;
-      for (int i = los(30); i > 0; --i) nove += Znaky[los(static_cast<int>(Znaky.size()))];
-      popis = "name edit";
-      const auto delkaPred = edit->text().size();
-      command([&] {
-        QTest::keyClick(edit, Qt::Key_End);
-        for (int i = 0; i < smazat; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
-        for (const QChar z : nove) {
-          QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
-          QApplication::sendEvent(edit, &stisk);
-        }
-      });
-      if (!maPostavu)
-        return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
-      if (edit->text().size() > std::max<qsizetype>(25, delkaPred))
-        return "the name box took more than its typing limit";
-      const std::string bajty = ui::toCp1250(edit->text());
-      if (okno->postava().jmeno.text() != std::string_view(bajty).substr(0, 40))
-        return "the record is not the typed name";
-      return {};
-    }
-    if (k < 92) {
-      const int slot = los(PocetSouboru);
-      const bool zrusit = los(10) == 0;
-      popis = "save to slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
-      odpovedSouboru = zrusit ? std::nullopt : std::optional(QString::fromStdString(souborSlotu(slot)));
-      dotazanyDialog.clear();
-      command([&] { akce("SaveChar1")->trigger(); });
-      if (!maPostavu) return dotazanyDialog.isEmpty() ? "" : "save asked for a file without a character";
-      if (dotazanyDialog != QStringLiteral("SDiag")) return "save did not ask SDiag";
-      if (bytesOf(okno->postava()) != bytesOf(pred)) return "save changed the record";
-      if (!zrusit) {
-        ulozene[slot] = bytesOf(pred);
-        if (readFile(QString::fromStdString(souborSlotu(slot))) != ulozene[slot])
-          return "the saved file is not the record";
-      }
-      return {};
-    }
-    if (k < 97) {
-      const int slot = los(PocetSouboru);
-      const bool zrusit = los(10) == 0;
-      popis = "load from slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
-      odpovedSouboru = zrusit ? std::nullopt : std::optional(QString::fromStdString(souborSlotu(slot)));
-      chyby.clear();
-      command([&] { akce("LoadChar1")->trigger(); });
-      const auto ulozeny = ulozene.find(slot);
-      if (zrusit || ulozeny == ulozene.end()) {
-        if (bytesOf(okno->postava()) != bytesOf(pred)) return "a load that read nothing changed the record";
-        if (!zrusit && (chyby.size() != 1 || chyby[0] != QStringLiteral("File not found.")))
-          return "a missing file was not reported as \"File not found.\"";
-        if (!zrusit) ++pocty["missing file reported"];
-        return {};
-      }
-      if (!chyby.empty()) return "load reported " + chyby[0].toStdString();
-      ++pocty["character loaded"];
-      maPostavu = true;
-      return bytesOf(okno->postava()) == ulozeny->second ? "" : "the loaded record is not the file";
-    }
-    popis = "export";
-    odpovedSouboru = slozka.filePath(QStringLiteral("export.txt"));
-    QFile::remove(*odpovedSouboru);
+    if (!chyby.empty()) return "load reported " + chyby[0].text.toStdString();
+    ++pocty["character loaded"];
+    maPostavu = true;
+    return bytesOf(okno->postava()) == ulozeny->second ? "" : "the loaded record is not the file";
+  }
+
+  std::string exportSheet(const TPostava& pred, std::string&) {
+    const QString soubor = veSlozce("export.txt");
+    odpovedSouboru(soubor);
+    QFile::remove(soubor);
     command([&] { akce("Export1")->trigger(); });
-    if (!maPostavu) return QFile::exists(*odpovedSouboru) ? "export without a character" : "";
-    if (readFile(*odpovedSouboru) != TextExportu(okno->postava())) return "the exported file is not the sheet";
+    if (!maPostavu) return QFile::exists(soubor) ? "export without a character" : "";
+    if (readFile(soubor) != TextExportu(okno->postava())) return "the exported file is not the sheet";
     return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "export changed the record";
   }
 
   std::mt19937_64 nahoda;
-  std::unique_ptr<ui::TForm1> okno;
-  QTemporaryDir slozka;
+  TempFolder slozka;
   QTimer hlidac;
   QString ocekavanyDialog;
   QString ukazanyDialog;
   QString neocekavanyDialog;
   std::function<void(QDialog&)> odpovedDialogu;
-  std::optional<QString> odpovedSouboru;
-  QString dotazanyDialog;
-  std::vector<QString> chyby;
   std::map<int, std::string> ulozene;
   bool maPostavu = false;
   int davka = 0;
   std::map<std::string, long> pocty;  // how often each outcome that matters occurred
 };
+
+// The mix of commands; a run of level ups comes on top of it now and then.
+const std::array<Stress::Druh, 10> Stress::Mix = {{
+    {12, "new character", &Stress::newCharacter},
+    {20, "re-roll", &Stress::reroll},
+    {25, "level up", &Stress::levelUp},
+    {8, "VX probe", &Stress::probe},
+    {8, "alignment", &Stress::alignment},
+    {5, "sex", &Stress::sex},
+    {8, "name edit", &Stress::name},
+    {6, "save", &Stress::save},
+    {5, "load", &Stress::load},
+    {3, "export", &Stress::exportSheet},
+}};
 
 TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
   const long pocet = envNumber("KEX_STRESS_COMMANDS", 10000);
@@ -435,7 +397,7 @@ TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
     QCoreApplication::processEvents();  // a due tick of the cool-down timer comes here
     std::string popis;
     std::string chyba = randomCommand(popis);
-    if (chyba.empty()) chyba = maPostavu ? checkRules(okno->postava()) : checkNoCharacter();
+    if (chyba.empty()) chyba = maPostavu ? checkCharacter(okno->postava()) : checkNoCharacter();
     if (chyba.empty() && maPostavu) chyba = checkSheet();
     if (!chyba.empty() || HasFailure()) {
       FAIL() << "command " << i << " (" << popis << "): " << chyba << "\nseed "
@@ -445,18 +407,18 @@ TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
   for (const auto& [co, kolikrat] : pocty) std::printf("%s: %ld\n", co.c_str(), kolikrat);
   // A long run that never reached these would have tested less than it claims.
   if (pocet >= 5000) {
-    for (const char* co : {"level 36 reached", "specialisation chosen", "cool-down started", "blocked re-roll",
+    for (const char* co : {"highest level reached", "specialisation chosen", "cool-down started", "blocked re-roll",
                            "character loaded", "missing file reported"})
       EXPECT_GT(pocty[co], 0) << co;
   }
 }
 
-// Found by the corpus run below: showing a shorter name first cut the longer one in the box,
-// and that cut was stored into the freshly loaded record as a name edit.
+// A load over a character with a longer name keeps the file's name: showing it in the box is
+// not a name edit, however the box held the longer one before.
 TEST_F(Stress, LoadOverALongerNameKeepsEveryByteOfTheFile) {
   for (const char* jmeno : {"name-40-bytes", "class-00-level-01"}) {
     const std::string obsah = readFile(QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno));
-    odpovedSouboru = QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno);
+    odpovedSouboru(QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno));
     command([&] { akce("LoadChar1")->trigger(); });
     EXPECT_EQ(hex(bytesOf(okno->postava())), hex(obsah)) << jmeno;
   }
@@ -465,17 +427,14 @@ TEST_F(Stress, LoadOverALongerNameKeepsEveryByteOfTheFile) {
 // The name box shows any byte a file can bring, control characters included, without
 // storing a changed name back.
 TEST_F(Stress, LoadKeepsNamesOfEveryByte) {
-  const QString soubor = slozka.filePath(QStringLiteral("jmeno.kex"));
+  const QString soubor = veSlozce("jmeno.kex");
   for (int od = 0; od < 256; od += 40) {
     TPostava p{};
     std::string jmeno;
     for (int b = od; b < std::min(od + 40, 256); ++b) jmeno += static_cast<char>(b);
     p.jmeno.assign(jmeno);
-    {
-      std::ofstream out(ui::filePath(soubor), std::ios::binary | std::ios::trunc);
-      out << bytesOf(p);
-    }
-    odpovedSouboru = soubor;
+    ASSERT_TRUE(writeBytes(ui::filePath(soubor), bytesOf(p)));
+    odpovedSouboru(soubor);
     command([&] { akce("LoadChar1")->trigger(); });
     EXPECT_EQ(hex(bytesOf(okno->postava())), hex(bytesOf(p))) << "bytes from " << od;
   }
@@ -488,26 +447,26 @@ TEST_F(Stress, CorpusFilesLoadIntoTheWindowAndSaveBackUnchanged) {
   for (const auto& e : std::filesystem::directory_iterator(KEX_CORPUS_DIR)) soubory.push_back(e.path());
   std::sort(soubory.begin(), soubory.end());
   ASSERT_FALSE(soubory.empty());
-  const QString ulozeny = slozka.filePath(QStringLiteral("zpet.kex"));
+  const QString ulozeny = veSlozce("zpet.kex");
   for (const auto& soubor : soubory) {
     SCOPED_TRACE(soubor.filename().string());
     const std::string obsah = readFile(QString::fromStdString(soubor.string()));
     const TPostava pred = okno->postava();
-    odpovedSouboru = QString::fromStdString(soubor.string());
+    odpovedSouboru(QString::fromStdString(soubor.string()));
     chyby.clear();
     command([&] { akce("LoadChar1")->trigger(); });
     if (obsah.size() < sizeof(TPostava)) {
       EXPECT_EQ(bytesOf(okno->postava()), bytesOf(pred));
       ASSERT_EQ(chyby.size(), 1U);
-      EXPECT_EQ(chyby[0], QStringLiteral("Read beyond end of file."));
+      EXPECT_EQ(chyby[0].text, QStringLiteral("Read beyond end of file."));
       continue;
     }
-    ASSERT_TRUE(chyby.empty()) << chyby[0].toStdString();
+    ASSERT_TRUE(chyby.empty()) << chyby[0].text.toStdString();
     maPostavu = true;
     EXPECT_EQ(bytesOf(okno->postava()), obsah.substr(0, sizeof(TPostava))) << "the window changed the loaded record";
     EXPECT_EQ(checkSheet(), "");
 
-    odpovedSouboru = ulozeny;
+    odpovedSouboru(ulozeny);
     command([&] { akce("SaveChar1")->trigger(); });
     EXPECT_EQ(readFile(ulozeny), obsah.substr(0, sizeof(TPostava))) << "saving at once did not write the loaded bytes";
 

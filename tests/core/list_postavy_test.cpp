@@ -1,13 +1,13 @@
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "dice.h"
 #include "engine/generovani.h"
 #include "engine/upravy.h"
 #include "model/cp1250.h"
+#include "tests/support/dice.h"
 
 namespace kex {
 namespace {
@@ -28,7 +28,7 @@ TPostava vygenerovana(std::uint8_t rasa, std::uint8_t povolani, TRezimHodu rezim
 TPostava sBonusy(std::uint8_t povolani, std::array<int, 5> b, int charisma = 14) {
   TPostava p{};
   ZalozPostavu(p);
-  p.rasa = 4;
+  p.rasa = Clovek;
   p.povolani = povolani;
   p.presvedceni = 3;
   for (int a = 0; a < 5; ++a) p.vlastnosti[a] = {10, b[a]};
@@ -71,15 +71,15 @@ TEST(IndexVX, WeighsTheBonusesByClass) {
   };
   // clang-format off
   for (const Case& c : {
-           Case{0, {1, 2, 3, 4, 5}, 14, 5 * 4 + 6 + 4},   // the warrior ignores the Charisma bonus
-           Case{0, {0, 0, 0, 0, 0}, 20, 6},
-           Case{12, {0, 0, 0, 0, 0}, 8, 6},                // either side of 14
-           Case{1, {1, 2, 3, 4, 5}, 14, 3 * 5 + 2 * 5 + 5},
-           Case{14, {1, 2, 3, 4, 5}, 14, 30},
-           Case{2, {1, 2, 3, 4, 5}, 14, 4 * 5 + 1 + 4 + 5},
-           Case{3, {1, 2, 3, 4, 5}, 14, 16 + 15 + 6 + 2 + 1},
-           Case{4, {1, 2, 3, 4, 5}, 14, 4 * 7 + 6 + 4 + 1},
-           Case{20, {-5, -5, -5, -5, -5}, 14, -40 - 10 - 5 - 5},
+           Case{Valecnik, {1, 2, 3, 4, 5}, 14, 5 * 4 + 6 + 4},  // the warrior ignores the Charisma bonus
+           Case{Valecnik, {0, 0, 0, 0, 0}, 20, 6},
+           Case{ValecnikSermir, {0, 0, 0, 0, 0}, 8, 6},         // either side of 14
+           Case{Hranicar, {1, 2, 3, 4, 5}, 14, 3 * 5 + 2 * 5 + 5},
+           Case{HranicarDruid, {1, 2, 3, 4, 5}, 14, 30},
+           Case{Alchymista, {1, 2, 3, 4, 5}, 14, 4 * 5 + 1 + 4 + 5},
+           Case{Kouzelnik, {1, 2, 3, 4, 5}, 14, 16 + 15 + 6 + 2 + 1},
+           Case{Zlodej, {1, 2, 3, 4, 5}, 14, 4 * 7 + 6 + 4 + 1},
+           Case{ZlodejSicco, {-5, -5, -5, -5, -5}, 14, -40 - 10 - 5 - 5},
        }) {
     // clang-format on
     EXPECT_EQ(IndexVX(sBonusy(c.povolani, c.bonusy, c.charisma)), c.vx) << int(c.povolani);
@@ -116,25 +116,25 @@ TEST(ZobrazPostavu, MagicPointsByClassLevelAndInteligence) {
   };
   // clang-format off
   for (const Case& c : {
-           Case{1, 1, 12, "0"},          // a number, not the absence of magic
-           Case{14, 8, 12, "29"},        // the druid reads the ranger's table
-           Case{1, 8, 12, "29"},
-           Case{13, 8, 12, "23"},
-           Case{18, 6, 21, "37"},
-           Case{17, 6, 21, "37"},
-           Case{2, 9, 20, "710"},
-           Case{2, 10, 8, "různé"},
-           Case{15, 15, 20, "různé"},
-           Case{16, 12, 14, "různé"},
-           Case{3, 16, 12, "???"},
-           Case{14, 36, 12, "???"},
-           Case{11, 8, 12, "nemá"},
-           Case{0, 1, 12, "nemá"},
-           Case{20, 30, 12, "nemá"},
-           Case{2, 3, 7, "???"},          // a Barbar or Kroll alchemist below the first column
-           Case{16, 3, 12, "???"},        // a theurg below its first row, from a file
-           Case{1, 0, 12, "???"},
-           Case{3, 5, 40, "???"},
+           Case{Hranicar, 1, 12, "0"},            // a number, not the absence of magic
+           Case{HranicarDruid, 8, 12, "29"},      // the druid reads the ranger's table
+           Case{Hranicar, 8, 12, "29"},
+           Case{HranicarChodec, 8, 12, "23"},
+           Case{KouzelnikMag, 6, 21, "37"},
+           Case{KouzelnikCarodej, 6, 21, "37"},
+           Case{Alchymista, 9, 20, "710"},
+           Case{Alchymista, 10, 8, "různé"},
+           Case{AlchymistaPyrofor, 15, 20, "různé"},
+           Case{AlchymistaTheurg, 12, 14, "různé"},
+           Case{Kouzelnik, 16, 12, "???"},
+           Case{HranicarDruid, 36, 12, "???"},
+           Case{ValecnikBojovnik, 8, 12, "nemá"},
+           Case{Valecnik, 1, 12, "nemá"},
+           Case{ZlodejSicco, 30, 12, "nemá"},
+           Case{Alchymista, 3, 7, "???"},         // a Barbar or Kroll alchemist below the first column
+           Case{AlchymistaTheurg, 3, 12, "???"},  // a theurg below its first row, from a file
+           Case{Hranicar, 0, 12, "???"},
+           Case{Kouzelnik, 5, 40, "???"},
        }) {
     // clang-format on
     TPostava p = sBonusy(c.povolani, {0, 0, 0, 0, 0});
@@ -162,7 +162,7 @@ TEST(ZobrazPostavu, ShowsQuestionMarksForCodesTheTablesDoNotGive) {
   EXPECT_FALSE(l.zvyraznit);
 
   p.povolani = 7;  // a code between the basic classes and the specialisations
-  p.rasa = 3;
+  p.rasa = Elf;
   p.presvedceni = 0;
   const ListPostavy l7 = ZobrazPostavu(p, 0, true);
   EXPECT_EQ(l7.show_povo, "?");
@@ -199,8 +199,8 @@ TEST(HandEdits, AlignmentKeepsTheRacesLimits) {
     int polozka;
     int stored;
   };
-  for (const Case& c : {Case{Elf, 4, 4}, Case{Elf, 0, 1}, Case{Kroll, 0, 2}, Case{Kroll, 4, 5}, Case{4, 4, 5},
-                        Case{4, 0, 1}, Case{0, 2, 3}}) {
+  for (const Case& c : {Case{Elf, 4, 4}, Case{Elf, 0, 1}, Case{Kroll, 0, 2}, Case{Kroll, 4, 5}, Case{Clovek, 4, 5},
+                        Case{Clovek, 0, 1}, Case{Hobit, 2, 3}}) {
     TPostava p = sBonusy(0, {0, 0, 0, 0, 0});
     p.rasa = c.rasa;
     ZmenPresvedceni(p, c.polozka);

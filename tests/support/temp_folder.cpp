@@ -1,38 +1,44 @@
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
+
+#include <stdlib.h>  // mkdtemp
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <system_error>
 #include <vector>
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace kex::testing {
 
-void TempFolder::SetUp() {
+TempFolder::TempFolder() {
+  std::error_code chyba;
+  const fs::path zaklad = fs::temp_directory_path(chyba);
+  if (chyba) return;
 #ifdef _WIN32
   // A folder of a name no other test has taken, as mkdtemp makes one elsewhere.
   std::random_device nahoda;
-  do {
-    slozka = fs::temp_directory_path() / ("kex-files-" + std::to_string(nahoda()));
-  } while (!fs::create_directory(slozka));
+  for (int pokus = 0; pokus < 100; ++pokus) {
+    const fs::path slozka = zaklad / ("kex-test-" + std::to_string(nahoda()));
+    if (fs::create_directory(slozka, chyba)) {
+      path_ = slozka;
+      return;
+    }
+  }
 #else
-  std::string vzor = (fs::temp_directory_path() / "kex-files-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(vzor.data()), nullptr);
-  slozka = vzor;
+  std::string vzor = (zaklad / "kex-test-XXXXXX").string();
+  if (::mkdtemp(vzor.data()) != nullptr) path_ = vzor;
 #endif
 }
 
-void TempFolder::TearDown() {
+TempFolder::~TempFolder() {
+  if (path_.empty()) return;
   // Open up what a test closed, so that everything can be removed.
   std::error_code chyba;
-  for (auto it = fs::recursive_directory_iterator(slozka, chyba); !chyba && it != fs::end(it); it.increment(chyba)) {
+  for (auto it = fs::recursive_directory_iterator(path_, chyba); !chyba && it != fs::end(it); it.increment(chyba)) {
     if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, chyba);
   }
-  fs::remove_all(slozka, chyba);
+  fs::remove_all(path_, chyba);
 }
 
 std::string readBytes(const fs::path& cesta) {
@@ -40,9 +46,10 @@ std::string readBytes(const fs::path& cesta) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const fs::path& cesta, std::string_view bytes) {
+bool writeBytes(const fs::path& cesta, std::string_view bytes) {
   std::ofstream out(cesta, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
 }
 
 std::string listFolder(const fs::path& slozka) {

@@ -18,7 +18,7 @@ class ScriptedDice final : public RandomSource {
     int value;
     int n;  // the range the engine must ask for
   };
-  explicit ScriptedDice(std::vector<Draw> draws = {}) : draws_(draws.begin(), draws.end()) {}
+  explicit ScriptedDice(const std::vector<Draw>& draws = {}) : draws_(draws.begin(), draws.end()) {}
 
   void push(int value, int n) { draws_.push_back({value, n}); }
   void reseed(std::uint32_t seed) override { seeds.push_back(seed); }

@@ -1,11 +1,12 @@
-// Running a step as another process or another user, on POSIX systems.
+#include "tests/files/unprivileged.h"
+
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "temp_folder.h"
-
 namespace kex::testing {
+
+namespace fs = std::filesystem;
 
 std::optional<IoKod> runInChild(const std::function<IoKod()>& krok) {
   int trubka[2];

@@ -33,14 +33,15 @@ struct ChybovaZprava {
 void napis(QWidget* w, const QString& text);
 
 // Runs `akce` inside the modal loop of the dialog named `jmeno` once it is shown.
-void kdyzSeUkaze(const QString& jmeno, std::function<void(QDialog&)> akce);
+void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce);
 
 class Okno : public ::testing::Test {
  protected:
   void TearDown() override;
 
-  // Creates and activates the main window, as the start-up does.
-  void otevri(std::unique_ptr<RandomSource> nahoda);
+  // Creates and activates the main window, as the start-up does; the time of day stands at
+  // midnight unless a clock is given.
+  void otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> hodiny = nullptr);
 
   template <typename W = QWidget>
   W* prvek(const char* jmeno) {

@@ -1,17 +1,17 @@
-#include "tests/gui/okno.h"
+#include "tests/support/okno.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
-#include "tests/core/dice.h"
+#include "tests/support/dice.h"
 #include "ui/errorbox.h"
 #include "ui/filedialog.h"
 #include "ui/radiogroup.h"
 
 namespace kex::testing {
 
-void kdyzSeUkaze(const QString& jmeno, std::function<void(QDialog&)> akce) {
+void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce) {
   auto* hlidac = new QTimer;
   auto zbyva = std::make_shared<int>(300);
   QObject::connect(hlidac, &QTimer::timeout, [=] {
@@ -43,8 +43,9 @@ void Okno::klavesa(Qt::Key k, Qt::KeyboardModifiers m) {
   QTest::keyClick(cil ? cil : okno.get(), k, m);
 }
 
-void Okno::otevri(std::unique_ptr<RandomSource> nahoda) {
-  okno = std::make_unique<ui::TForm1>(std::move(nahoda), std::make_unique<FixedDayClock>(0));
+void Okno::otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> hodiny) {
+  if (!hodiny) hodiny = std::make_unique<FixedDayClock>(0);
+  okno = std::make_unique<ui::TForm1>(std::move(nahoda), std::move(hodiny));
   ui::FileDialog::odpovedTestu = [this](ui::FileDialog& d) {
     dotazanyDialogy.push_back(d.objectName());
     return dalsiSoubor;

@@ -1,4 +1,4 @@
-#include "engine/list.h"
+#include "engine/list_postavy.h"
 
 #include <cstdlib>
 
