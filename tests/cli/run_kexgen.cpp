@@ -4,17 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fstream>
-#include <iterator>
+#include "tests/support/temp_folder.h"
 
 namespace kex::testing {
-
-namespace {
-std::string slurp(const std::filesystem::path& cesta) {
-  std::ifstream in(cesta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-}  // namespace
 
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
   return runKexgenAt(KEXGEN_PATH, args, scratch);
@@ -27,6 +19,7 @@ Run runKexgenAt(const std::filesystem::path& program, const std::vector<std::str
   std::vector<std::string> vse{program.string()};
   vse.insert(vse.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(vse.size() + 1);
   for (auto& a : vse) argv.push_back(a.data());
   argv.push_back(nullptr);
 
@@ -43,8 +36,8 @@ Run runKexgenAt(const std::filesystem::path& program, const std::vector<std::str
     run.status = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
   }
   posix_spawn_file_actions_destroy(&akce);
-  run.out = slurp(out);
-  run.err = slurp(err);
+  run.out = readBytes(out);
+  run.err = readBytes(err);
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;

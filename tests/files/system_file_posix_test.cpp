@@ -440,12 +440,12 @@ TEST_F(ReplaceFile, SavesInPlaceOnAFullDiskWhenTheOldFileIsLongEnough) {
     {
       std::ofstream vypln(disk / "vypln", std::ios::binary);
       const std::string blok(4096, 'v');
-      while (vypln.write(blok.data(), blok.size())) {
+      while (vypln.write(blok.data(), static_cast<std::streamsize>(blok.size()))) {
       }
     }
     if (replaceFile(disk / "dlouhy.kex", Nove) != ioOk) return 1;
     if (readBytes(disk / "dlouhy.kex") != Nove) return WrongContent;
-    const IoKod kratky = replaceFile(disk / "kratky.kex", std::string(3 * 4096, 'N'));
+    const IoKod kratky = replaceFile(disk / "kratky.kex", std::string(std::size_t{3} * 4096, 'N'));
     if (readBytes(disk / "kratky.kex") != Stare) return WrongContent;
     if (listFolder(disk) != "dlouhy.kex kratky.kex vypln") return WrongFolder;
     return kratky;

@@ -11,6 +11,7 @@
 #include "files/export.h"
 #include "files/soubor.h"
 #include "files/system_file.h"
+#include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
 
 namespace kex {
@@ -23,10 +24,10 @@ namespace fs = std::filesystem;
 
 const std::string Stare = "old content";
 
-std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
+using testing::bytesOf;
 
 TPostava patterned(unsigned char zacatek) {
-  TPostava p;
+  TPostava p{};
   auto* b = reinterpret_cast<unsigned char*>(&p);
   for (std::size_t i = 0; i < sizeof p; ++i) b[i] = static_cast<unsigned char>(zacatek + i * 37);
   p.jmeno.delka = 5;

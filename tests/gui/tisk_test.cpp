@@ -64,7 +64,7 @@ class Tisk : public Okno {
     ConstantDice kostky(3);
     NovaPostava(p, rasa, povolani, kostky, FixedDayClock(0));
     p.jmeno.assign(cp1250::encode(jmeno));
-    const QString cesta = soubor(soubor_);
+    QString cesta = soubor(soubor_);
     EXPECT_EQ(UlozPostavu(p, ui::filePath(cesta)), ioOk);
     return cesta;
   }

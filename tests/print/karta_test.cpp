@@ -58,7 +58,7 @@ const std::vector<std::string> ElfkaNaKarte = {
     "Pohlaví: Ženské",
     "VX:35 = 57%",
     "Rozsah pro toto povolání: 0(0%) až 61(100%)",
-    "Kex Generátor postav " KEX_VERSION,
+    std::string("Kex Generátor postav ") + KEX_VERSION,
 };
 
 // What a card of the character should read, line by line, from its texts.
@@ -97,7 +97,7 @@ constexpr Area Ctvrtiny[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297,
 class Pdf : public testing::FolderTest {
  protected:
   fs::path vytiskni(const std::vector<TPostava>& postavy, Layout layout, const char* jmeno = "karty.pdf") {
-    const fs::path cesta = slozka / jmeno;
+    fs::path cesta = slozka / jmeno;
     EXPECT_EQ(ExportujPdf(postavy, layout, cesta), ioOk);
     return cesta;
   }
