@@ -316,13 +316,21 @@ class Stress : public Okno {
     return {};
   }
 
-  std::string save(const TPostava& pred, std::string& popis) {
+  // A file command on a random save slot, its dialog answered with the slot's file or cancelled.
+  int slotCommand(const char* nazevAkce, const char* predlozka, std::string& popis, bool& zrusit) {
     const int slot = los(PocetSouboru);
-    const bool zrusit = los(10) == 0;
-    popis += " to slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
+    zrusit = los(10) == 0;
+    popis += std::string(" ") + predlozka + " slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
     odpovedSouboru(zrusit ? std::nullopt : std::optional(souborSlotu(slot)));
     dotazanyDialogy.clear();
-    command([&] { akce("SaveChar1")->trigger(); });
+    chyby.clear();
+    command([&] { akce(nazevAkce)->trigger(); });
+    return slot;
+  }
+
+  std::string save(const TPostava& pred, std::string& popis) {
+    bool zrusit = false;
+    const int slot = slotCommand("SaveChar1", "to", popis, zrusit);
     if (!maPostavu) return dotazanyDialogy.empty() ? "" : "save asked for a file without a character";
     if (dotazanyDialogy != std::vector{QStringLiteral("SDiag")}) return "save did not ask SDiag";
     if (bytesOf(okno->postava()) != bytesOf(pred)) return "save changed the record";
@@ -334,12 +342,8 @@ class Stress : public Okno {
   }
 
   std::string load(const TPostava& pred, std::string& popis) {
-    const int slot = los(PocetSouboru);
-    const bool zrusit = los(10) == 0;
-    popis += " from slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
-    odpovedSouboru(zrusit ? std::nullopt : std::optional(souborSlotu(slot)));
-    chyby.clear();
-    command([&] { akce("LoadChar1")->trigger(); });
+    bool zrusit = false;
+    const int slot = slotCommand("LoadChar1", "from", popis, zrusit);
     const auto ulozeny = ulozene.find(slot);
     if (zrusit || ulozeny == ulozene.end()) {
       if (bytesOf(okno->postava()) != bytesOf(pred)) return "a load that read nothing changed the record";
