@@ -44,7 +44,8 @@ std::unique_ptr<Writer> moduleWriter(std::string_view format, const std::string&
       return nullptr;
     }
     const auto factory = reinterpret_cast<Factory>(::dlsym(modul, WriterFactorySymbol));
-    Writer* writer = factory != nullptr ? factory(WriterInterfaceVersion, layout.empty() ? nullptr : layout.c_str()) : nullptr;
+    Writer* writer =
+        factory != nullptr ? factory(WriterInterfaceVersion, layout.empty() ? nullptr : layout.c_str()) : nullptr;
     if (writer == nullptr) {
       error = "the module " + cesta.string() + " does not fit this version of kexgen";
       return nullptr;

@@ -75,8 +75,9 @@ void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
                   "txt only: utf-8 (LF line ends) or cp1250 (the export's bytes, CR LF); "
                   "by default cp1250, and utf-8 on a terminal")
       ->check(CLI::IsMember({"utf-8", "cp1250"}));
-  prikaz.add_option("--layout", o.layout,
-                    "pdf only: card (A6 cards, four to an A4 page; the default) or sheet (a character per A4 page)")
+  prikaz
+      .add_option("--layout", o.layout,
+                  "pdf only: card (A6 cards, four to an A4 page; the default) or sheet (a character per A4 page)")
       ->check(CLI::IsMember({"card", "sheet"}));
   prikaz.add_flag("--quiet,-q", o.quiet, "no progress on a terminal");
   prikaz.add_flag("--verbose,-v", o.verbose, "say the seed and what was written");

@@ -51,7 +51,7 @@ class PdfWriter final : public cli::Writer {
 }  // namespace kex::print
 
 extern "C" __attribute__((visibility("default"))) kex::cli::Writer* kexgen_create_writer(int interfaceVersion,
-                                                                                          const char* layout) {
+                                                                                         const char* layout) {
   if (interfaceVersion != kex::cli::WriterInterfaceVersion) return nullptr;
   const std::string_view l = layout != nullptr ? layout : "card";
   if (l != "card" && l != "sheet") return nullptr;
