@@ -1,9 +1,9 @@
 #include "cli/format_module.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <vector>
+
+#include "cli/system.h"
 
 namespace kex::cli {
 
@@ -15,9 +15,7 @@ using Factory = Writer* (*)(int, const char*);
 
 std::vector<fs::path> moduleFolders() {
   std::vector<fs::path> folders;
-  std::error_code chyba;
-  const fs::path program = fs::read_symlink("/proc/self/exe", chyba);
-  if (!chyba) folders.push_back(program.parent_path());
+  if (fs::path program = programFolder(); !program.empty()) folders.push_back(std::move(program));
 #ifdef KEXGEN_MODULE_DIR
   folders.emplace_back(KEXGEN_MODULE_DIR);
 #endif
@@ -28,26 +26,27 @@ std::vector<fs::path> moduleFolders() {
 
 bool isModuleFormat(std::string_view format) { return format == "pdf"; }
 
-std::string moduleFileName(std::string_view format) { return "kexgen-" + std::string(format) + ".so"; }
+std::string moduleFileName(std::string_view format) { return "kexgen-" + std::string(format) + std::string(moduleSuffix()); }
 
 std::unique_ptr<Writer> moduleWriter(std::string_view format, const std::string& layout, std::string& error) {
   const std::string jmeno = moduleFileName(format);
   std::string hledano;
   for (const fs::path& slozka : moduleFolders()) {
     const fs::path cesta = slozka / jmeno;
-    hledano += (hledano.empty() ? "" : ", ") + slozka.string();
+    hledano += (hledano.empty() ? "" : ", ") + utf8Text(slozka);
     if (!fs::exists(cesta)) continue;
     // Kept loaded until the program ends: the writer's code lives in it.
-    void* modul = ::dlopen(cesta.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string duvod;
+    void* modul = loadModule(cesta, duvod);
     if (modul == nullptr) {
-      error = "the module " + cesta.string() + " cannot be loaded: " + ::dlerror();
+      error = "the module " + utf8Text(cesta) + " cannot be loaded: " + duvod;
       return nullptr;
     }
-    const auto factory = reinterpret_cast<Factory>(::dlsym(modul, WriterFactorySymbol));
+    const auto factory = reinterpret_cast<Factory>(moduleFunction(modul, WriterFactorySymbol));
     Writer* writer =
         factory != nullptr ? factory(WriterInterfaceVersion, layout.empty() ? nullptr : layout.c_str()) : nullptr;
     if (writer == nullptr) {
-      error = "the module " + cesta.string() + " does not fit this version of kexgen";
+      error = "the module " + utf8Text(cesta) + " does not fit this version of kexgen";
       return nullptr;
     }
     return std::unique_ptr<Writer>(writer);

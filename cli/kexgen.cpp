@@ -18,6 +18,7 @@
 #include "cli/names.h"
 #include "cli/progress.h"
 #include "cli/spool.h"
+#include "cli/system.h"
 #include "engine/generovani.h"
 #include "engine/list_postavy.h"
 #include "engine/rozmezi.h"
@@ -47,7 +48,7 @@ int usageError(const std::string& zprava, const std::string& prikaz) {
 }
 
 void ioError(const fs::path& cesta, IoKod kod, const std::string& dodatek = "") {
-  std::cerr << "kexgen: " << cesta.string() << ": " << ZpravaChyby(kod) << "." << dodatek << "\n";
+  std::cerr << "kexgen: " << utf8Text(cesta) << ": " << ZpravaChyby(kod) << "." << dodatek << "\n";
 }
 
 struct OutputOptions {
@@ -107,7 +108,7 @@ class Emitter {
   std::optional<int> prepare(std::uint64_t pocet) {
     if (!options_.output.empty()) {
       std::error_code chyba;
-      slozka_ = options_.output.back() == '/' || fs::is_directory(options_.output, chyba);
+      slozka_ = options_.output.back() == '/' || fs::is_directory(utf8Path(options_.output), chyba);
     }
     if (!options_.encoding.empty() && options_.format != "txt")
       return usageError("--encoding: applies to --format txt only", prikaz_);
@@ -174,9 +175,9 @@ class Emitter {
       if (kod) ioError("standard output", kod);
       return kod ? ExitIoError : ExitOk;
     }
-    const fs::path cil = options_.output;
+    const fs::path cil = utf8Path(options_.output);
     if (!options_.force && exists(cil)) {
-      std::cerr << "kexgen: " << cil.string() << ": the file exists; --force replaces it\n";
+      std::cerr << "kexgen: " << options_.output << ": the file exists; --force replaces it\n";
       return ExitIoError;
     }
     Spool spool;
@@ -195,7 +196,7 @@ class Emitter {
   }
 
   int toFolder(const Source& source, Progress& progress) {
-    const fs::path slozka = options_.output;
+    const fs::path slozka = utf8Path(options_.output);
     std::error_code chyba;
     fs::create_directories(slozka, chyba);
     if (chyba) {
@@ -212,10 +213,10 @@ class Emitter {
       writer->begin(obsah);
       writer->character(obsah, item->postava);
       writer->end(obsah);
-      const fs::path cesta = slozka / fs::path(fileStem(*item) + std::string(writer->extension()));
+      const fs::path cesta = slozka / utf8Path(fileStem(*item) + std::string(writer->extension()));
       if (!options_.force && exists(cesta)) {
         progress.finish();
-        std::cerr << "kexgen: " << cesta.string() << ": the file exists; --force replaces it." << kolik() << "\n";
+        std::cerr << "kexgen: " << utf8Text(cesta) << ": the file exists; --force replaces it." << kolik() << "\n";
         return ExitIoError;
       }
       if (const IoKod kod = replaceFile(cesta, obsah)) {
@@ -224,7 +225,7 @@ class Emitter {
         return ExitIoError;
       }
       ++zapsano;
-      if (options_.verbose) std::cerr << "kexgen: wrote " << cesta.string() << "\n";
+      if (options_.verbose) std::cerr << "kexgen: wrote " << utf8Text(cesta) << "\n";
       progress.tick(zapsano);
     }
     progress.finish();
@@ -320,7 +321,7 @@ int runShow(const std::vector<std::string>& soubory, const OutputOptions& vystup
   std::size_t i = 0;
   const Source source = [&]() -> std::optional<Item> {
     while (i < soubory.size()) {
-      const std::string& cesta = soubory[i++];
+      const fs::path cesta = utf8Path(soubory[i++]);
       Item item{};
       if (const IoKod kod = NactiPostavu(item.postava, cesta)) {
         ioError(cesta, kod);
@@ -428,12 +429,12 @@ int runProbe(const ProbeOptions& o) {
     return ExitOk;
   }
   std::error_code chyba;
-  if (!o.force && fs::symlink_status(o.output, chyba).type() != fs::file_type::not_found) {
+  if (!o.force && fs::symlink_status(utf8Path(o.output), chyba).type() != fs::file_type::not_found) {
     std::cerr << "kexgen: " << o.output << ": the file exists; --force replaces it\n";
     return ExitIoError;
   }
-  if (const IoKod kod = replaceFile(o.output, text)) {
-    ioError(o.output, kod);
+  if (const IoKod kod = replaceFile(utf8Path(o.output), text)) {
+    ioError(utf8Path(o.output), kod);
     return ExitIoError;
   }
   return ExitOk;
@@ -450,6 +451,9 @@ int run(int argc, char** argv) {
                "kexgen"};
   app.set_version_flag("--version", KEX_VERSION, "the program's version");
   app.require_subcommand(1, 1);
+  // Options are spelt as on Linux on Windows too, where the parser would otherwise take an
+  // argument that starts with "/" (a path) for an option.
+  app.allow_windows_style_options(false);
   app.footer("Exit status: 0 success, 1 an I/O error (the path and its message on stderr), 2 a usage error.");
 
   NewOptions novy;
@@ -531,7 +535,13 @@ int main(int argc, char** argv) {
   // The program's own code throws nothing; the argument parser's errors are caught where it
   // parses, and what is left (memory running out) ends the run with a message.
   try {
-    return kex::cli::run(argc, argv);
+    kex::cli::prepareStandardStreams();
+    std::vector<std::string> argumenty = kex::cli::utf8Arguments(argc, argv);
+    std::vector<char*> ukazatele;
+    ukazatele.reserve(argumenty.size() + 1);
+    for (std::string& a : argumenty) ukazatele.push_back(a.data());
+    ukazatele.push_back(nullptr);
+    return kex::cli::run(static_cast<int>(argumenty.size()), ukazatele.data());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kexgen: %s\n", e.what());
   } catch (...) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -111,7 +112,8 @@ DWORD writeAll(HANDLE h, std::string_view bytes) {
 }
 
 DWORD writeContent(HANDLE h, const ContentSource& obsah) {
-  return static_cast<DWORD>(obsah.writeTo([h](std::string_view kus) { return static_cast<int>(writeAll(h, kus)); }));
+  if (const int chyba = injectedError(WriteStep::Write)) return static_cast<DWORD>(chyba);
+  return static_cast<DWORD>(obsah.writeTo([&](std::string_view kus) { return static_cast<int>(writeAll(h, kus)); }));
 }
 
 // A new, empty file beside the target; the caller removes it on every path but success.
@@ -144,7 +146,7 @@ IoKod replaceWhole(const std::wstring& cil, bool existuje, const ContentSource& 
   }
 
   IoKod kod = ioOk;
-  if ((chyba = injectedError(WriteStep::Write)) != 0 || (chyba = writeContent(soubor.get(), obsah)) != 0) {
+  if ((chyba = writeContent(soubor.get(), obsah)) != 0) {
     kod = fileCode(chyba);
   } else if ((chyba = injectedError(WriteStep::Flush)) != 0 ||
              (!::FlushFileBuffers(soubor.get()) && (chyba = ::GetLastError()) != 0)) {
@@ -169,8 +171,8 @@ IoKod replaceWhole(const std::wstring& cil, bool existuje, const ContentSource& 
 // Rewrites the open target from its start and cuts it to the new length.
 IoKod rewriteInPlace(HANDLE h, const ContentSource& obsah) {
   LARGE_INTEGER zacatek{};
-  DWORD chyba = injectedError(WriteStep::Write);
-  if (!chyba && !::SetFilePointerEx(h, zacatek, nullptr, FILE_BEGIN)) chyba = ::GetLastError();
+  DWORD chyba = 0;
+  if (!::SetFilePointerEx(h, zacatek, nullptr, FILE_BEGIN)) chyba = ::GetLastError();
   if (!chyba) chyba = writeContent(h, obsah);
   if (!chyba && !::SetEndOfFile(h)) chyba = ::GetLastError();
   if (!chyba) chyba = injectedError(WriteStep::Flush);

@@ -1,0 +1,119 @@
+#include "cli/system.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// windows.h comes first: shellapi.h needs its types.
+#include <shellapi.h>
+#else
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
+namespace kex::cli {
+
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+
+namespace {
+
+std::string utf8FromWide(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int delka =
+      ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string vysledek(static_cast<std::size_t>(delka), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), vysledek.data(), delka, nullptr,
+                        nullptr);
+  return vysledek;
+}
+
+}  // namespace
+
+std::vector<std::string> utf8Arguments(int argc, char** argv) {
+  int pocet = 0;
+  wchar_t** argumenty = ::CommandLineToArgvW(::GetCommandLineW(), &pocet);
+  std::vector<std::string> vysledek;
+  if (argumenty == nullptr) return {argv, argv + argc};
+  for (int i = 0; i < pocet; ++i) vysledek.push_back(utf8FromWide(argumenty[i]));
+  ::LocalFree(argumenty);
+  return vysledek;
+}
+
+void prepareStandardStreams() {
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::SetConsoleOutputCP(CP_UTF8);
+}
+
+bool isTerminal(std::FILE* proud) { return ::_isatty(::_fileno(proud)) != 0; }
+
+fs::path programFolder() {
+  std::wstring cesta(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD delka = ::GetModuleFileNameW(nullptr, cesta.data(), static_cast<DWORD>(cesta.size()));
+    if (delka == 0) return {};
+    if (delka < cesta.size()) {
+      cesta.resize(delka);
+      return fs::path(cesta).parent_path();
+    }
+    cesta.resize(cesta.size() * 2);
+  }
+}
+
+std::string_view moduleSuffix() { return ".dll"; }
+
+void* loadModule(const fs::path& modul, std::string& error) {
+  const HMODULE h = ::LoadLibraryW(modul.c_str());
+  if (h == nullptr) error = "Windows error " + std::to_string(::GetLastError());
+  return reinterpret_cast<void*>(h);
+}
+
+void* moduleFunction(void* modul, const char* funkce) {
+  return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(modul), funkce));
+}
+
+#else
+
+std::vector<std::string> utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
+
+void prepareStandardStreams() {}
+
+bool isTerminal(std::FILE* proud) { return ::isatty(::fileno(proud)) == 1; }
+
+fs::path programFolder() {
+  std::error_code chyba;
+  const fs::path program = fs::read_symlink("/proc/self/exe", chyba);
+  return chyba ? fs::path() : program.parent_path();
+}
+
+std::string_view moduleSuffix() { return ".so"; }
+
+void* loadModule(const fs::path& modul, std::string& error) {
+  void* h = ::dlopen(modul.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (h == nullptr) error = ::dlerror();
+  return h;
+}
+
+void* moduleFunction(void* modul, const char* funkce) { return ::dlsym(modul, funkce); }
+
+#endif
+
+fs::path utf8Path(std::string_view text) {
+#ifdef _WIN32
+  return fs::path(std::u8string(text.begin(), text.end()));
+#else
+  return fs::path(std::string(text));  // the bytes as they are, whatever their encoding
+#endif
+}
+
+std::string utf8Text(const fs::path& cesta) {
+#ifdef _WIN32
+  const std::u8string text = cesta.u8string();
+  return {text.begin(), text.end()};
+#else
+  return cesta.string();
+#endif
+}
+
+}  // namespace kex::cli

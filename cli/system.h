@@ -1,0 +1,40 @@
+// What kexgen needs of the system beyond the standard library, for POSIX systems and Windows
+// in one place: the arguments and paths as UTF-8, standard output as plain bytes, the
+// terminal test and the loading of format modules.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kex::cli {
+
+// The command line's arguments in UTF-8. Windows hands a program its arguments in the ANSI
+// code page, which cannot hold every Czech letter; there they are read from the wide
+// command line instead.
+std::vector<std::string> utf8Arguments(int argc, char** argv);
+
+// Standard output carries the bytes as they are written (Windows would put a CR before each
+// LF), and a Windows console shows UTF-8 text as such.
+void prepareStandardStreams();
+
+bool isTerminal(std::FILE* proud);
+
+// A path from UTF-8 text and back. On Windows a std::string would be read in the ANSI code
+// page; on POSIX systems the bytes pass as they are.
+std::filesystem::path utf8Path(std::string_view text);
+std::string utf8Text(const std::filesystem::path& cesta);
+
+// The folder of the program's own file; empty when the system does not tell.
+std::filesystem::path programFolder();
+
+// The file name ending of a loadable module: ".so", or ".dll" on Windows.
+std::string_view moduleSuffix();
+// A module loaded for the rest of the run; null with the system's reason in `error`.
+void* loadModule(const std::filesystem::path& modul, std::string& error);
+// The address of a function of a loaded module; null where it has none.
+void* moduleFunction(void* modul, const char* funkce);
+
+}  // namespace kex::cli
