@@ -8,8 +8,9 @@
 #include <shellapi.h>
 #else
 #include <dlfcn.h>
-#include <unistd.h>
 #endif
+
+#include <cstdio>
 
 namespace kex::cli {
 
@@ -46,8 +47,6 @@ void prepareStandardStreams() {
   ::SetConsoleOutputCP(CP_UTF8);
 }
 
-bool isTerminal(std::FILE* proud) { return ::_isatty(::_fileno(proud)) != 0; }
-
 fs::path programFolder() {
   std::wstring cesta(MAX_PATH, L'\0');
   for (;;) {
@@ -78,8 +77,6 @@ void* moduleFunction(void* modul, const char* funkce) {
 std::vector<std::string> utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
 void prepareStandardStreams() {}
-
-bool isTerminal(std::FILE* proud) { return ::isatty(::fileno(proud)) == 1; }
 
 fs::path programFolder() {
   std::error_code chyba;

@@ -1,9 +1,8 @@
 // What kexgen needs of the system beyond the standard library, for POSIX systems and Windows
-// in one place: the arguments and paths as UTF-8, standard output as plain bytes, the
-// terminal test and the loading of format modules.
+// in one place: the arguments and paths as UTF-8, standard output as plain bytes and the
+// loading of format modules.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +18,6 @@ std::vector<std::string> utf8Arguments(int argc, char** argv);
 // Standard output carries the bytes as they are written (Windows would put a CR before each
 // LF), and a Windows console shows UTF-8 text as such.
 void prepareStandardStreams();
-
-bool isTerminal(std::FILE* proud);
 
 // A path from UTF-8 text and back. On Windows a std::string would be read in the ANSI code
 // page; on POSIX systems the bytes pass as they are.
