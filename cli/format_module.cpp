@@ -26,7 +26,9 @@ std::vector<fs::path> moduleFolders() {
 
 bool isModuleFormat(std::string_view format) { return format == "pdf"; }
 
-std::string moduleFileName(std::string_view format) { return "kexgen-" + std::string(format) + std::string(moduleSuffix()); }
+std::string moduleFileName(std::string_view format) {
+  return "kexgen-" + std::string(format) + std::string(moduleSuffix());
+}
 
 std::unique_ptr<Writer> moduleWriter(std::string_view format, const std::string& layout, std::string& error) {
   const std::string jmeno = moduleFileName(format);
