@@ -1,12 +1,20 @@
 #include "ui/Unit1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
+#include <QUndoView>
+#include <QVBoxLayout>
+#include <cstring>
 
 #include "engine/generovani.h"
 #include "engine/list_postavy.h"
@@ -23,17 +31,19 @@
 #include "ui/activation.h"
 #include "ui/droplist.h"
 #include "ui/errorbox.h"
-#include "ui/filedialog.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/namebox.h"
 #include "ui/radiogroup.h"
+#include "ui/shortcuts.h"
 #include "ui/text.h"
 #include "ui/tisk.h"
 
 namespace kex::ui {
 
 namespace {
+
+constexpr int DelkaHistorie = 1000;  // steps that can be undone
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
   auto* a = menu->addAction(text);
@@ -50,13 +60,64 @@ QAction* hiddenMenuItem(QMenu* menu, const char* name, const QString& text) {
   return a;
 }
 
+bool stejne(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// One change of the character: the record before and after it, whole.
+class Step : public QUndoCommand {
+ public:
+  Step(const QString& text, const TPostava& before, const TPostava& after, int typingRun,
+       std::function<void(const TPostava&)> show)
+      : QUndoCommand(text), before_(before), after_(after), typingRun_(typingRun), show_(std::move(show)) {}
+
+  // The command has already run when its step is pushed.
+  void redo() override {
+    if (done_) show_(after_);
+    done_ = true;
+  }
+  void undo() override { show_(before_); }
+
+  int id() const override { return typingRun_ < 0 ? -1 : 1; }
+  bool mergeWith(const QUndoCommand* next) override {
+    const auto* s = static_cast<const Step*>(next);
+    if (s->typingRun_ != typingRun_) return false;
+    after_ = s->after_;
+    setObsolete(stejne(before_, after_));  // typed back to what it was
+    return true;
+  }
+
+ private:
+  TPostava before_;
+  TPostava after_;
+  int typingRun_;  // the editing run of the name box, or -1 for any other command
+  std::function<void(const TPostava&)> show_;
+  bool done_ = false;
+};
+
+// The first local character file among dropped data.
+std::optional<QString> droppedCharacterFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return std::nullopt;
+  const QUrl url = data->urls().first();
+  if (!url.isLocalFile() ||
+      QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("kex"), Qt::CaseInsensitive) != 0)
+    return std::nullopt;
+  return url.toLocalFile();
+}
+
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> hodiny)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       nahoda_(std::move(nahoda)),
-      hodiny_(std::move(hodiny)) {
+      hodiny_(std::move(hodiny)),
+      SDiag(this, "SDiag", FileDialog::Druh::Ulozit,
+            QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
+            QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
+      LDiag(this, "LDiag", FileDialog::Druh::Otevrit, QStringLiteral("Najděte soubor s postavou"),
+            QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
+      ExportD(this, "ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
+              QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt")),
+      kroky_(new QUndoStack(this)) {
   setObjectName(QString::fromLatin1(Form1Layout.name));
   setWindowTitle(Form1Layout.title.toString());
   setWindowIcon(smallIcon());
@@ -68,34 +129,33 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   setColours(klient, clYellow);
   setCentralWidget(klient);
   vytvorOvladace(klient);
+  kroky_->setUndoLimit(DelkaHistorie);
   vytvorMenu();
+  keepMenuKeys(Edit1, {Konec1, Zpet1, Znovu1});
+  keepMenuKeys(Memo1, {Konec1, Zpet1, Znovu1});
+  konecBehuPsani_ = connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* predtim) {
+    if (predtim == Edit1) ++behPsani_;
+  });
+  setAcceptDrops(true);
+  nactiUpusteny_ = new QTimer(this);
+  nactiUpusteny_->setSingleShot(true);
+  nactiUpusteny_->setInterval(0);
+  connect(nactiUpusteny_, &QTimer::timeout, this, [this] { NactiSoubor(upustenySoubor_); });
 
-  // The file dialogs are the costliest part of the window, and its first appearance need not
-  // wait for them: they are built right after it, or by a command that comes sooner. Each then
-  // lives with the window.
+  // The print commands' dialogs, built when first used; each then lives with the window.
   const auto dialog = [this](const char* jmeno, FileDialog::Druh druh, const QString& titulek, const QString& filtr,
                              const QString& pripona) {
     return BuiltOnFirstUse<FileDialog>([=, this] {
       auto* d = new FileDialog(this, jmeno, druh, titulek, filtr, pripona);
-      d->setDirectory(slozkaProgramu_);
+      d->setDirectory(QCoreApplication::applicationDirPath());
       return d;
     });
   };
-  SDiag = dialog("SDiag", FileDialog::Druh::Ulozit,
-                 QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
-                 QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
-  LDiag = dialog("LDiag", FileDialog::Druh::Otevrit, QStringLiteral("Najděte soubor s postavou"),
-                 QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
-  ExportD = dialog("ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
-                   QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt"));
   ExportPdfD =
       dialog("ExportPdfD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
              FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
   TiskD = dialog("TiskD", FileDialog::Druh::OtevritVice, QStringLiteral("Vyberte soubory s postavami k tisku"),
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
-  afterFirstPaint(klient, [this] {
-    for (auto* d : {&LDiag, &SDiag, &ExportD}) d->get();
-  });
 
   Secure1 = new QTimer(this);
   Secure1->setObjectName(QStringLiteral("Secure1"));
@@ -111,7 +171,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   vytvorDialogy();
 }
 
-TForm1::~TForm1() = default;
+// The window's own parts are gone once this body has run, and the focus still moves as the
+// toolkit's part of the window goes.
+TForm1::~TForm1() { disconnect(konecBehuPsani_); }
 
 void TForm1::nastavPostavu(const TPostava& postava) {
   postava_ = postava;
@@ -174,6 +236,27 @@ void TForm1::vytvorMenu() {
   connect(SaveChar1, &QAction::triggered, this, &TForm1::SaveChar1Click);
   LoadChar1 = menuItem(Postava1, "LoadChar1", QStringLiteral("Načíst postavu"), QKeySequence(Qt::Key_F3));
   connect(LoadChar1, &QAction::triggered, this, &TForm1::LoadChar1Click);
+  Postava1->addSeparator();
+  // The history's keys work in its own window too, but not while a modal window is open.
+  Zpet1 = menuItem(Postava1, "Zpet1", QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Zpet1->setShortcutContext(Qt::ApplicationShortcut);
+  Zpet1->setEnabled(false);
+  connect(Zpet1, &QAction::triggered, kroky_, &QUndoStack::undo);
+  connect(kroky_, &QUndoStack::canUndoChanged, Zpet1, &QAction::setEnabled);
+  connect(kroky_, &QUndoStack::undoTextChanged, Zpet1, [a = Zpet1](const QString& krok) {
+    a->setText(krok.isEmpty() ? QStringLiteral("Zpět") : QStringLiteral("Zpět: ") + krok);
+  });
+  Znovu1 = menuItem(Postava1, "Znovu1", QStringLiteral("Znovu"));
+  Znovu1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Znovu1->setShortcutContext(Qt::ApplicationShortcut);
+  Znovu1->setEnabled(false);
+  connect(Znovu1, &QAction::triggered, kroky_, &QUndoStack::redo);
+  connect(kroky_, &QUndoStack::canRedoChanged, Znovu1, &QAction::setEnabled);
+  connect(kroky_, &QUndoStack::redoTextChanged, Znovu1, [a = Znovu1](const QString& krok) {
+    a->setText(krok.isEmpty() ? QStringLiteral("Znovu") : QStringLiteral("Znovu: ") + krok);
+  });
+  Historie1 = menuItem(Postava1, "Historie1", QStringLiteral("Historie"));
+  connect(Historie1, &QAction::triggered, this, &TForm1::Historie1Click);
 
   Akce1 = MainMenu1->addMenu(QStringLiteral("Akce"));
   Akce1->setObjectName(QStringLiteral("Akce1"));
@@ -206,9 +289,9 @@ void TForm1::vytvorDialogy() {
 }
 
 void TForm1::FormCreate() {
-  // The initial folder of LDiag, SDiag and ExportD, which each takes when it is built.
-  slozkaProgramu_ = QCoreApplication::applicationFilePath();
-  slozkaProgramu_.truncate(slozkaProgramu_.lastIndexOf(QLatin1Char('/')) + 1);
+  QString slozkaProgramu = QCoreApplication::applicationFilePath();
+  slozkaProgramu.truncate(slozkaProgramu.lastIndexOf(QLatin1Char('/')) + 1);
+  for (FileChoice* d : {&LDiag, &SDiag, &ExportD}) d->setDirectory(slozkaProgramu);
 
   for (QLabel* l : {show_rasa, show_povo, show_urov, show_zkus, show_sil, show_obr, show_odl, show_int, show_chr,
                     show_hp, show_mg, show_total, show_totrel})
@@ -221,6 +304,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::PovolOvladani() {
+  maPostavu_ = true;
   for (QAction* a : {SaveChar1, Export1, Reroll1, Levelup1, Tisk1, ExportPdf1}) a->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button1, pohlav, presved, Edit1})
     w->setEnabled(true);
@@ -249,7 +333,7 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   show_totrel->setToolTip(fromCp1250(list.show_totrel_hint));
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
-    BitBtn1->setEnabled(false);
+    zakaz(BitBtn1);
     Secure1->setInterval(DelkaOchlazeniMs);
     Secure1->start();
   }
@@ -257,81 +341,173 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
 
 void TForm1::ohlasChybu(IoKod kod) { showError(this, fromCp1250(ZpravaChyby(kod)) + QLatin1Char('.')); }
 
+void TForm1::zakaz(QWidget* w) {
+  // The toolkit would hand the focus on to the next control: during the cool-down that is
+  // "Zvyš úroveň", and the next Space would raise the level of the very roll it protects.
+  if (focusWidget() == w) centralWidget()->setFocus();
+  w->setEnabled(false);
+}
+
+void TForm1::zaznamenej(const QString& nazev, const std::function<void()>& prikaz, bool psani) {
+  if (vPrikazu_ || vracim_) {  // a part of the running command or step
+    prikaz();
+    return;
+  }
+  const TPostava pred = postava_;
+  const bool mel = maPostavu_;  // the first character has no step before it to return to
+  vPrikazu_ = true;
+  prikaz();
+  vPrikazu_ = false;
+  if (!mel || stejne(pred, postava_)) return;
+  kroky_->push(new Step(nazev, pred, postava_, psani ? behPsani_ : -1, [this](const TPostava& p) { vratKrok(p); }));
+}
+
+void TForm1::vratKrok(const TPostava& postava) {
+  vracim_ = true;
+  ++behPsani_;
+  postava_ = postava;
+  obnovOkno(0);
+  vracim_ = false;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b != nullptr && b->isEnabled()) {
+      b->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+  if (droppedCharacterFile(e->mimeData())) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+  const auto soubor = droppedCharacterFile(e->mimeData());
+  if (!soubor) return;
+  e->acceptProposedAction();
+  // Loaded once the drop has ended: the error box must not run inside the drag.
+  upustenySoubor_ = *soubor;
+  nactiUpusteny_->start();
+}
+
 void TForm1::Konec1Click() { close(); }
 
 void TForm1::NewChar1Click() {
-  const auto volba = basics->zvol();
-  if (!volba) return;
-  PovolOvladani();
-  NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
-  obnovOkno(0);
+  zaznamenej(QStringLiteral("Nová postava"), [this] {
+    const auto volba = basics->zvol();
+    if (!volba) return;
+    PovolOvladani();
+    NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
+    obnovOkno(0);
+  });
 }
 
 void TForm1::Button2Click() { NewChar1Click(); }
 
 void TForm1::SaveChar1Click() {
-  const auto soubor = SDiag->zvol();
+  const auto soubor = SDiag.zvol();
   if (!soubor) return;
   if (const IoKod kod = UlozPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::LoadChar1Click() {
-  if (const auto soubor = LDiag->zvol()) nacti(*soubor);
+  if (const auto soubor = LDiag.zvol()) nacti(*soubor);
 }
 
 void TForm1::NactiSoubor(const QString& soubor) {
-  LDiag->selectFile(QFileInfo(soubor).absoluteFilePath());
+  LDiag.setLastFile(QFileInfo(soubor).absoluteFilePath());
   nacti(soubor);
 }
 
 void TForm1::nacti(const QString& soubor) {
-  if (const IoKod kod = NactiPostavu(postava_, filePath(soubor)); kod != ioOk) {
-    ohlasChybu(kod);
-    return;
-  }
-  PovolOvladani();
-  obnovOkno(0);
+  zaznamenej(QStringLiteral("Načíst postavu"), [&] {
+    if (const IoKod kod = NactiPostavu(postava_, filePath(soubor)); kod != ioOk) {
+      ohlasChybu(kod);
+      return;
+    }
+    PovolOvladani();
+    obnovOkno(0);
+  });
 }
 
 void TForm1::Reroll1Click() {
-  if (OpakujHod(postava_, *nahoda_, *hodiny_)) obnovOkno(1);
+  zaznamenej(QStringLiteral("Opakuj hod"), [this] {
+    if (OpakujHod(postava_, *nahoda_, *hodiny_)) obnovOkno(1);
+  });
 }
 
 void TForm1::BitBtn1Click() { Reroll1Click(); }
 
 void TForm1::Levelup1Click() {
-  ZvysUroven(postava_, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
-    return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
+  zaznamenej(QStringLiteral("Zvyš úroveň"), [this] {
+    ZvysUroven(postava_, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
+      return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
+    });
+    obnovOkno(0);
   });
-  obnovOkno(0);
 }
 
 void TForm1::BitBtn2Click() { Levelup1Click(); }
 
 void TForm1::Export1Click() {
-  const auto soubor = ExportD->zvol();
+  const auto soubor = ExportD.zvol();
   if (!soubor) return;
   if (const IoKod kod = ExportujPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::Button1Click() {
-  Button1->setEnabled(false);
-  if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
-    obnovOkno(0);
-    Button1->setText(fromCp1250(*rozmezi));
-  }
+  const bool melFokus = focusWidget() == Button1;
+  zakaz(Button1);
+  zaznamenej(QStringLiteral("Zjisti rozmezí VX"), [this] {
+    if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
+      obnovOkno(0);
+      Button1->setText(fromCp1250(*rozmezi));
+    }
+  });
   Button1->setEnabled(true);
+  if (melFokus) Button1->setFocus();
 }
 
 void TForm1::Help1Click() { Form4->exec(); }
 
 void TForm1::Oprogramu1Click() { Form5->exec(); }
 
-void TForm1::Edit1Change(const QString& text) { ZmenJmeno(postava_, toCp1250(text)); }
+void TForm1::Historie1Click() {
+  if (oknoHistorie_ == nullptr) {
+    oknoHistorie_ = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    oknoHistorie_->setObjectName(QStringLiteral("Historie"));
+    oknoHistorie_->setWindowTitle(QStringLiteral("Historie"));
+    oknoHistorie_->setWindowIcon(applicationIcon());
+    oknoHistorie_->resize(240, 300);
+    auto* seznam = new QUndoView(kroky_, oknoHistorie_);
+    seznam->setObjectName(QStringLiteral("HistorieKroku"));
+    seznam->setEmptyLabel(QStringLiteral("Začátek"));
+    auto* sloupec = new QVBoxLayout(oknoHistorie_);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->addWidget(seznam);
+    setColours(oknoHistorie_, clYellow);
+  }
+  oknoHistorie_->show();
+  oknoHistorie_->raise();
+  oknoHistorie_->activateWindow();
+}
+
+void TForm1::Edit1Change(const QString& text) {
+  // A step restores the whole record, the name as it was; the box only shows it.
+  if (vracim_) return;
+  zaznamenej(
+      QStringLiteral("Jméno"), [&] { ZmenJmeno(postava_, toCp1250(text)); }, true);
+}
 
 void TForm1::presvedChange(int polozka) {
-  ZmenPresvedceni(postava_, polozka);
-  obnovOkno(0);
+  zaznamenej(QStringLiteral("Přesvědčení"), [&] {
+    ZmenPresvedceni(postava_, polozka);
+    obnovOkno(0);
+  });
 }
 
 void TForm1::presvedExit() {
@@ -339,7 +515,9 @@ void TForm1::presvedExit() {
   obnovOkno(0);
 }
 
-void TForm1::pohlavChange(int polozka) { ZmenPohlavi(postava_, polozka); }
+void TForm1::pohlavChange(int polozka) {
+  zaznamenej(QStringLiteral("Pohlaví"), [&] { ZmenPohlavi(postava_, polozka); });
+}
 
 void TForm1::Secure1Timer() {
   Secure1->stop();

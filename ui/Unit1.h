@@ -4,12 +4,14 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/random.h"
 #include "files/chyby.h"
 #include "model/typy.h"
 #include "ui/deferred.h"
+#include "ui/filedialog.h"
 
 class QAction;
 class QLabel;
@@ -18,11 +20,11 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QUndoStack;
 
 namespace kex::ui {
 
 class DropList;
-class FileDialog;
 class NameBox;
 class TForm3;
 class TForm4;
@@ -48,6 +50,13 @@ class TForm1 : public QMainWindow {
   // it again: the character, or the error box with the window as it was.
   void NactiSoubor(const QString& soubor);
 
+ protected:
+  // Enter on a focused button presses it, as Space does.
+  void keyPressEvent(QKeyEvent* e) override;
+  // A character file dropped on the window is loaded as F3 would load it.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
  private:
   void vytvorOvladace(QWidget* klient);
   void vytvorMenu();
@@ -59,6 +68,15 @@ class TForm1 : public QMainWindow {
   void obnovOkno(std::uint8_t zvyrazni);
   void ohlasChybu(IoKod kod);
   void nacti(const QString& soubor);
+  // Disables a control; its focus goes to the window itself, where no key changes the character.
+  void zakaz(QWidget* w);
+
+  // Runs a command that may change the character: a change of an existing character becomes a
+  // step of the history. Typing into the name box is one step per editing run.
+  void zaznamenej(const QString& nazev, const std::function<void()>& prikaz, bool psani = false);
+  // A step undone or redone: the record exactly as it was then, shown as a load shows it.
+  void vratKrok(const TPostava& postava);
+  void Historie1Click();
 
   void Konec1Click();
   void NewChar1Click();
@@ -116,6 +134,9 @@ class TForm1 : public QMainWindow {
   QAction* NewChar1;
   QAction* SaveChar1;
   QAction* LoadChar1;
+  QAction* Zpet1;
+  QAction* Znovu1;
+  QAction* Historie1;
   QMenu* Akce1;
   QAction* Reroll1;
   QAction* Levelup1;
@@ -127,13 +148,22 @@ class TForm1 : public QMainWindow {
   QAction* Help1;
   QAction* Oprogramu1;
 
-  BuiltOnFirstUse<FileDialog> SDiag;
-  BuiltOnFirstUse<FileDialog> LDiag;
-  BuiltOnFirstUse<FileDialog> ExportD;
+  FileChoice SDiag;
+  FileChoice LDiag;
+  FileChoice ExportD;
   BuiltOnFirstUse<FileDialog> ExportPdfD;  // the print commands' dialogs, built when first used
   BuiltOnFirstUse<FileDialog> TiskD;
-  QString slozkaProgramu_;  // where the file dialogs start
   QTimer* Secure1;
+
+  QUndoStack* kroky_;
+  QDialog* oknoHistorie_ = nullptr;  // built when first opened
+  bool maPostavu_ = false;
+  bool vPrikazu_ = false;  // a command is recording its step
+  bool vracim_ = false;    // a step is being undone or redone
+  int behPsani_ = 0;       // the editing run of the name box, which ends as the box loses the focus
+  QMetaObject::Connection konecBehuPsani_;
+  QString upustenySoubor_;  // dropped on the window, loaded from the event loop
+  QTimer* nactiUpusteny_;
 
   Tbasics* basics;
   TForm3* Form3;

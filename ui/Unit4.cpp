@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "ui/deferred.h"
+#include "ui/look.h"
 
 namespace kex::ui {
 
@@ -20,6 +21,8 @@ QString pruvodce() {
 }  // namespace
 
 TForm4::TForm4(QWidget* rodic) : ModalWindow(rodic, Form4Layout, TitleButtons::None) {
+  // No icon of its own: not the small icon of the main window, whose child it is.
+  setWindowIcon(applicationIcon());
   Memo1 = controls().get<QPlainTextEdit>("Memo1");
   onFirstShow(Memo1, [this] { Memo1->setPlainText(pruvodce()); });
 }

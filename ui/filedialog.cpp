@@ -1,5 +1,7 @@
 #include "ui/filedialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QMessageBox>
 
 namespace kex::ui {
@@ -52,6 +54,47 @@ void FileDialog::accept() {
     }
   }
   QFileDialog::accept();
+}
+
+void FileDialog::done(int vysledek) {
+  for (const QCompleter* c : findChildren<QCompleter*>())
+    if (c->popup() != nullptr) c->popup()->hide();
+  QFileDialog::done(vysledek);
+}
+
+FileChoice::FileChoice(QWidget* rodic, const char* jmeno, FileDialog::Druh druh, QString titulek, QString filtr,
+                       QString vychoziPripona)
+    : rodic_(rodic),
+      jmeno_(jmeno),
+      druh_(druh),
+      titulek_(std::move(titulek)),
+      filtr_(std::move(filtr)),
+      pripona_(std::move(vychoziPripona)) {}
+
+void FileChoice::setDirectory(const QString& slozka) { slozka_ = slozka; }
+
+void FileChoice::setLastFile(const QString& soubor) { posledni_ = soubor; }
+
+std::optional<QString> FileChoice::zvol() {
+  std::optional<QString> soubor;
+  {
+    FileDialog dialog(rodic_, jmeno_, druh_, titulek_, filtr_, pripona_);
+    dialog.setHistory(historie_);
+    if (posledni_) {
+      const QFileInfo posledni(*posledni_);
+      dialog.setDirectory(posledni.absolutePath());
+      dialog.selectFile(posledni.fileName());
+    } else {
+      dialog.setDirectory(slozka_);
+    }
+    soubor = dialog.zvol();
+    historie_ = dialog.history();
+  }
+  // The window was activated again as the dialog closed, and lost it as the dialog, still the
+  // active window, was destroyed; without a window manager nothing would give it back.
+  if (rodic_ != nullptr && rodic_->isVisible()) rodic_->activateWindow();
+  if (soubor) posledni_ = soubor;
+  return soubor;
 }
 
 }  // namespace kex::ui

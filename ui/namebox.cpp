@@ -1,7 +1,5 @@
 #include "ui/namebox.h"
 
-#include <QKeyEvent>
-
 #include <algorithm>
 
 namespace kex::ui {
@@ -25,14 +23,5 @@ void NameBox::setWholeText(const QString& text) {
 }
 
 void NameBox::hlidejDelku() { setMaxLength(static_cast<int>(std::max<qsizetype>(limitPsani_, text().size()))); }
-
-bool NameBox::event(QEvent* e) {
-  if (e->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(e)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
-    e->ignore();
-    return true;
-  }
-  return QLineEdit::event(e);
-}
 
 }  // namespace kex::ui

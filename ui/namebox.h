@@ -1,4 +1,4 @@
-// The name box: a typing limit that the program's own texts do not obey, and no Ctrl+X of its own.
+// The name box: a typing limit that the program's own texts do not obey.
 #pragma once
 
 #include <QLineEdit>
@@ -13,10 +13,6 @@ class NameBox : public QLineEdit {
 
   // Shown whole, however long; typing cannot make it longer.
   void setWholeText(const QString& text);
-
- protected:
-  // Ctrl+X belongs to the menu's Konec1 wherever the focus is.
-  bool event(QEvent* e) override;
 
  private:
   void hlidejDelku();

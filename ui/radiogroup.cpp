@@ -66,6 +66,13 @@ RadioGroup::RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek
     skupina_->addButton(b, i);
     sloupec->addWidget(b);
   }
+  connect(skupina_, &QButtonGroup::idToggled, this, &RadioGroup::offerCheckedItem);
+  offerCheckedItem();
+}
+
+void RadioGroup::offerCheckedItem() {
+  for (QAbstractButton* b : skupina_->buttons())
+    b->setFocusPolicy(b->isChecked() || skupina_->checkedId() < 0 ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::paintEvent(QPaintEvent*) {

@@ -21,6 +21,10 @@ class RadioGroup : public QGroupBox {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // Tab enters the group on the selected item, from which the arrow keys select, as in any
+  // radio group: the other items take the focus only by a click.
+  void offerCheckedItem();
+
   QButtonGroup* skupina_;
 };
 

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QTranslator>
 #include <cstdio>
 
@@ -41,11 +42,21 @@ void prepareApplication(QApplication& application) {
   // Every text of the program is Arial: the menus, the hints and the toolkit's own boxes take it
   // at the size of the main window's note, 13 px (10 pt), close to the usual size of a menu.
   QApplication::setFont(arial(13));
-  // The file dialogs and the error box's button speak the language of the system.
+  // The program speaks Czech, and so do the toolkit's file dialogs and boxes, whatever the
+  // language of the system.
+  const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+  QLocale::setDefault(czech);
   auto* translator = new QTranslator(&application);
-  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (translator->load(czech, QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     application.installTranslator(translator);
+  // The program has no settings, but the toolkit's file dialogs keep their history and last
+  // folder in a settings file of their own, read at the next start. Its place is moved below
+  // the program's own file, where no folder and so no file can be created: that state then
+  // lasts for the run only, in memory (ui/filedialog.cpp).
+  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+    for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+      QSettings::setPath(format, scope, QCoreApplication::applicationFilePath());
 }
 
 std::unique_ptr<TForm1> startUp(QApplication& application, std::unique_ptr<RandomSource> random,

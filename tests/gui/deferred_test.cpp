@@ -1,5 +1,5 @@
-// The costly file dialogs wait until the main window has appeared, and are there well before
-// any command needs them.
+// The costly file dialogs are built only when a command needs one; other work waits for the
+// first paint or the first showing.
 #include <QFileDialog>
 #include <QTest>
 
@@ -10,14 +10,12 @@
 namespace kex::testing {
 namespace {
 
-TEST(Deferred, FileDialogsAreBuiltRightAfterTheFirstPaint) {
+TEST(Deferred, NoFileDialogIsBuiltUntilACommandNeedsIt) {
   ui::TForm1 okno(std::make_unique<ConstantDice>(0), std::make_unique<FixedDayClock>(0));
-  EXPECT_TRUE(okno.findChildren<QFileDialog*>().isEmpty());
-
   okno.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return okno.findChild<QFileDialog*>() != nullptr; }));
-  for (const char* d : {"LDiag", "SDiag", "ExportD"})
-    EXPECT_NE(okno.findChild<QFileDialog*>(QString::fromLatin1(d)), nullptr) << d;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::qWait(50);
+  EXPECT_TRUE(okno.findChildren<QFileDialog*>().isEmpty());
 }
 
 TEST(Deferred, WorkRunsOnceAfterTheFirstPaint) {

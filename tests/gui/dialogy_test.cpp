@@ -7,6 +7,7 @@
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
 #include "ui/layout.h"
+#include "ui/look.h"
 #include "ui/radiogroup.h"
 
 namespace kex::testing {
@@ -32,6 +33,36 @@ TEST_F(Dialogy, EnterPressesOnlyTheFocusedButton) {
   EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
 }
 
+TEST_F(Dialogy, TabEntersEachRadioGroupOnItsChoiceAndTheArrowsSelect) {
+  auto* rasy = dialog("basics")->findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
+  auto* povolani = dialog("basics")->findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
+  povolani->setItemIndex(2);
+  const auto polozka = [](ui::RadioGroup* g, int i) { return g->findChildren<QRadioButton*>().at(i); };
+  kdyzSeUkaze(QStringLiteral("basics"), [&](QDialog& d) {
+    EXPECT_EQ(QApplication::focusWidget(), polozka(rasy, 4)) << "Člověk, the selected race";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(rasy->itemIndex(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), polozka(rasy, 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), polozka(povolani, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(povolani->itemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), polozka(rasy, 5));
+    d.close();
+  });
+  QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
+}
+
+TEST_F(Dialogy, OnlyTheMainWindowBasicsAndForm3CarryTheSmallIcon) {
+  const QImage mala = ui::smallIcon().pixmap(16, 16).toImage();
+  const auto ikona = [](QWidget* w) { return w->windowIcon().pixmap(16, 16).toImage(); };
+  EXPECT_EQ(ikona(okno.get()), mala);
+  for (const char* jmeno : {"basics", "Form3"}) EXPECT_EQ(ikona(dialog(jmeno)), mala) << jmeno;
+  const QImage aplikace = QApplication::windowIcon().pixmap(16, 16).toImage();
+  for (const char* jmeno : {"Form4", "Form5"}) EXPECT_EQ(ikona(dialog(jmeno)), aplikace) << jmeno;
+}
+
 TEST_F(Dialogy, RadioItemsRepaintWhenTheChoiceMoves) {
   // Each item keeps its last picture; a change of choice must still show.
   auto* skupina = dialog("basics")->findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
@@ -54,6 +85,8 @@ TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
     radku = memo->document()->blockCount();
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Vítejte u Kex Generátoru Postav!\n") +
                                                QString(26, QLatin1Char('=')) + QStringLiteral("\n\n")));
+    // The guide is laid out as the box is shown; on a slow run the range may not be there yet.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->verticalScrollBar()->maximum() >= 20; }));
     memo->verticalScrollBar()->setValue(20);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());

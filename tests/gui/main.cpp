@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "ui/start.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // An empty folder of the user's settings, where a test sees whether anything writes one.
+  const QTemporaryDir nastaveni;
+  qputenv("XDG_CONFIG_HOME", nastaveni.path().toLocal8Bit());
   QApplication aplikace(argc, argv);
   kex::ui::prepareApplication(aplikace);
   // A test closes its window without ending the application.

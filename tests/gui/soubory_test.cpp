@@ -1,9 +1,14 @@
 // Save, load and export through their dialogs, and the error box when they fail.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -263,15 +268,118 @@ TEST_F(SouborovyDialog, LoadOffersTheLastChosenFileAgain) {
     zvolSoubor(d, soubor("a.kex"));
   });
   klavesa(Qt::Key_F3);
-
   QStringList nabizene;
+  QDir otevrena;
   kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
     nabizene = static_cast<QFileDialog&>(d).selectedFiles();
+    otevrena = static_cast<QFileDialog&>(d).directory();
     d.close();
   });
   klavesa(Qt::Key_F3);
   EXPECT_EQ(nabizene, QStringList{soubor("a.kex")});
+  EXPECT_EQ(otevrena, QDir(slozka.path())) << "in the folder of the last file";
   EXPECT_TRUE(chyby.empty());
+}
+
+TEST_F(SouborovyDialog, ATypedPathLeavesNothingOfTheDialogOnTheScreen) {
+  novaPostava(Elf, Kouzelnik);
+  for (const char* jmeno : {"alfa.kex", "alfa2.kex"})
+    ASSERT_EQ(UlozPostavu(okno->postava(), ui::filePath(soubor(jmeno))), ioOk);
+  bool nabidl = false;
+  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+    auto* jmeno = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    jmeno->setFocus();
+    QTest::keyClicks(jmeno, slozka.path() + QStringLiteral("/al"));
+    nabidl = QTest::qWaitFor([&] { return jmeno->completer()->popup()->isVisible(); });
+    // The dialog takes the typed path while its completion list is still shown.
+    jmeno->setText(slozka.filePath(QStringLiteral("alfa.kex")));
+    QMetaObject::invokeMethod(&d, "accept");
+    if (d.isVisible()) {
+      ADD_FAILURE() << "the dialog did not take " << jmeno->text().toStdString();
+      d.reject();
+    }
+  });
+  klavesa(Qt::Key_F3);
+  EXPECT_TRUE(nabidl) << "the completion list was shown while typing";
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_TRUE(w == okno.get() || !w->isVisible()) << w->metaObject()->className();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  EXPECT_TRUE(chyby.empty());
+
+  // The keys work at once: F1 opens the guide.
+  bool pruvodce = false;
+  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+    pruvodce = true;
+    d.close();
+  });
+  klavesa(Qt::Key_F1);
+  EXPECT_TRUE(pruvodce);
+}
+
+TEST_F(SouborovyDialog, SpeaksCzechAndWritesNoSettingsFile) {
+  const QDir nastaveni(qEnvironmentVariable("XDG_CONFIG_HOME"));
+  ASSERT_TRUE(nastaveni.exists());
+  QString tlacitko, hledat;
+  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+    tlacitko = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->text();
+    hledat = d.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+    d.close();
+  });
+  klavesa(Qt::Key_F3);
+  EXPECT_EQ(tlacitko, QStringLiteral("&Otevřít"));
+  EXPECT_EQ(hledat, QStringLiteral("Hledat v:"));
+  EXPECT_TRUE(nastaveni.isEmpty()) << nastaveni.entryList().join(' ').toStdString();
+}
+
+// A character file dropped on the window loads as F3 loads it.
+class Upusteni : public Soubory {
+ protected:
+  // Drags the file over the window; drops it if the window takes it.
+  bool upust(const QString& cesta) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(cesta)});
+    const QPoint kde = okno->rect().center();
+    QDragEnterEvent vstup(kde, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(okno.get(), &vstup);
+    if (!vstup.isAccepted()) return false;
+    QDropEvent upusteni(kde, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(okno.get(), &upusteni);
+    QTest::qWait(0);
+    return true;
+  }
+};
+
+TEST_F(Upusteni, LoadsTheFileAndOffersItInTheLoadDialog) {
+  TPostava p{};
+  ConstantDice kostky(3);
+  NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
+  ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.KEX"))), ioOk);
+
+  ASSERT_TRUE(upust(soubor("elf.KEX")));
+  EXPECT_TRUE(stejne(okno->postava(), p));
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
+  EXPECT_TRUE(prvek("BitBtn1")->isEnabled());
+
+  ui::FileDialog::odpovedTestu = [](ui::FileDialog& d) -> std::optional<QString> { return d.selectedFiles().first(); };
+  TPostava jina = p;
+  jina.uroven = 7;
+  okno->nastavPostavu(jina);
+  klavesa(Qt::Key_F3);
+  EXPECT_TRUE(stejne(okno->postava(), p)) << "LDiag offers the dropped file";
+}
+
+TEST_F(Upusteni, ShowsTheErrorBoxOfALoadAndRefusesOtherFiles) {
+  QFile kratky(soubor("short.kex"));
+  ASSERT_TRUE(kratky.open(QIODevice::WriteOnly));
+  kratky.write(QByteArray(10, 'x'));
+  kratky.close();
+  ASSERT_TRUE(upust(soubor("short.kex")));
+  ASSERT_EQ(chyby.size(), 1u);
+  EXPECT_EQ(chyby[0].text, QStringLiteral("Read beyond end of file."));
+  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+
+  EXPECT_FALSE(upust(soubor("elf.txt")));
+  EXPECT_EQ(chyby.size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "model/cp1250.h"
 #include "tests/support/dice.h"
@@ -26,15 +27,28 @@ TEST_F(Upravy, TypingStopsAtTwentyFiveCharactersAndStoresTheName) {
   EXPECT_EQ(okno->postava().jmeno.text(), cp1250::encode("Žofie z Hradce Králové a "));
 }
 
-TEST_F(Upravy, CtrlXInTheNameBoxEndsTheProgramAndCutsNothing) {
+// Ctrl+X ends the program wherever the focus is; neither text box cuts its selection.
+class CtrlX : public Upravy, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CtrlX, EndsTheProgramAndCutsNothing) {
   novaPostava(Clovek, Valecnik);
-  auto* edit = prvek<QLineEdit>("Edit1");
-  edit->setFocus();
-  edit->selectAll();
+  auto* pole = prvek(GetParam());
+  const auto text = [&] {
+    if (auto* edit = qobject_cast<QLineEdit*>(pole)) return edit->text();
+    return qobject_cast<QPlainTextEdit*>(pole)->toPlainText();
+  };
+  const QString pred = text();
+  pole->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(pole))
+    edit->selectAll();
+  else
+    qobject_cast<QPlainTextEdit*>(pole)->selectAll();
   klavesa(Qt::Key_X, Qt::ControlModifier);
   EXPECT_FALSE(okno->isVisible());
-  EXPECT_EQ(edit->text(), QStringLiteral("Bezejmenný"));
+  EXPECT_EQ(text(), pred);
 }
+
+INSTANTIATE_TEST_SUITE_P(, CtrlX, ::testing::Values("Edit1", "Memo1"));
 
 struct Volba {
   const char* nazev;

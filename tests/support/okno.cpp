@@ -20,10 +20,13 @@ void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce
     if (!ukazan && --*zbyva > 0) return;
     hlidac->stop();
     hlidac->deleteLater();
-    if (ukazan)
+    if (ukazan) {
       akce(*d);
-    else
-      ADD_FAILURE() << "dialog " << jmeno.toStdString() << " was not shown";
+      return;
+    }
+    ADD_FAILURE() << "dialog " << jmeno.toStdString() << " was not shown";
+    // Whatever modal window is open instead is closed, so that the test fails and goes on.
+    if (QWidget* jiny = QApplication::activeModalWidget()) jiny->close();
   });
   hlidac->start(10);
 }

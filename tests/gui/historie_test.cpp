@@ -1,0 +1,215 @@
+// Undo and redo: every change of an existing character is one step, which restores the record
+// byte for byte and shows it as a load does.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUndoView>
+#include <cstring>
+#include <functional>
+
+#include "engine/generovani.h"
+#include "files/soubor.h"
+#include "tests/support/dice.h"
+#include "tests/support/okno.h"
+#include "ui/text.h"
+
+namespace kex::testing {
+namespace {
+
+constexpr int Clovek = 4, Elf = 3;
+constexpr int Valecnik = 0, Kouzelnik = 3;
+
+// Draws that differ from one roll to the next, so that every re-roll changes the record.
+class CountingDice final : public RandomSource {
+ public:
+  void reseed(std::uint32_t) override {}
+  int below(int n) override { return (k_++ * 7 + 3) % n; }
+
+ private:
+  int k_ = 0;
+};
+
+bool stejne(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class Historie : public Okno {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(slozka.isValid());
+    otevri(std::make_unique<CountingDice>());
+    novaPostava(Clovek, Valecnik);
+  }
+
+  // What the window shows of the character.
+  QStringList list() {
+    QStringList l{prvek<QLineEdit>("Edit1")->text(), prvek<QComboBox>("presved")->currentText(),
+                  prvek<QComboBox>("pohlav")->currentText()};
+    for (const char* s : {"show_rasa", "show_povo", "show_urov", "show_sil", "show_obr", "show_odl", "show_int",
+                          "show_chr", "show_hp", "show_mg", "show_totrel"})
+      l << text(s);
+    return l;
+  }
+
+  QString zpet() { return akce("Zpet1")->text(); }
+  QString znovu() { return akce("Znovu1")->text(); }
+
+  QTemporaryDir slozka;
+};
+
+TEST_F(Historie, TheFirstCharacterIsNoStep) {
+  EXPECT_FALSE(akce("Zpet1")->isEnabled());
+  EXPECT_FALSE(akce("Znovu1")->isEnabled());
+  EXPECT_EQ(zpet(), QStringLiteral("Zpět"));
+  EXPECT_EQ(znovu(), QStringLiteral("Znovu"));
+  EXPECT_EQ(akce("Zpet1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(akce("Znovu1")->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+}
+
+struct Zmena {
+  const char* test;
+  const char* nazev;  // the step's text
+  std::function<void(Historie&)> proved;
+};
+
+void PrintTo(const Zmena& z, std::ostream* os) { *os << z.test; }
+
+class KazdaZmena : public Historie, public ::testing::WithParamInterface<Zmena> {
+ public:
+  using Okno::akce;
+  using Okno::klavesa;
+  using Okno::novaPostava;
+  using Okno::odpovedSouboru;
+  using Okno::okno;
+  using Okno::prvek;
+  QString soubor(const char* jmeno) const { return slozka.filePath(QString::fromLatin1(jmeno)); }
+};
+
+TEST_P(KazdaZmena, IsUndoneAndRedoneByteForByte) {
+  const TPostava pred = okno->postava();
+  const QStringList ukazanoPred = list();
+  GetParam().proved(*this);
+  const TPostava po = okno->postava();
+  const QStringList ukazanoPo = list();
+  ASSERT_FALSE(stejne(pred, po)) << "the command changes the character";
+  const QString krok = QString::fromUtf8(GetParam().nazev);
+  EXPECT_EQ(zpet(), QStringLiteral("Zpět: ") + krok);
+
+  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(stejne(okno->postava(), pred));
+  EXPECT_EQ(list(), ukazanoPred);
+  EXPECT_FALSE(akce("Zpet1")->isEnabled());
+  EXPECT_EQ(znovu(), QStringLiteral("Znovu: ") + krok);
+
+  klavesa(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(stejne(okno->postava(), po));
+  EXPECT_EQ(list(), ukazanoPo);
+  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  klavesa(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(stejne(okno->postava(), po));
+  EXPECT_FALSE(akce("Znovu1")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KazdaZmena,
+    ::testing::Values(Zmena{"NewCharacter", "Nová postava",
+                            [](Historie& h) { static_cast<KazdaZmena&>(h).novaPostava(Elf, Kouzelnik); }},
+                      Zmena{"Reroll", "Opakuj hod",
+                            [](Historie& h) {
+                              auto& t = static_cast<KazdaZmena&>(h);
+                              QTest::mouseClick(t.prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+                            }},
+                      Zmena{"LevelUp", "Zvyš úroveň",
+                            [](Historie& h) {
+                              auto& t = static_cast<KazdaZmena&>(h);
+                              QTest::mouseClick(t.prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+                            }},
+                      Zmena{"Probe", "Zjisti rozmezí VX",
+                            [](Historie& h) {
+                              auto& t = static_cast<KazdaZmena&>(h);
+                              QTest::mouseClick(t.prvek<QPushButton>("Button1"), Qt::LeftButton);
+                            }},
+                      Zmena{"Load", "Načíst postavu",
+                            [](Historie& h) {
+                              auto& t = static_cast<KazdaZmena&>(h);
+                              TPostava jina{};
+                              ConstantDice kostky(4);
+                              NovaPostava(jina, Elf, Kouzelnik, kostky, FixedDayClock(0));
+                              ASSERT_EQ(UlozPostavu(jina, ui::filePath(t.soubor("elf.kex"))), ioOk);
+                              t.odpovedSouboru(t.soubor("elf.kex"));
+                              t.klavesa(Qt::Key_F3);
+                            }},
+                      Zmena{"Name", "Jméno",
+                            [](Historie& h) {
+                              auto* edit = static_cast<KazdaZmena&>(h).prvek<QLineEdit>("Edit1");
+                              edit->setFocus();
+                              edit->selectAll();
+                              napis(edit, QStringLiteral("Žofie"));
+                            }},
+                      Zmena{"Alignment", "Přesvědčení",
+                            [](Historie& h) {
+                              auto* presved = static_cast<KazdaZmena&>(h).prvek<QComboBox>("presved");
+                              presved->setFocus();
+                              QTest::keyClick(presved, presved->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+                            }},
+                      Zmena{"Sex", "Pohlaví",
+                            [](Historie& h) {
+                              auto* pohlav = static_cast<KazdaZmena&>(h).prvek<QComboBox>("pohlav");
+                              pohlav->setFocus();
+                              QTest::keyClick(pohlav, pohlav->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+                            }}),
+    [](const auto& info) { return std::string(info.param.test); });
+
+TEST_F(Historie, TypingIsOneStepPerEditingRunAndCtrlZInTheBoxUndoesTheCharacter) {
+  auto* edit = prvek<QLineEdit>("Edit1");
+  edit->setFocus();
+  edit->selectAll();
+  napis(edit, QStringLiteral("Ab"));
+  klavesa(Qt::Key_Tab);  // the run ends as the box loses the focus
+  edit->setFocus();
+  edit->end(false);
+  napis(edit, QStringLiteral("c"));
+  ASSERT_EQ(okno->postava().jmeno.text(), "Abc");
+
+  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("Ab"));
+  EXPECT_EQ(okno->postava().jmeno.text(), "Ab");
+  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("Bezejmenný"));
+  EXPECT_FALSE(akce("Zpet1")->isEnabled()) << "two runs, two steps";
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  klavesa(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("Ab"));
+}
+
+TEST_F(Historie, ClickingAStepInTheHistoryWindowReturnsToIt) {
+  QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+  const TPostava poPrvnim = okno->postava();
+  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+
+  akce("Historie1")->trigger();
+  auto* okenko = okno->findChild<QDialog*>(QStringLiteral("Historie"));
+  ASSERT_NE(okenko, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okenko));
+  auto* seznam = okenko->findChild<QUndoView*>();
+  ASSERT_EQ(seznam->model()->rowCount(), 4);
+  EXPECT_EQ(seznam->model()->index(2, 0).data().toString(), QStringLiteral("Opakuj hod"));
+
+  QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(seznam->model()->index(1, 0)).center());
+  EXPECT_TRUE(stejne(okno->postava(), poPrvnim));
+  EXPECT_EQ(text("show_urov"), QStringLiteral("2"));
+  EXPECT_EQ(zpet(), QStringLiteral("Zpět: Zvyš úroveň"));
+  EXPECT_EQ(znovu(), QStringLiteral("Znovu: Opakuj hod"));
+}
+
+TEST_F(Historie, KeepsTheLastThousandSteps) {
+  auto* pohlav = prvek<QComboBox>("pohlav");
+  pohlav->setFocus();
+  for (int i = 0; i < 1005; ++i) QTest::keyClick(pohlav, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+  EXPECT_EQ(okno->findChild<QUndoStack*>()->count(), 1000);
+}
+
+}  // namespace
+}  // namespace kex::testing

@@ -1,0 +1,92 @@
+// The keyboard on the main window's buttons: Enter presses them, and a button that becomes
+// disabled under the focus hands it to no control that would change the character.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstring>
+
+#include "tests/support/dice.h"
+#include "tests/support/okno.h"
+
+namespace kex::testing {
+namespace {
+
+constexpr int Kroll = 6;
+constexpr int Valecnik = 0;
+
+class Klavesy : public Okno {
+ protected:
+  void SetUp() override {
+    auto k = std::make_unique<ScriptedDice>();
+    kostky = k.get();
+    otevri(std::move(k));
+  }
+
+  // A Kroll Válečník at the top of the range: its re-roll is exceptional.
+  void hodKrolla() {
+    for (int d : {5, 5, 5, 5, 0, 0}) kostky->push(d, 6);
+    kostky->push(0, 10);
+  }
+
+  ScriptedDice* kostky = nullptr;
+};
+
+struct Enter {
+  const char* nazev;
+  Qt::Key klavesa;
+  Qt::KeyboardModifiers modifikatory;
+};
+
+void PrintTo(const Enter& e, std::ostream* os) { *os << e.nazev; }
+
+class EnterNaTlacitku : public Klavesy, public ::testing::WithParamInterface<Enter> {};
+
+TEST_P(EnterNaTlacitku, PressesTheFocusedButton) {
+  ASSERT_EQ(QApplication::focusWidget(), prvek("Button2"));
+  bool ukazan = false;
+  kdyzSeUkaze(QStringLiteral("basics"), [&](QDialog& d) {
+    ukazan = true;
+    d.close();
+  });
+  klavesa(GetParam().klavesa, GetParam().modifikatory);
+  EXPECT_TRUE(ukazan) << "Enter on Nová postava opens basics";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnterNaTlacitku,
+                         ::testing::Values(Enter{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           Enter{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const auto& info) { return std::string(info.param.nazev); });
+
+TEST_F(Klavesy, SpaceDuringTheCoolDownRaisesNoLevelAndTheFocusComesBackAfterIt) {
+  hodKrolla();
+  novaPostava(Kroll, Valecnik);
+  prvek("BitBtn1")->setFocus();
+  hodKrolla();
+  klavesa(Qt::Key_Space);
+  ASSERT_FALSE(prvek("BitBtn1")->isEnabled()) << "the exceptional roll starts the cool-down";
+  EXPECT_EQ(QApplication::focusWidget(), okno->centralWidget());
+
+  const TPostava chraneny = okno->postava();
+  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A}) klavesa(k);
+  EXPECT_EQ(std::memcmp(&okno->postava(), &chraneny, sizeof chraneny), 0);
+  EXPECT_EQ(text("show_urov"), QStringLiteral("1"));
+
+  okno->findChild<QTimer*>(QStringLiteral("Secure1"))->start(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }));
+  EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
+}
+
+TEST_F(Klavesy, TheProbeKeepsTheFocusOnItsButton) {
+  hodKrolla();
+  novaPostava(Kroll, Valecnik);
+  for (int i = 0; i < 2; ++i) kostky->push(0, 10);  // the alignments of the probe's two passes
+  prvek("Button1")->setFocus();
+  klavesa(Qt::Key_Space);
+  EXPECT_TRUE(prvek<QPushButton>("Button1")->text().startsWith(QStringLiteral("VX: ")));
+  EXPECT_EQ(QApplication::focusWidget(), prvek("Button1"));
+  klavesa(Qt::Key_A);
+  EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
+}
+
+}  // namespace
+}  // namespace kex::testing

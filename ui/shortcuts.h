@@ -1,0 +1,16 @@
+// Keys that belong to the window's menu wherever the focus is.
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QWidget;
+
+namespace kex::ui {
+
+// A text box takes Ctrl+X, Ctrl+Z and Ctrl+Y for its own cut, undo and redo before the menu
+// sees them. Here the keys of `actions` go to the menu from `box` too, and where the item is
+// disabled they do nothing at all.
+void keepMenuKeys(QWidget* box, const QList<QAction*>& actions);
+
+}  // namespace kex::ui
