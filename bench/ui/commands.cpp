@@ -185,7 +185,7 @@ void BM_Vytvor(benchmark::State& state) {
     benchmark::DoNotOptimize(&dialog);
   }
 }
-// And one file dialog, of the three that are built right after the first paint.
+// And one file dialog, which each file command builds as it opens it.
 void BM_VytvorSouborovyDialog(benchmark::State& state) {
   const QString slozka = QCoreApplication::applicationDirPath();
   for (auto _ : state) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up of kex side by side with a bare window that holds as many controls:
 # runs the two alternately, each until the first paint of its window, and
-# prints the median wall time and peak memory of each and their ratios.
+# prints the median wall time and peak memory of each and their ratios. Then
+# runs each SETTLE_RUNS times for one second past the first paint and prints
+# the memory each holds then: what the program costs a user who does nothing.
 #
-#   bench/ui/startup.sh [BUILD_DIR [RUNS]]      (defaults: build, 15)
+#   bench/ui/startup.sh [BUILD_DIR [RUNS [SETTLE_RUNS]]]   (defaults: build, 15, 5)
 #
 # QT_QPA_PLATFORM chooses the platform (offscreen unless set); under xvfb-run
 # the programs start against an X server. Needs GNU time (Debian package time).
@@ -12,6 +14,7 @@ cd "$(dirname "$0")/../.."
 
 build=${1:-build}
 runs=${2:-15}
+settle_runs=${3:-5}
 programs=("$build/bench/ui/kex_start" "$build/bench/ui/kex_start_floor")
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
@@ -71,3 +74,31 @@ awk -v t="${ms[kex_start]}" -v tf="${ms[kex_start_floor]}" -v m="${kb[kex_start]
 # median of the pairs' ratios is the steadier figure.
 paste "$scratch/kex_start.time" "$scratch/kex_start_floor.time" | awk '{ print $1 / $2 }' >"$scratch/pairs"
 printf '%-18s %12.3f\n' "median of pairs" "$(median "$scratch/pairs")"
+
+# One second past the first paint, the memory held then (kB).
+settled() {
+  local name
+  name=$(basename "$1")
+  KEX_SETTLE_MS=1000 "$1" >"$scratch/$name.settle" 2>"$scratch/$name.err" || {
+    echo "startup: $1 failed:" >&2
+    cat "$scratch/$name.err" >&2
+    exit 1
+  }
+  awk '$1 == "settled-rss-kB" { print $2 }' "$scratch/$name.settle" >>"$scratch/$name.settled"
+}
+
+for ((i = 0; i < settle_runs; i++)); do
+  for p in "${programs[@]}"; do settled "$p"; done
+done
+declare -A kb1
+for p in "${programs[@]}"; do
+  name=$(basename "$p")
+  kb1[$name]=$(median "$scratch/$name.settled")
+done
+printf '%-18s %12s %14s\n' "" "" "1 s later, kB"
+for p in "${programs[@]}"; do
+  name=$(basename "$p")
+  printf '%-18s %12s %14d\n' "$name" "" "${kb1[$name]}"
+done
+awk -v m="${kb1[kex_start]}" -v mf="${kb1[kex_start_floor]}" \
+  'BEGIN { printf "%-18s %12s %14.3f   (%d runs of each)\n", "kex / floor", "", m / mf, '"$settle_runs"' }'
