@@ -15,8 +15,10 @@ VX rates the roll for the class. A character is raised level by level up to
 level 36, saved to a 508-byte .kex file, loaded again and exported as a
 plain-text sheet in the Windows-1250 code page.
 .
-The window's texts are Czech. A .kex file opened from the file manager
-opens in the window.")
+The window, kex, holds one character; its texts are Czech, and a .kex file
+opened from the file manager opens in it. The generator for the command
+line, kexgen, makes whole batches by the same rules and writes them as the
+text sheet, CSV, JSON or character files.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kex_<version>_<arch>.deb
