@@ -18,7 +18,7 @@ plain-text sheet in the Windows-1250 code page.
 The window, kex, holds one character; its texts are Czech, and a .kex file
 opened from the file manager opens in it. The generator for the command
 line, kexgen, makes whole batches by the same rules and writes them as the
-text sheet, CSV, JSON or character files.")
+text sheet, CSV, JSON, character files or printable cards in PDF.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kex_<version>_<arch>.deb
