@@ -25,27 +25,39 @@ void appendNumber(std::string& out, std::int64_t n) {
 
 std::string_view recordBytes(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
 
-// The names the sheet shows, in UTF-8, decoded once for every code a byte can hold.
-struct ShownNames {
-  std::array<std::string, 256> rasa, povolani, presvedceni, zkratka, pohlavi;
-  // The same as JSON strings, quotes included.
-  std::array<std::string, 256> jsonRasa, jsonPovolani, jsonPresvedceni, jsonZkratka, jsonPohlavi;
-
-  ShownNames() {
+// One kind of the sheet's names for every code a byte can hold, in UTF-8 and as a JSON string
+// (quotes included); "?" for the codes the tables give no name.
+class NameColumn {
+ public:
+  explicit NameColumn(std::string_view (*nazev)(std::uint8_t)) {
+    appendJsonString(jsonNeznamy_, NeznamyNazev);
     for (int c = 0; c < 256; ++c) {
-      const auto b = static_cast<std::uint8_t>(c);
-      rasa[c] = cp1250::decode(NazevRasy(b));
-      povolani[c] = cp1250::decode(NazevPovolani(b));
-      presvedceni[c] = cp1250::decode(NazevPresvedceni(b));
-      zkratka[c] = JePresvedceni(b) ? std::string(ZkratkyPresvedceni[b - 1]) : std::string(NeznamyNazev);
-      pohlavi[c] = cp1250::decode(NazevPohlavi(b));
-      appendJsonString(jsonRasa[c], rasa[c]);
-      appendJsonString(jsonPovolani[c], povolani[c]);
-      appendJsonString(jsonPresvedceni[c], presvedceni[c]);
-      appendJsonString(jsonZkratka[c], zkratka[c]);
-      appendJsonString(jsonPohlavi[c], pohlavi[c]);
+      const std::string_view bajty = nazev(static_cast<std::uint8_t>(c));
+      if (bajty == NeznamyNazev) continue;  // decoded only where there is a name: the start stays short
+      utf8_[c] = cp1250::decode(bajty);
+      appendJsonString(json_[c], utf8_[c]);
     }
   }
+  const std::string& operator[](std::uint8_t c) const { return utf8_[c].empty() ? neznamy_ : utf8_[c]; }
+  const std::string& json(std::uint8_t c) const { return json_[c].empty() ? jsonNeznamy_ : json_[c]; }
+
+ private:
+  std::array<std::string, 256> utf8_;
+  std::array<std::string, 256> json_;
+  std::string neznamy_{NeznamyNazev};
+  std::string jsonNeznamy_;
+};
+
+std::string_view zkratkaPresvedceni(std::uint8_t p) {
+  return JePresvedceni(p) ? ZkratkyPresvedceni[p - 1] : NeznamyNazev;
+}
+
+struct ShownNames {
+  NameColumn rasa{NazevRasy};
+  NameColumn povolani{NazevPovolani};
+  NameColumn presvedceni{NazevPresvedceni};
+  NameColumn zkratka{zkratkaPresvedceni};
+  NameColumn pohlavi{NazevPohlavi};
 };
 
 const ShownNames& shownNames() {
@@ -239,9 +251,9 @@ void appendJsonObject(std::string& out, const TPostava& p, JsonCaches& cache) {
   out += "{\"name\":";
   appendJsonString(out, cache.jmena.utf8(p));
   out += ',';
-  appendCode(out, "race", p.rasa, n.jsonRasa[p.rasa]);
+  appendCode(out, "race", p.rasa, n.rasa.json(p.rasa));
   out += ',';
-  appendCode(out, "class", p.povolani, n.jsonPovolani[p.povolani]);
+  appendCode(out, "class", p.povolani, n.povolani.json(p.povolani));
   out += ",\"level\":";
   appendNumber(out, p.uroven);
   out += ",\"experience\":";
@@ -272,11 +284,11 @@ void appendJsonObject(std::string& out, const TPostava& p, JsonCaches& cache) {
   out += "},\"alignment\":{\"code\":";
   appendNumber(out, p.presvedceni);
   out += ",\"name\":";
-  out += n.jsonPresvedceni[p.presvedceni];
+  out += n.presvedceni.json(p.presvedceni);
   out += ",\"short\":";
-  out += n.jsonZkratka[p.presvedceni];
+  out += n.zkratka.json(p.presvedceni);
   out += "},";
-  appendCode(out, "sex", p.pohlavi, n.jsonPohlavi[p.pohlavi]);
+  appendCode(out, "sex", p.pohlavi, n.pohlavi.json(p.pohlavi));
   out += ",\"vx\":";
   appendOptional(out, IndexVX(p));
   out += ",\"vx_percent\":";

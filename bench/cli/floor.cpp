@@ -1,7 +1,8 @@
-// The floor of a command's start-up: a C++ program that prints one line and exits.
-#include <cstdio>
+// The floor of a command's start-up: a C++ program that prints one line through the standard
+// library's streams and exits.
+#include <iostream>
 
 int main() {
-  std::puts("Bezejmenný,Elf,Válečník,1,0,11");
+  std::cout << "Bezejmenný,Elf,Válečník,1,0,11\n";
   return 0;
 }

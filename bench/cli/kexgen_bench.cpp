@@ -94,20 +94,26 @@ int main(int argc, char** argv) {
   const std::filesystem::path slozka = argc > 4 ? argv[4] : std::filesystem::temp_directory_path();
   const std::string soubor = (slozka / "kexgen-bench.out").string();
 
-  std::printf("%-22s %12s %10s %12s %8s\n", "batch", "chars/s", "ns/char", "engine ns", "ratio");
+  std::printf("%-30s %12s %10s %12s %8s\n", "batch", "chars/s", "ns/char", "engine ns", "ratio");
   for (const int uroven : {1, 36}) {
     for (const char* format : {"csv", "jsonl"}) {
-      const double engine = engineSeconds(pocet, uroven);
-      const Child c = spawn({kexgen, "new", "-r", "kuduk", "-c", "kouzelnik", "-l", std::to_string(uroven), "-n",
-                             std::to_string(pocet), "-f", format, "--seed", "1", "-o", soubor, "--force"},
-                            "/dev/null");
-      if (c.status != 0) {
-        std::fprintf(stderr, "kexgen failed: %d\n", c.status);
-        return 1;
+      // "-o": the safe replace of the window's save, from the batch spooled on disk;
+      // ">": standard output into a file, as a shell redirection gives it.
+      for (const bool spool : {true, false}) {
+        const double engine = engineSeconds(pocet, uroven);
+        std::vector<std::string> args = {kexgen, "new", "-r", "kuduk", "-c", "kouzelnik", "-l",
+                                         std::to_string(uroven), "-n", std::to_string(pocet), "-f", format,
+                                         "--seed", "1"};
+        if (spool) args.insert(args.end(), {"-o", soubor, "--force"});
+        const Child c = spawn(args, spool ? "/dev/null" : soubor.c_str());
+        if (c.status != 0) {
+          std::fprintf(stderr, "kexgen failed: %d\n", c.status);
+          return 1;
+        }
+        const double naZnak = c.seconds / static_cast<double>(pocet);
+        std::printf("level %-2d %-6s %-15s %12.0f %10.0f %12.0f %8.2f\n", uroven, format, spool ? "-o FILE" : "> FILE",
+                    1 / naZnak, naZnak * 1e9, engine * 1e9, naZnak / engine);
       }
-      const double naZnak = c.seconds / static_cast<double>(pocet);
-      std::printf("level %-2d %-13s %12.0f %10.0f %12.0f %8.2f\n", uroven, format, 1 / naZnak, naZnak * 1e9,
-                  engine * 1e9, naZnak / engine);
     }
   }
   std::filesystem::remove(soubor);
