@@ -145,6 +145,19 @@ TEST_F(Kexgen, TxtIsTheExportOfTheSameRecords) {
   EXPECT_EQ(readBytes(slozka / "txt/Strážný 1.txt"), TextExportu(prvni));
 }
 
+// Only a terminal gets the sheet in UTF-8, and no binary record.
+TEST_F(Kexgen, ATerminalIsShownTheSheetInUtf8) {
+  const std::string export_ = run(with(Batch, {"--format", "txt"})).out;
+  const auto r = testing::runKexgenOnTerminal(Batch, slozka);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, withoutCr(cp1250::decode(export_)));
+  EXPECT_EQ(testing::runKexgenOnTerminal(with(Batch, {"--encoding", "cp1250"}), slozka).out, export_);
+  const auto kex = testing::runKexgenOnTerminal({"new", "-r", "0", "-c", "0", "-f", "kex"}, slozka);
+  EXPECT_EQ(kex.status, 2);
+  EXPECT_EQ(kex.out, "");
+  EXPECT_NE(kex.err.find("terminal"), std::string::npos) << kex.err;
+}
+
 TEST_F(Kexgen, JsonCarriesEveryShownValueAndTheRecord) {
   ASSERT_EQ(run(with(Batch, {"--format", "kex", "--output", (slozka / "kex/").string()})).status, 0);
   const auto json = nlohmann::json::parse(run(with(Batch, {"--format", "json"})).out);

@@ -19,4 +19,8 @@ Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path&
 Run runKexgenAt(const std::filesystem::path& program, const std::vector<std::string>& args,
                 const std::filesystem::path& scratch);
 
+// The same with standard output on a terminal (a pseudo-terminal in raw mode, so that what the
+// program writes arrives unchanged).
+Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+
 }  // namespace kex::testing
