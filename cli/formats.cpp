@@ -38,8 +38,14 @@ class NameColumn {
       appendJsonString(json_[c], utf8_[c]);
     }
   }
-  const std::string& operator[](std::uint8_t c) const { return utf8_[c].empty() ? neznamy_ : utf8_[c]; }
-  const std::string& json(std::uint8_t c) const { return json_[c].empty() ? jsonNeznamy_ : json_[c]; }
+  const std::string& operator[](std::uint8_t c) const {
+    if (utf8_[c].empty()) return neznamy_;
+    return utf8_[c];
+  }
+  const std::string& json(std::uint8_t c) const {
+    if (json_[c].empty()) return jsonNeznamy_;
+    return json_[c];
+  }
 
  private:
   std::array<std::string, 256> utf8_;

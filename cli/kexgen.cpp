@@ -124,7 +124,8 @@ class Emitter {
     if (isModuleFormat(options_.format)) {
       const std::string format = options_.format;
       const std::string layout = options_.layout;
-      // The module is loaded once; further writers for a folder come from the same factory.
+      // Loaded here, so that a missing module stops the run before anything is written; the
+      // writers for a folder's files come from the same module, which stays loaded.
       std::string chyba;
       if (!moduleWriter(format, layout, chyba)) {
         std::cerr << "kexgen: --format " << format << ": " << chyba << "\n";

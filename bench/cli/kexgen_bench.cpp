@@ -101,8 +101,12 @@ int main(int argc, char** argv) {
       // ">": standard output into a file, as a shell redirection gives it.
       for (const bool spool : {true, false}) {
         const double engine = engineSeconds(pocet, uroven);
-        std::vector<std::string> args = {kexgen, "new", "-r", "kuduk", "-c", "kouzelnik", "-l",
-                                         std::to_string(uroven), "-n", std::to_string(pocet), "-f", format,
+        std::vector<std::string> args = {kexgen,   "new",
+                                         "-r",     "kuduk",
+                                         "-c",     "kouzelnik",
+                                         "-l",     std::to_string(uroven),
+                                         "-n",     std::to_string(pocet),
+                                         "-f",     format,
                                          "--seed", "1"};
         if (spool) args.insert(args.end(), {"-o", soubor, "--force"});
         const Child c = spawn(args, spool ? "/dev/null" : soubor.c_str());
