@@ -201,7 +201,7 @@ class Emitter {
     std::error_code chyba;
     fs::create_directories(slozka, chyba);
     if (chyba) {
-      ioError(slozka, KodChybySystemu(chyba.value()));
+      ioError(slozka, KodChybySystemu(chyba));
       return ExitIoError;
     }
     std::uint64_t zapsano = 0;

@@ -35,6 +35,8 @@ constexpr std::array<KodChyby, 15> KodyChybSystemu = {{
 
 }  // namespace
 
+IoKod KodChybySystemu(const std::error_code& chyba) { return KodChybySystemu(chyba.value()); }
+
 IoKod KodChybySystemu(int cisloChyby, SystemCall volani) {
   const auto* it = std::find_if(KodyChybSystemu.begin(), KodyChybSystemu.end(), [&](const KodChyby& k) {
     return k.cislo == cisloChyby && (volani == SystemCall::OnPath || !k.jenCesta);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <utility>
 
 #include "files/chyby.h"
 
@@ -40,7 +42,28 @@ constexpr std::array<KodChyby, 18> KodyChybSystemu = {{
     {ERROR_FILE_TOO_LARGE, ioDiskFull, false},
 }};
 
+// The C runtime's errno values that the standard library's file calls report, as the Windows
+// errors they stand for.
+constexpr std::array<std::pair<int, DWORD>, 9> ChybyCRuntime = {{
+    {ENOENT, ERROR_FILE_NOT_FOUND},
+    {ENOTDIR, ERROR_PATH_NOT_FOUND},  // a file where the path needs a folder
+    {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE},
+    {EINVAL, ERROR_INVALID_NAME},
+    {EMFILE, ERROR_TOO_MANY_OPEN_FILES},
+    {EACCES, ERROR_ACCESS_DENIED},
+    {EPERM, ERROR_ACCESS_DENIED},
+    {EROFS, ERROR_WRITE_PROTECT},
+    {ENOSPC, ERROR_DISK_FULL},
+}};
+
 }  // namespace
+
+IoKod KodChybySystemu(const std::error_code& chyba) {
+  if (chyba.category() != std::generic_category()) return KodChybySystemu(chyba.value());
+  const auto* it =
+      std::find_if(ChybyCRuntime.begin(), ChybyCRuntime.end(), [&](const auto& p) { return p.first == chyba.value(); });
+  return it != ChybyCRuntime.end() ? KodChybySystemu(static_cast<int>(it->second)) : ioOsErrorBase + chyba.value();
+}
 
 IoKod KodChybySystemu(int cisloChyby, SystemCall volani) {
   const auto* it = std::find_if(KodyChybSystemu.begin(), KodyChybSystemu.end(), [&](const KodChyby& k) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "files/export.h"
@@ -80,6 +82,19 @@ class WindowsFile : public testing::FolderTest {
   static constexpr Zapis Zapisy[] = {&UlozPostavu, &ExportujPostavu};
   const TPostava postava = patterned(11);
 };
+
+TEST_F(WindowsFile, ReadsTheStandardLibrarysErrorsAsWindowsOwn) {
+  // The standard library reports this one with the C runtime's errno (ENOTDIR, 20), which as
+  // Windows' number 20 would read "I/O error 20"; Windows itself calls it a missing path.
+  writeBytes(slozka / "soubor", Stare);
+  std::error_code chyba;
+  fs::create_directories(slozka / "soubor" / "slozka", chyba);
+  ASSERT_TRUE(chyba);
+  EXPECT_EQ(KodChybySystemu(chyba), KodChybySystemu(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(KodChybySystemu(std::error_code(ERROR_ACCESS_DENIED, std::system_category())), ioAccessDenied);
+  EXPECT_EQ(ZpravaChyby(KodChybySystemu(std::make_error_code(std::errc::file_exists))),
+            "I/O error " + std::to_string(EEXIST));
+}
 
 TEST_F(WindowsFile, ReportsWhatTheSystemRefusesAndLeavesNothingBehind) {
   fs::create_directory(slozka / "slozka");
