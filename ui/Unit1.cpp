@@ -110,12 +110,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       nahoda_(std::move(nahoda)),
       hodiny_(std::move(hodiny)),
-      SDiag(this, "SDiag", FileDialog::Druh::Ulozit,
+      SDiag(this, "SDiag", FileDialog::Kind::Save,
             QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
             QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
-      LDiag(this, "LDiag", FileDialog::Druh::Otevrit, QStringLiteral("Najděte soubor s postavou"),
+      LDiag(this, "LDiag", FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
             QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
-      ExportD(this, "ExportD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru exportovat?"),
+      ExportD(this, "ExportD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru exportovat?"),
               QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt")),
       kroky_(new QUndoStack(this)) {
   setObjectName(QString::fromLatin1(Form1Layout.name));
@@ -143,7 +143,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   connect(nactiUpusteny_, &QTimer::timeout, this, [this] { NactiSoubor(upustenySoubor_); });
 
   // The print commands' dialogs, built when first used; each then lives with the window.
-  const auto dialog = [this](const char* jmeno, FileDialog::Druh druh, const QString& titulek, const QString& filtr,
+  const auto dialog = [this](const char* jmeno, FileDialog::Kind druh, const QString& titulek, const QString& filtr,
                              const QString& pripona) {
     return BuiltOnFirstUse<FileDialog>([=, this] {
       auto* d = new FileDialog(this, jmeno, druh, titulek, filtr, pripona);
@@ -152,9 +152,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
     });
   };
   ExportPdfD =
-      dialog("ExportPdfD", FileDialog::Druh::Ulozit, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
+      dialog("ExportPdfD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
              FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
-  TiskD = dialog("TiskD", FileDialog::Druh::OtevritVice, QStringLiteral("Vyberte soubory s postavami k tisku"),
+  TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, QStringLiteral("Vyberte soubory s postavami k tisku"),
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
 
   Secure1 = new QTimer(this);
@@ -408,13 +408,13 @@ void TForm1::NewChar1Click() {
 void TForm1::Button2Click() { NewChar1Click(); }
 
 void TForm1::SaveChar1Click() {
-  const auto soubor = SDiag.zvol();
+  const auto soubor = SDiag.choose();
   if (!soubor) return;
   if (const IoKod kod = UlozPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::LoadChar1Click() {
-  if (const auto soubor = LDiag.zvol()) nacti(*soubor);
+  if (const auto soubor = LDiag.choose()) nacti(*soubor);
 }
 
 void TForm1::NactiSoubor(const QString& soubor) {
@@ -453,7 +453,7 @@ void TForm1::Levelup1Click() {
 void TForm1::BitBtn2Click() { Levelup1Click(); }
 
 void TForm1::Export1Click() {
-  const auto soubor = ExportD.zvol();
+  const auto soubor = ExportD.choose();
   if (!soubor) return;
   if (const IoKod kod = ExportujPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }

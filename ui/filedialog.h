@@ -12,28 +12,28 @@ class FileDialog : public QFileDialog {
   Q_OBJECT
 
  public:
-  enum class Druh { Otevrit, OtevritVice, Ulozit };
+  enum class Kind { Open, OpenMany, Save };
 
-  // filtr: pairs of a description and a pattern, separated by '|'.
-  FileDialog(QWidget* rodic, const char* jmeno, Druh druh, const QString& titulek, const QString& filtr,
-             const QString& vychoziPripona);
+  // filter: pairs of a description and a pattern, separated by '|'.
+  FileDialog(QWidget* parent, const char* name, Kind kind, const QString& title, const QString& filter,
+             const QString& defaultSuffix);
 
   // Shows the dialog modally: the chosen file, or nothing when the user cancelled.
-  std::optional<QString> zvol();
+  std::optional<QString> choose();
 
-  // Several existing files (Druh::OtevritVice): the chosen files, none when the user cancelled.
-  QStringList zvolVice();
+  // Several existing files (Kind::OpenMany): the chosen files, none when the user cancelled.
+  QStringList chooseMany();
 
   // A test answers the dialog here in place of the user; it sees the dialog as it would be shown.
-  static inline std::function<std::optional<QString>(FileDialog&)> odpovedTestu;
-  static inline std::function<QStringList(FileDialog&)> odpovedTestuVice;
+  static inline std::function<std::optional<QString>(FileDialog&)> testAnswer;
+  static inline std::function<QStringList(FileDialog&)> testAnswerMany;
 
  protected:
   // A file cannot be saved into a folder that does not exist.
   void accept() override;
   // Nothing of the dialog stays on the screen once it has closed: the completion list of the
   // file name is a window of its own, which would stay mapped over the main window.
-  void done(int vysledek) override;
+  void done(int result) override;
 };
 
 // One of the window's file dialogs, which is built each time it is shown and gone when it
@@ -41,29 +41,29 @@ class FileDialog : public QFileDialog {
 // folders, both for the run only.
 class FileChoice {
  public:
-  FileChoice(QWidget* rodic, const char* jmeno, FileDialog::Druh druh, QString titulek, QString filtr,
-             QString vychoziPripona);
+  FileChoice(QWidget* parent, const char* name, FileDialog::Kind kind, QString title, QString filter,
+             QString defaultSuffix);
 
   // Where the dialog opens until a file has been chosen.
-  void setDirectory(const QString& slozka);
+  void setDirectory(const QString& folder);
 
   // The dialog opens in the folder of the last chosen file and offers that file again.
-  std::optional<QString> zvol();
+  std::optional<QString> choose();
 
   // A file chosen another way, which the dialog then offers as its own choice.
-  void setLastFile(const QString& soubor);
+  void setLastFile(const QString& file);
 
  private:
-  QPointer<QWidget> rodic_;
-  const char* jmeno_;
-  FileDialog::Druh druh_;
-  QString titulek_;
-  QString filtr_;
-  QString pripona_;
-  QString slozka_;
-  std::optional<QString> posledni_;
+  QPointer<QWidget> parent_;
+  const char* name_;
+  FileDialog::Kind kind_;
+  QString title_;
+  QString filter_;
+  QString suffix_;
+  QString folder_;
+  std::optional<QString> last_;
   // The recent folders of the dialogs' "Look in" list, shared as the toolkit shares them.
-  static inline QStringList historie_;
+  static inline QStringList history_;
 };
 
 }  // namespace kex::ui

@@ -4,10 +4,10 @@
 
 namespace kex::ui {
 
-NameBox::NameBox(QWidget* rodic, const char* jmeno, int limitPsani) : QLineEdit(rodic), limitPsani_(limitPsani) {
-  setObjectName(QString::fromLatin1(jmeno));
-  setMaxLength(limitPsani);
-  connect(this, &QLineEdit::textEdited, this, &NameBox::hlidejDelku);
+NameBox::NameBox(QWidget* parent, const char* name, int typingLimit) : QLineEdit(parent), typingLimit_(typingLimit) {
+  setObjectName(QString::fromLatin1(name));
+  setMaxLength(typingLimit);
+  connect(this, &QLineEdit::textEdited, this, &NameBox::holdLength);
 }
 
 // The box's own limit would also cut a text set from here, so it is held at the current
@@ -18,10 +18,10 @@ void NameBox::setWholeText(const QString& text) {
   // so the lengths fit an int.
   setMaxLength(static_cast<int>(std::max<qsizetype>(maxLength(), text.size())));
   setText(text);
-  setMaxLength(static_cast<int>(std::max<qsizetype>(limitPsani_, text.size())));
+  setMaxLength(static_cast<int>(std::max<qsizetype>(typingLimit_, text.size())));
   setCursorPosition(0);
 }
 
-void NameBox::hlidejDelku() { setMaxLength(static_cast<int>(std::max<qsizetype>(limitPsani_, text().size()))); }
+void NameBox::holdLength() { setMaxLength(static_cast<int>(std::max<qsizetype>(typingLimit_, text().size()))); }
 
 }  // namespace kex::ui

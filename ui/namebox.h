@@ -9,15 +9,15 @@ class NameBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  NameBox(QWidget* rodic, const char* jmeno, int limitPsani);
+  NameBox(QWidget* parent, const char* name, int typingLimit);
 
   // Shown whole, however long; typing cannot make it longer.
   void setWholeText(const QString& text);
 
  private:
-  void hlidejDelku();
+  void holdLength();
 
-  int limitPsani_;
+  int typingLimit_;
 };
 
 }  // namespace kex::ui

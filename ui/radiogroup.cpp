@@ -16,7 +16,7 @@ namespace {
 
 // A radio button that keeps its last picture: a dialog is painted whole each time it is shown,
 // and the items mostly look as they did the time before.
-class Polozka : public QRadioButton {
+class Item : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
@@ -24,55 +24,55 @@ class Polozka : public QRadioButton {
   void paintEvent(QPaintEvent*) override {
     QStyleOptionButton o;
     initStyleOption(&o);
-    if (!obraz_ || o.state != stav_ || obraz_->size() != size() * devicePixelRatio()) {
-      QPixmap obraz(size() * devicePixelRatio());
-      obraz.setDevicePixelRatio(devicePixelRatio());
-      obraz.fill(Qt::transparent);
-      QPainter p(&obraz);
+    if (!picture_ || o.state != state_ || picture_->size() != size() * devicePixelRatio()) {
+      QPixmap picture(size() * devicePixelRatio());
+      picture.setDevicePixelRatio(devicePixelRatio());
+      picture.fill(Qt::transparent);
+      QPainter p(&picture);
       p.setFont(font());
       style()->drawControl(QStyle::CE_RadioButton, &o, &p, this);
-      obraz_ = obraz;
-      stav_ = o.state;
+      picture_ = picture;
+      state_ = o.state;
     }
-    QPainter(this).drawPixmap(0, 0, *obraz_);
+    QPainter(this).drawPixmap(0, 0, *picture_);
   }
 
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-      obraz_.reset();
+      picture_.reset();
     QRadioButton::changeEvent(e);
   }
 
  private:
-  std::optional<QPixmap> obraz_;
-  QStyle::State stav_{};
+  std::optional<QPixmap> picture_;
+  QStyle::State state_{};
 };
 
 }  // namespace
 
-RadioGroup::RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek, const QStringList& polozky)
-    : QGroupBox(titulek, rodic), skupina_(new QButtonGroup(this)) {
-  setObjectName(QString::fromLatin1(jmeno));
-  auto* sloupec = new QVBoxLayout(this);
-  sloupec->setContentsMargins(8, 2, 4, 4);
-  sloupec->setSpacing(0);
-  for (int i = 0; i < polozky.size(); ++i) {
-    auto* b = new Polozka(polozky[i], this);
+RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items)
+    : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
+  setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(8, 2, 4, 4);
+  column->setSpacing(0);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new Item(items[i], this);
     // A white indicator with a dark dot, whatever the colours of the window.
     QPalette p = b->palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     b->setPalette(p);
-    skupina_->addButton(b, i);
-    sloupec->addWidget(b);
+    group_->addButton(b, i);
+    column->addWidget(b);
   }
-  connect(skupina_, &QButtonGroup::idToggled, this, &RadioGroup::offerCheckedItem);
+  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::offerCheckedItem);
   offerCheckedItem();
 }
 
 void RadioGroup::offerCheckedItem() {
-  for (QAbstractButton* b : skupina_->buttons())
-    b->setFocusPolicy(b->isChecked() || skupina_->checkedId() < 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  for (QAbstractButton* b : group_->buttons())
+    b->setFocusPolicy(b->isChecked() || group_->checkedId() < 0 ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::paintEvent(QPaintEvent*) {
@@ -84,14 +84,14 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   // The frame is one plain line where the style would scale a picture of it: two pixels around
   // the contents, in the style's faint grey over the window colour. The grey is mixed here: a
   // translucent line would be blended row by row, on the toolkit's worker threads.
-  const QColor okno = palette().color(QPalette::Window);
-  const auto smes = [](int sede, int pozadi) { return (sede * 0x32 + pozadi * (0xFF - 0x32)) / 0xFF; };
-  p.setPen(QPen(QColor(smes(0x75, okno.red()), smes(0x75, okno.green()), smes(0x75, okno.blue())), 0));
+  const QColor window = palette().color(QPalette::Window);
+  const auto mix = [](int grey, int background) { return (grey * 0x32 + background * (0xFF - 0x32)) / 0xFF; };
+  p.setPen(QPen(QColor(mix(0x75, window.red()), mix(0x75, window.green()), mix(0x75, window.blue())), 0));
   p.drawRect(contentsRect().adjusted(-2, -2, 2, 2));
 }
 
-int RadioGroup::itemIndex() const { return skupina_->checkedId(); }
+int RadioGroup::itemIndex() const { return group_->checkedId(); }
 
-void RadioGroup::setItemIndex(int i) { skupina_->button(i)->setChecked(true); }
+void RadioGroup::setItemIndex(int i) { group_->button(i)->setChecked(true); }
 
 }  // namespace kex::ui

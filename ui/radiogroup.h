@@ -12,7 +12,7 @@ class RadioGroup : public QGroupBox {
   Q_OBJECT
 
  public:
-  RadioGroup(QWidget* rodic, const char* jmeno, const QString& titulek, const QStringList& polozky);
+  RadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items);
 
   int itemIndex() const;
   void setItemIndex(int i);  // 0 .. count − 1
@@ -25,7 +25,7 @@ class RadioGroup : public QGroupBox {
   // radio group: the other items take the focus only by a click.
   void offerCheckedItem();
 
-  QButtonGroup* skupina_;
+  QButtonGroup* group_;
 };
 
 }  // namespace kex::ui

@@ -60,7 +60,7 @@ void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava_}); }
 
 void TForm1::ExportPdf1Click() {
   FileDialog* d = ExportPdfD.get();
-  const auto soubor = d->zvol();
+  const auto soubor = d->choose();
   if (!soubor) return;
   const auto layout = d->selectedNameFilter().startsWith(FiltrListu) ? print::Layout::Sheet : print::Layout::Card;
   if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, filePath(*soubor)); kod != ioOk)
@@ -68,7 +68,7 @@ void TForm1::ExportPdf1Click() {
 }
 
 void TForm1::TiskSouboru1Click() {
-  const QStringList soubory = TiskD->zvolVice();
+  const QStringList soubory = TiskD->chooseMany();
   if (soubory.isEmpty()) return;
   std::vector<TPostava> postavy;
   QString nectene;

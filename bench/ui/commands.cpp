@@ -150,7 +150,7 @@ void souborovyPrikaz(benchmark::State& state, const char* akce, const char* soub
   QTemporaryDir slozka;
   novaPostava();
   const QString cesta = slozka.filePath(QString::fromLatin1(soubor));
-  FileDialog::odpovedTestu = [&](FileDialog&) { return std::optional<QString>(cesta); };
+  FileDialog::testAnswer = [&](FileDialog&) { return std::optional<QString>(cesta); };
   QString chyba;
   errorBoxHook = [&](QMessageBox& box) { chyba = box.text(); };
   if (predem != nullptr) prvek<QAction>(okno, predem)->trigger();
@@ -162,7 +162,7 @@ void souborovyPrikaz(benchmark::State& state, const char* akce, const char* soub
     udalosti();
     state.ResumeTiming();
   }
-  FileDialog::odpovedTestu = nullptr;
+  FileDialog::testAnswer = nullptr;
   errorBoxHook = nullptr;
   if (!chyba.isEmpty()) state.SkipWithError(chyba.toStdString().c_str());
 }
@@ -189,7 +189,7 @@ void BM_Vytvor(benchmark::State& state) {
 void BM_VytvorSouborovyDialog(benchmark::State& state) {
   const QString slozka = QCoreApplication::applicationDirPath();
   for (auto _ : state) {
-    FileDialog dialog(okno, "LDiag", FileDialog::Druh::Otevrit, QStringLiteral("LDiag"), QStringLiteral("kex|*.kex"),
+    FileDialog dialog(okno, "LDiag", FileDialog::Kind::Open, QStringLiteral("LDiag"), QStringLiteral("kex|*.kex"),
                       QStringLiteral("kex"));
     dialog.setDirectory(slozka);
   }

@@ -202,7 +202,7 @@ TEST_F(SouborZPrikazoveRadky, IsLoadedAfterTheFirstPaintAndOfferedAgainByLoad) {
   EXPECT_TRUE(dotazanyDialogy.empty());
 
   QStringList nabizeno;
-  ui::FileDialog::odpovedTestu = [&](ui::FileDialog& d) -> std::optional<QString> {
+  ui::FileDialog::testAnswer = [&](ui::FileDialog& d) -> std::optional<QString> {
     nabizeno = d.selectedFiles();
     return std::nullopt;
   };
@@ -229,7 +229,7 @@ class SouborovyDialog : public Soubory {
  protected:
   void SetUp() override {
     Soubory::SetUp();
-    ui::FileDialog::odpovedTestu = nullptr;
+    ui::FileDialog::testAnswer = nullptr;
   }
 
   // Fills in the file name and accepts it, as Enter in the name box would.
@@ -360,7 +360,7 @@ TEST_F(Upusteni, LoadsTheFileAndOffersItInTheLoadDialog) {
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   EXPECT_TRUE(prvek("BitBtn1")->isEnabled());
 
-  ui::FileDialog::odpovedTestu = [](ui::FileDialog& d) -> std::optional<QString> { return d.selectedFiles().first(); };
+  ui::FileDialog::testAnswer = [](ui::FileDialog& d) -> std::optional<QString> { return d.selectedFiles().first(); };
   TPostava jina = p;
   jina.uroven = 7;
   okno->nastavPostavu(jina);

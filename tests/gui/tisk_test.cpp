@@ -44,7 +44,7 @@ class Tisk : public Okno {
       d.printer()->setOutputFileName(soubor("tisk.pdf"));
       Q_EMIT d.paintRequested(d.printer());
     };
-    ui::FileDialog::odpovedTestuVice = [this](ui::FileDialog& d) {
+    ui::FileDialog::testAnswerMany = [this](ui::FileDialog& d) {
       dotazanyDialogy.push_back(d.objectName());
       EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
       return dalsiSoubory;
@@ -52,7 +52,7 @@ class Tisk : public Okno {
   }
   void TearDown() override {
     ui::nahledTestu = nullptr;
-    ui::FileDialog::odpovedTestuVice = nullptr;
+    ui::FileDialog::testAnswerMany = nullptr;
     Okno::TearDown();
   }
 
@@ -136,7 +136,7 @@ TEST_F(Tisk, ExportsTheCardAsPdfAndReportsAFailureAsSavingDoes) {
 
 TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
   novaPostava(Elf, Kouzelnik);
-  ui::FileDialog::odpovedTestu = [this](ui::FileDialog& d) {
+  ui::FileDialog::testAnswer = [this](ui::FileDialog& d) {
     d.selectNameFilter(d.nameFilters().value(1));
     EXPECT_TRUE(d.selectedNameFilter().startsWith(ui::FiltrListu));
     return std::optional(soubor("list.pdf"));

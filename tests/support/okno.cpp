@@ -49,7 +49,7 @@ void Okno::klavesa(Qt::Key k, Qt::KeyboardModifiers m) {
 void Okno::otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> hodiny) {
   if (!hodiny) hodiny = std::make_unique<FixedDayClock>(0);
   okno = std::make_unique<ui::TForm1>(std::move(nahoda), std::move(hodiny));
-  ui::FileDialog::odpovedTestu = [this](ui::FileDialog& d) {
+  ui::FileDialog::testAnswer = [this](ui::FileDialog& d) {
     dotazanyDialogy.push_back(d.objectName());
     return dalsiSoubor;
   };
@@ -62,7 +62,7 @@ void Okno::otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock
 }
 
 void Okno::TearDown() {
-  ui::FileDialog::odpovedTestu = nullptr;
+  ui::FileDialog::testAnswer = nullptr;
   ui::errorBoxHook = nullptr;
   okno.reset();
 }
