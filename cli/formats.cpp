@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/list_postavy.h"
@@ -14,6 +15,36 @@
 namespace kex::cli {
 
 namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view Abeceda = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two letters of every 12 bits, so that a group of three bytes takes two looks.
+struct Base64Pairs {
+  std::array<std::array<char, 2>, 4096> dvojice{};
+  constexpr Base64Pairs() {
+    for (std::size_t i = 0; i < dvojice.size(); ++i) dvojice[i] = {Abeceda[i >> 6U], Abeceda[i & 63U]};
+  }
+};
+constexpr Base64Pairs Pairs;
+
+// Standard base64 with padding of n bytes at `o`, which has room for (n + 2) / 3 * 4 letters.
+void encodeBase64(char* o, const unsigned char* b, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 3 <= n; i += 3, o += 4) {
+    const std::uint32_t v = (std::uint32_t{b[i]} << 16U) | (std::uint32_t{b[i + 1]} << 8U) | b[i + 2];
+    std::memcpy(o, Pairs.dvojice[v >> 12U].data(), 2);
+    std::memcpy(o + 2, Pairs.dvojice[v & 0xFFFU].data(), 2);
+  }
+  if (i < n) {
+    const std::uint32_t v = (std::uint32_t{b[i]} << 16U) | (i + 1 < n ? std::uint32_t{b[i + 1]} << 8U : 0U);
+    o[0] = Abeceda[v >> 18U];
+    o[1] = Abeceda[(v >> 12U) & 63U];
+    o[2] = i + 1 < n ? Abeceda[(v >> 6U) & 63U] : '=';
+    o[3] = '=';
+  }
+}
 
 void appendNumber(std::string& out, std::int64_t n) {
   constexpr std::size_t Nejvic = 20;  // the digits and sign of any 64-bit number
@@ -87,13 +118,21 @@ class NameCache {
     if (p.jmeno.text() != bajty_) {
       bajty_ = p.jmeno.text();
       utf8_ = cp1250::decode(bajty_);
+      json_.clear();
+      appendJsonString(json_, utf8_);
     }
     return utf8_;
+  }
+  // The same name as a JSON string, quotes included.
+  const std::string& json(const TPostava& p) {
+    utf8(p);
+    return json_;
   }
 
  private:
   std::string bajty_ = std::string(1, '\0');  // no name is this one byte long
   std::string utf8_;
+  std::string json_;
 };
 
 class TxtWriter final : public Writer {
@@ -196,139 +235,184 @@ class CsvWriter final : public Writer {
   }
 };
 
-// The record in base64. The characters of a batch share most of their bytes (the ten traits
+// Text put down at a cursor in a buffer the caller has made long enough.
+struct Cursor {
+  char* p;
+  void put(std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    p += s.size();
+  }
+  void put(char c) { *p++ = c; }
+  void number(std::int64_t n) { p = std::to_chars(p, p + MaxDigits, n).ptr; }
+  void optional(const std::optional<std::int64_t>& n) {
+    if (n)
+      number(*n);
+    else
+      put("null"sv);
+  }
+  static constexpr std::size_t MaxDigits = 20;  // the digits and sign of any 64-bit number
+};
+
+// The record in base64. The characters of a batch share many of their bytes (the ten traits
 // above all), so only the blocks that differ from the last record are encoded again.
 class RecordBase64 {
  public:
+  static constexpr std::size_t Size = (sizeof(TPostava) + 2) / 3 * 4;
   std::string_view of(const TPostava& p) {
-    const std::string_view bajty = recordBytes(p);
-    if (base64_.empty()) {
-      appendBase64(base64_, bajty);
-      bajty_.assign(bajty);
-      return base64_;
+    const auto* bajty = reinterpret_cast<const unsigned char*>(&p);
+    for (std::size_t od = 0; od < bajty_.size(); od += Blok) {
+      const std::size_t n = std::min(Blok, bajty_.size() - od);
+      if (platny_ && std::memcmp(bajty + od, bajty_.data() + od, n) == 0) continue;
+      std::memcpy(bajty_.data() + od, bajty + od, n);
+      encodeBase64(base64_.data() + od / 3 * 4, bajty + od, n);
     }
-    for (std::size_t od = 0; od < bajty.size(); od += Blok) {
-      const std::size_t n = std::min(Blok, bajty.size() - od);
-      if (bajty.compare(od, n, bajty_, od, n) == 0) continue;
-      std::string kus;
-      appendBase64(kus, bajty.substr(od, n));
-      base64_.replace(od / 3 * 4, kus.size(), kus);
-    }
-    bajty_.assign(bajty);
-    return base64_;
+    platny_ = true;
+    return {base64_.data(), base64_.size()};
   }
 
  private:
   static constexpr std::size_t Blok = 48;  // whole groups of three bytes, so blocks encode apart
-  std::string bajty_;
-  std::string base64_;
+  std::array<unsigned char, sizeof(TPostava)> bajty_{};
+  std::array<char, Size> base64_{};
+  bool platny_ = false;
 };
 
-// `"key":{"code":c,"name":...}` with the name already a JSON string.
-void appendCode(std::string& out, std::string_view key, std::uint8_t code, const std::string& jsonName) {
-  out += '"';
-  out += key;
-  out += "\":{\"code\":";
-  appendNumber(out, code);
-  out += ",\"name\":";
-  out += jsonName;
-  out += '}';
-}
+// The JSON text of one code with its name, `"key":{"code":c,"name":...}`, made the first time
+// the code comes; a batch shows only a few codes, each in every character.
+class CodeTexts {
+ public:
+  CodeTexts(std::string_view key, const NameColumn& nazvy, const NameColumn* zkratky = nullptr)
+      : key_(key), nazvy_(nazvy), zkratky_(zkratky) {}
+  const std::string& operator[](std::uint8_t c) {
+    std::string& text = texty_[c];
+    if (text.empty()) {
+      text = '"' + std::string(key_) + "\":{\"code\":" + std::to_string(c) + ",\"name\":" + nazvy_.json(c);
+      if (zkratky_ != nullptr) text += ",\"short\":" + zkratky_->json(c);
+      text += '}';
+    }
+    return text;
+  }
 
-void appendOptional(std::string& out, const std::optional<std::int64_t>& n) {
-  if (n)
-    appendNumber(out, *n);
-  else
-    out += "null";
-}
-
-// One character as one line of JSON; the keys in the order the README documents.
-struct JsonCaches {
-  NameCache jmena;
-  RecordBase64 zaznam;
+ private:
+  std::string_view key_;
+  const NameColumn& nazvy_;
+  const NameColumn* zkratky_;
+  std::array<std::string, 256> texty_;
 };
 
-void appendJsonObject(std::string& out, const TPostava& p, JsonCaches& cache) {
-  static constexpr std::array<std::string_view, PocetVlastnosti> Vlastnosti = {"strength", "dexterity", "constitution",
-                                                                               "intelligence", "charisma"};
-  const ShownNames& n = shownNames();
-  const MagickeBody magie = MagiePostavy(p);
-  const bool body = magie.druh == MagickeBody::Druh::Body;
-  out += "{\"name\":";
-  appendJsonString(out, cache.jmena.utf8(p));
-  out += ',';
-  appendCode(out, "race", p.rasa, n.rasa.json(p.rasa));
-  out += ',';
-  appendCode(out, "class", p.povolani, n.povolani.json(p.povolani));
-  out += ",\"level\":";
-  appendNumber(out, p.uroven);
-  out += ",\"experience\":";
-  appendNumber(out, p.zkusenost);
-  out += ",\"hit_points\":";
-  appendNumber(out, p.zivoty);
-  out += ",\"magic\":{\"points\":";
-  if (body) {
-    appendNumber(out, magie.body);
-    out += ",\"text\":\"";
-    appendNumber(out, magie.body);
-    out += '"';
-  } else {
-    out += "null,\"text\":";
-    appendJsonString(out, magicText(magie.druh));
+// One character as one line of JSON, the keys in the order the README documents. The object is
+// put together in a buffer of this writer and appended in one piece.
+class JsonObjects {
+ public:
+  void append(std::string& out, const TPostava& p) {
+    const std::string& jmeno = jmena_.json(p);
+    const std::string& rasa = rasy_[p.rasa];
+    const std::string& povolani = povolani_[p.povolani];
+    const std::string& presvedceni = presvedceni_[p.presvedceni];
+    const std::string& pohlavi = pohlavi_[p.pohlavi];
+    const MagickeBody magie = MagiePostavy(p);
+    const std::string_view magieText = magic(magie.druh);
+    const std::size_t potreba = jmeno.size() + rasa.size() + povolani.size() + presvedceni.size() + pohlavi.size() +
+                                magieText.size() + RecordBase64::Size + Fixed;
+    if (buffer_.size() < potreba) buffer_.resize(2 * potreba);
+
+    Cursor c{buffer_.data()};
+    c.put("{\"name\":"sv);
+    c.put(jmeno);
+    c.put(',');
+    c.put(rasa);
+    c.put(',');
+    c.put(povolani);
+    c.put(",\"level\":"sv);
+    c.number(p.uroven);
+    c.put(",\"experience\":"sv);
+    c.number(p.zkusenost);
+    c.put(",\"hit_points\":"sv);
+    c.number(p.zivoty);
+    if (magie.druh == MagickeBody::Druh::Body) {
+      c.put(",\"magic\":{\"points\":"sv);
+      c.number(magie.body);
+      c.put(",\"text\":\""sv);
+      c.number(magie.body);
+      c.put("\"}"sv);
+    } else {
+      c.put(magieText);
+    }
+    static_assert(PocetVlastnosti == 5, "the attributes' keys below");
+    static constexpr std::array<std::string_view, PocetVlastnosti> Vlastnosti = {
+        ",\"attributes\":{\"strength\":{\"value\":", "},\"dexterity\":{\"value\":", "},\"constitution\":{\"value\":",
+        "},\"intelligence\":{\"value\":", "},\"charisma\":{\"value\":"};
+    for (std::size_t a = 0; a < Vlastnosti.size(); ++a) {
+      c.put(Vlastnosti[a]);
+      c.number(p.vlastnosti[a].hodnota);
+      c.put(",\"bonus\":"sv);
+      c.number(p.vlastnosti[a].bonus);
+    }
+    c.put("}},"sv);
+    c.put(presvedceni);
+    c.put(',');
+    c.put(pohlavi);
+    c.put(",\"vx\":"sv);
+    c.optional(IndexVX(p));
+    c.put(",\"vx_percent\":"sv);
+    c.optional(ProcentoVX(p));
+    c.put(",\"record\":\""sv);
+    c.put(zaznam_.of(p));
+    c.put("\"}"sv);
+    out.append(buffer_.data(), static_cast<std::size_t>(c.p - buffer_.data()));
   }
-  out += "},\"attributes\":{";
-  for (std::size_t a = 0; a < Vlastnosti.size(); ++a) {
-    if (a != 0) out += ',';
-    out += '"';
-    out += Vlastnosti[a];
-    out += "\":{\"value\":";
-    appendNumber(out, p.vlastnosti[a].hodnota);
-    out += ",\"bonus\":";
-    appendNumber(out, p.vlastnosti[a].bonus);
-    out += '}';
+
+ private:
+  // The keys, punctuation and numbers of an object, with room to spare.
+  static constexpr std::size_t Fixed = 1024;
+
+  // The magic points that are no number, their whole member.
+  std::string_view magic(MagickeBody::Druh druh) {
+    std::string& text = magie_[static_cast<std::size_t>(druh)];
+    if (text.empty() && druh != MagickeBody::Druh::Body) {
+      text = ",\"magic\":{\"points\":null,\"text\":";
+      appendJsonString(text, magicText(druh));
+      text += '}';
+    }
+    return text;
   }
-  out += "},\"alignment\":{\"code\":";
-  appendNumber(out, p.presvedceni);
-  out += ",\"name\":";
-  out += n.presvedceni.json(p.presvedceni);
-  out += ",\"short\":";
-  out += n.zkratka.json(p.presvedceni);
-  out += "},";
-  appendCode(out, "sex", p.pohlavi, n.pohlavi.json(p.pohlavi));
-  out += ",\"vx\":";
-  appendOptional(out, IndexVX(p));
-  out += ",\"vx_percent\":";
-  appendOptional(out, ProcentoVX(p));
-  out += ",\"record\":\"";
-  out += cache.zaznam.of(p);
-  out += "\"}";
-}
+
+  const ShownNames& n_ = shownNames();
+  NameCache jmena_;
+  RecordBase64 zaznam_;
+  CodeTexts rasy_{"race", n_.rasa};
+  CodeTexts povolani_{"class", n_.povolani};
+  CodeTexts presvedceni_{"alignment", n_.presvedceni, &n_.zkratka};
+  CodeTexts pohlavi_{"sex", n_.pohlavi};
+  std::array<std::string, 4> magie_;
+  std::string buffer_;
+};
 
 class JsonWriter final : public Writer {
  public:
   void begin(std::string& out) override { out += '['; }
   void character(std::string& out, const TPostava& p) override {
     out += count_++ != 0 ? ",\n" : "\n";
-    appendJsonObject(out, p, cache_);
+    objekty_.append(out, p);
   }
   void end(std::string& out) override { out += count_ != 0 ? "\n]\n" : "]\n"; }
   std::string_view extension() const override { return ".json"; }
 
  private:
   std::size_t count_ = 0;
-  JsonCaches cache_;
+  JsonObjects objekty_;
 };
 
 class JsonlWriter final : public Writer {
  public:
   void character(std::string& out, const TPostava& p) override {
-    appendJsonObject(out, p, cache_);
+    objekty_.append(out, p);
     out += '\n';
   }
   std::string_view extension() const override { return ".jsonl"; }
 
  private:
-  JsonCaches cache_;
+  JsonObjects objekty_;
 };
 
 class KexWriter final : public Writer {
@@ -350,27 +434,9 @@ std::unique_ptr<Writer> builtInWriter(std::string_view format, Encoding encoding
 }
 
 void appendBase64(std::string& out, std::string_view bytes) {
-  constexpr std::string_view Abeceda = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
   const std::size_t start = out.size();
-  out.resize(start + (n + 2) / 3 * 4);
-  char* o = out.data() + start;
-  std::size_t i = 0;
-  for (; i + 3 <= n; i += 3) {
-    const std::uint32_t v = (std::uint32_t{b[i]} << 16U) | (std::uint32_t{b[i + 1]} << 8U) | b[i + 2];
-    *o++ = Abeceda[v >> 18U];
-    *o++ = Abeceda[(v >> 12U) & 63U];
-    *o++ = Abeceda[(v >> 6U) & 63U];
-    *o++ = Abeceda[v & 63U];
-  }
-  if (i < n) {
-    const std::uint32_t v = (std::uint32_t{b[i]} << 16U) | (i + 1 < n ? std::uint32_t{b[i + 1]} << 8U : 0U);
-    *o++ = Abeceda[v >> 18U];
-    *o++ = Abeceda[(v >> 12U) & 63U];
-    *o++ = i + 1 < n ? Abeceda[(v >> 6U) & 63U] : '=';
-    *o++ = '=';
-  }
+  out.resize(start + (bytes.size() + 2) / 3 * 4);
+  encodeBase64(out.data() + start, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 void appendJsonString(std::string& out, std::string_view utf8) {
