@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace kex::cli {
 
@@ -11,25 +11,34 @@ constexpr auto Delay = std::chrono::seconds(1);
 constexpr auto Interval = std::chrono::milliseconds(250);
 }  // namespace
 
-Progress::Progress(std::uint64_t celkem, bool quiet)
-    : celkem_(celkem), enabled_(!quiet && ::isatty(STDERR_FILENO) == 1), start_(Clock::now()), last_(start_) {}
+Progress::Progress(std::uint64_t celkem, bool quiet) : Progress(celkem, stderr, &Clock::now) {
+  enabled_ = !quiet && ::isatty(STDERR_FILENO) == 1;
+}
 
-void Progress::update(std::uint64_t hotovo) {
-  const auto now = Clock::now();
-  if (now - start_ < Delay || now - last_ < Interval) return;
+Progress::Progress(std::uint64_t celkem, std::FILE* out, Now now)
+    : celkem_(celkem), out_(out), now_(now), enabled_(true), start_(now()), last_(start_) {}
+
+void Progress::update(bool posledni) {
+  const auto now = now_();
+  if (!posledni && (now - start_ < Delay || now - last_ < Interval)) return;
   last_ = now;
   const double sekundy = std::chrono::duration<double>(now - start_).count();
-  const double rychlost = static_cast<double>(hotovo) / sekundy;
-  const double zbyva = rychlost > 0 ? static_cast<double>(celkem_ - hotovo) / rychlost : 0;
-  std::fprintf(stderr, "\rkexgen: %llu of %llu characters, %.0f/s, %.0f s left ",
-               static_cast<unsigned long long>(hotovo), static_cast<unsigned long long>(celkem_), rychlost, zbyva);
-  std::fflush(stderr);
+  const double rychlost = sekundy > 0 ? static_cast<double>(hotovo_) / sekundy : 0;
+  const double zbyva = rychlost > 0 && celkem_ > hotovo_ ? static_cast<double>(celkem_ - hotovo_) / rychlost : 0;
+  const int sirka =
+      std::fprintf(out_, "\rkexgen: %llu of %llu characters, %.0f/s, %.0f s left",
+                   static_cast<unsigned long long>(hotovo_), static_cast<unsigned long long>(celkem_), rychlost, zbyva);
+  if (sirka < width_) std::fprintf(out_, "%*s", width_ - sirka, "");
+  width_ = std::max(width_, sirka);
+  std::fflush(out_);
   shown_ = true;
 }
 
 void Progress::finish() {
   if (!shown_) return;
-  std::fputs("\n", stderr);
+  update(true);  // the count the batch ended with, not the last one the clock let through
+  std::fputs("\n", out_);
+  std::fflush(out_);
   shown_ = false;
 }
 
