@@ -39,6 +39,7 @@ IoKod Spool::create(const std::filesystem::path& cil) {
   // rewrites in place: the spool goes to the system's folder for temporary files instead.
   std::error_code chyba;
   if (kod) {
+    unnamed_ = false;
     const auto docasna = std::filesystem::temp_directory_path(chyba);
     if (!chyba && createIn(docasna) == ioOk) kod = ioOk;
   }
@@ -47,7 +48,9 @@ IoKod Spool::create(const std::filesystem::path& cil) {
 
 IoKod Spool::createIn(const std::filesystem::path& slozka) {
 #ifdef O_TMPFILE
-  fd_ = ::open(slozka.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  // With the permissions a new file of the replace gets (the umask's), as it may become the file.
+  fd_ = ::open(slozka.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  unnamed_ = fd_ >= 0;  // a spool made by mkstemp has no way back to a name
   if (fd_ >= 0) return ioOk;
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return KodChybySystemu(errno);
 #endif

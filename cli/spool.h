@@ -29,10 +29,14 @@ class Spool final : public ContentSource {
 
   std::uint64_t size() const override;
   int writeTo(const std::function<int(std::string_view)>& write) const override;
+  // Where the spool is a file without a name in the target's folder, the replace names it in
+  // place of writing the batch again.
+  int unnamedFile() const override { return unnamed_ ? fd_ : -1; }
 
  private:
   [[nodiscard]] IoKod createIn(const std::filesystem::path& slozka);
   int fd_ = -1;
+  bool unnamed_ = false;
 };
 
 }  // namespace kex::cli

@@ -61,6 +61,11 @@ class ContentSource {
   // Hands the content to `write` in pieces; returns the first nonzero result of `write`, or
   // the system error number of reading the content itself, or 0.
   virtual int writeTo(const std::function<int(std::string_view piece)>& write) const = 0;
+  // Content that already is a complete file without a name (O_TMPFILE on Linux), open for
+  // writing, in the folder the replace writes to: the replace may give that file the target's
+  // name instead of writing the content a second time, under the same rules as a file it
+  // wrote itself. -1, the default, where there is none; the replace then copies the content.
+  virtual int unnamedFile() const { return -1; }
 };
 
 // replaceFile for such content, with the same rules.

@@ -316,7 +316,19 @@ class TemporaryFile {
     return EEXIST;
   }
 
-  int fd() const { return fd_.get(); }
+  // The content source's own unnamed file in this folder, where its name can be given; it stays
+  // the source's to close. False where it cannot be taken, and the new file is then written.
+  bool adopt(int fd) {
+    struct stat soubor {};
+    struct stat slozka {};
+    if (fd < 0 || (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0)) return false;
+    if (::fstat(fd, &soubor) != 0 || ::fstat(slozka_, &slozka) != 0) return false;
+    if (!S_ISREG(soubor.st_mode) || soubor.st_nlink != 0 || soubor.st_dev != slozka.st_dev) return false;
+    prevzaty_ = fd;
+    return true;
+  }
+
+  int fd() const { return prevzaty_ >= 0 ? prevzaty_ : fd_.get(); }
 
   // Gives the finished file the name `cil`: over an existing file of that name when
   // `nahradit`, else only where there is none.
@@ -343,12 +355,12 @@ class TemporaryFile {
 
  private:
   int linkUnnamed(const std::string& cil) {
-    const std::string zdroj = "/proc/self/fd/" + std::to_string(fd_.get());
+    const std::string zdroj = "/proc/self/fd/" + std::to_string(fd());
     if (::linkat(AT_FDCWD, zdroj.c_str(), slozka_, cil.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     const int chyba = errno;
 #ifdef AT_EMPTY_PATH
     // Without /proc; this needs a privilege.
-    if (chyba == ENOENT && ::linkat(fd_.get(), "", slozka_, cil.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (chyba == ENOENT && ::linkat(fd(), "", slozka_, cil.c_str(), AT_EMPTY_PATH) == 0) return 0;
 #endif
     return chyba;
   }
@@ -360,6 +372,7 @@ class TemporaryFile {
 
   int slozka_;
   Fd fd_;
+  int prevzaty_ = -1;
   std::string jmeno_;
 };
 
@@ -380,13 +393,15 @@ Pokus fallBack(int chyba) { return {chyba == EIO ? Vysledek::Selhani : Vysledek:
 Pokus replaceByRename(int stary, const struct stat& st, const Entry& zaznam, const ContentSource& obsah,
                       Clock::time_point konec) {
   TemporaryFile novy(zaznam.slozka.get());
-  if (const int chyba = novy.create(0600)) return fallBack(chyba);
-  int chybaZapisu = 0;
-  if (const int chyba = injectedError(WriteStep::Write)) return fallBack(chyba);
-  if (const int chyba =
-          obsah.writeTo([&](std::string_view kus) { return chybaZapisu = writeAll(novy.fd(), kus, konec); })) {
-    // The content's own failure would meet the rewrite in place too: the old file stays.
-    return chybaZapisu ? fallBack(chyba) : Pokus{Vysledek::Selhani, chyba};
+  if (!novy.adopt(obsah.unnamedFile())) {
+    if (const int chyba = novy.create(0600)) return fallBack(chyba);
+    int chybaZapisu = 0;
+    if (const int chyba = injectedError(WriteStep::Write)) return fallBack(chyba);
+    if (const int chyba =
+            obsah.writeTo([&](std::string_view kus) { return chybaZapisu = writeAll(novy.fd(), kus, konec); })) {
+      // The content's own failure would meet the rewrite in place too: the old file stays.
+      return chybaZapisu ? fallBack(chyba) : Pokus{Vysledek::Selhani, chyba};
+    }
   }
   if (!copyIdentity(stary, st, novy.fd())) return {Vysledek::NaMiste};
   if (const int chyba = flush(novy.fd())) return fallBack(chyba);
@@ -452,8 +467,10 @@ IoKod createFile(const fs::path& cesta, const ContentSource& obsah) {
   Entry zaznam;
   if (const int chyba = openEntry(cesta, zaznam)) return pathCode(chyba);
   TemporaryFile novy(zaznam.slozka.get());
-  if (const int chyba = novy.create(0666)) return pathCode(chyba);  // with the process's umask
-  if (const int chyba = writeContent(novy.fd(), obsah, Clock::now() + NonRegularFileWait)) return fileCode(chyba);
+  if (!novy.adopt(obsah.unnamedFile())) {
+    if (const int chyba = novy.create(0666)) return pathCode(chyba);  // with the process's umask
+    if (const int chyba = writeContent(novy.fd(), obsah, Clock::now() + NonRegularFileWait)) return fileCode(chyba);
+  }
   if (const int chyba = flush(novy.fd())) return fileCode(chyba);
   if (const int chyba = novy.name(zaznam.jmeno, false)) return pathCode(chyba);
   flushFolder(zaznam.slozka.get());

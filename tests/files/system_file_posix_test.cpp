@@ -468,5 +468,86 @@ TEST_F(ReplaceFile, RewritesABindMountedFileInPlace) {
   EXPECT_EQ(listFolder(slozka), "pripojeny.kex zdroj.kex");
 }
 
+// Content that already is an unnamed file in the folder, as a long batch spooled to disk.
+class UnnamedContent final : public ContentSource {
+ public:
+  UnnamedContent(const fs::path& slozka, std::string_view obsah) : obsah_(obsah) {
+#ifdef O_TMPFILE
+    fd_ = ::open(slozka.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+#endif
+    if (fd_ >= 0) {
+      EXPECT_EQ(::write(fd_, obsah.data(), obsah.size()), static_cast<ssize_t>(obsah.size()));
+    }
+  }
+  UnnamedContent(const UnnamedContent&) = delete;
+  UnnamedContent& operator=(const UnnamedContent&) = delete;
+  ~UnnamedContent() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  std::uint64_t size() const override { return obsah_.size(); }
+  int writeTo(const std::function<int(std::string_view)>& write) const override {
+    ++kopie;
+    return write(obsah_);
+  }
+  int unnamedFile() const override { return fd_; }
+  ino_t inode() const {
+    struct stat st {};
+    ::fstat(fd_, &st);
+    return st.st_ino;
+  }
+  mutable int kopie = 0;  // times the content was written out
+  int fd_ = -1;
+
+ private:
+  std::string_view obsah_;
+};
+
+// The content's file takes the target's name with everything the target had; where the target
+// must keep its file (a second name), it is rewritten in place from the content.
+TEST_F(ReplaceFile, NamesContentThatIsAnUnnamedFileInsteadOfCopyingIt) {
+  const fs::path cesta = file("davka.jsonl");
+  ASSERT_EQ(::chmod(cesta.c_str(), 0640), 0);
+  const UnnamedContent obsah(slozka, Nove);
+  if (obsah.fd_ < 0) GTEST_SKIP() << "the file system has no unnamed files";
+  ASSERT_EQ(replaceFile(cesta, obsah), ioOk);
+  EXPECT_EQ(obsah.kopie, 0);
+  EXPECT_EQ(statOf(cesta).st_ino, obsah.inode());
+  EXPECT_EQ(statOf(cesta).st_mode & 07777, 0640U);
+  EXPECT_EQ(readBytes(cesta), Nove);
+
+  const UnnamedContent nova(slozka, Nove);
+  ASSERT_EQ(replaceFile(slozka / "nova.jsonl", nova), ioOk);
+  EXPECT_EQ(nova.kopie, 0);
+  EXPECT_EQ(statOf(slozka / "nova.jsonl").st_ino, nova.inode());
+  const mode_t maska = ::umask(0);
+  ::umask(maska);
+  EXPECT_EQ(statOf(slozka / "nova.jsonl").st_mode & 07777, 0666U & ~maska);
+  EXPECT_EQ(listFolder(slozka), "davka.jsonl nova.jsonl");
+
+  const fs::path spojeny = file("spojeny.jsonl");
+  fs::create_hard_link(spojeny, slozka / "druhe-jmeno.jsonl");
+  const ino_t puvodni = statOf(spojeny).st_ino;
+  const UnnamedContent doMista(slozka, Nove);
+  ASSERT_EQ(replaceFile(spojeny, doMista), ioOk);
+  EXPECT_EQ(doMista.kopie, 1);
+  EXPECT_EQ(statOf(spojeny).st_ino, puvodni);
+  EXPECT_EQ(readBytes(slozka / "druhe-jmeno.jsonl"), Nove);
+}
+
+TEST_F(ReplaceFile, AFailingNameOfUnnamedContentLeavesTheTargetAndNoOtherFile) {
+  const fs::path cesta = file("davka.jsonl");
+  const UnnamedContent obsah(slozka, Nove);
+  if (obsah.fd_ < 0) GTEST_SKIP() << "the file system has no unnamed files";
+  smrtPri.reset();
+  selhaniPri = WriteStep::Rename;
+  selhani = EIO;
+  setWriteStepHook(&stepHook);
+  EXPECT_NE(replaceFile(cesta, obsah), ioOk);
+  EXPECT_NE(replaceFile(slozka / "nova.jsonl", obsah), ioOk);
+  setWriteStepHook(nullptr);
+  EXPECT_EQ(readBytes(cesta), Stare);
+  EXPECT_EQ(listFolder(slozka), "davka.jsonl");
+}
+
 }  // namespace
 }  // namespace kex
