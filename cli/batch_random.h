@@ -7,8 +7,8 @@
 
 namespace kex::cli {
 
-// PCG32 with the draw below n made by integer arithmetic alone, so that a seed gives the same
-// characters whatever the compiler and its standard library.
+// The program's generator on a stream of its own, so that a seed gives the same characters
+// whatever the compiler and its standard library.
 class BatchRandom final : public RandomSource {
  public:
   explicit BatchRandom(std::uint64_t seed);
@@ -16,13 +16,11 @@ class BatchRandom final : public RandomSource {
   // The engine asks for a re-seed from the time of day at the start of every generation. A batch
   // makes thousands of characters within one millisecond, so the request only stirs the value
   // into the stream, which goes on: no two characters of a batch share their draws.
-  void reseed(std::uint32_t seed) override;
-  int below(int n) override;
+  void reseed(std::uint32_t seed) override { generator_.stir(seed); }
+  int below(int n) override { return generator_.below(n); }
 
  private:
-  std::uint32_t next();
-  std::uint64_t state_ = 0;
-  std::uint64_t increment_ = 0;
+  Pcg32 generator_;
 };
 
 // A seed from the system, for a run without --seed.
