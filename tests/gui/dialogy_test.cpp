@@ -86,7 +86,7 @@ TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Vítejte u Kex Generátoru Postav!\n") +
                                                QString(26, QLatin1Char('=')) + QStringLiteral("\n\n")));
     // The guide is laid out as the box is shown; on a slow run the range may not be there yet.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->verticalScrollBar()->maximum() >= 20; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->verticalScrollBar()->maximum() >= 20; }, MezCekaniMs));
     memo->verticalScrollBar()->setValue(20);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());

@@ -192,7 +192,7 @@ TEST_F(Historie, ClickingAStepInTheHistoryWindowReturnsToIt) {
   akce("Historie1")->trigger();
   auto* okenko = okno->findChild<QDialog*>(QStringLiteral("Historie"));
   ASSERT_NE(okenko, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(okenko));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okenko, MezCekaniMs));
   auto* seznam = okenko->findChild<QUndoView*>();
   ASSERT_EQ(seznam->model()->rowCount(), 4);
   EXPECT_EQ(seznam->model()->index(2, 0).data().toString(), QStringLiteral("Opakuj hod"));

@@ -72,7 +72,7 @@ TEST_F(Klavesy, SpaceDuringTheCoolDownRaisesNoLevelAndTheFocusComesBackAfterIt) 
   EXPECT_EQ(text("show_urov"), QStringLiteral("1"));
 
   okno->findChild<QTimer*>(QStringLiteral("Secure1"))->start(0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs));
   EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
 }
 

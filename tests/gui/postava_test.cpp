@@ -129,7 +129,7 @@ TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
   EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
 
   secure->start(0);  // the tick, brought forward
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs));
   EXPECT_FALSE(secure->isActive()) << "one tick per start";
   EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
   EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
@@ -157,7 +157,7 @@ TEST_F(Postava, TheCoolDownEndsAlsoWhileADialogIsOpen) {
   bool behemDialogu = false;
   kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
     okno->findChild<QTimer*>(QStringLiteral("Secure1"))->start(0);
-    behemDialogu = QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); });
+    behemDialogu = QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs);
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   });
   klavesa(Qt::Key_F1);

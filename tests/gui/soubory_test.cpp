@@ -290,7 +290,7 @@ TEST_F(SouborovyDialog, ATypedPathLeavesNothingOfTheDialogOnTheScreen) {
     auto* jmeno = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     jmeno->setFocus();
     QTest::keyClicks(jmeno, slozka.path() + QStringLiteral("/al"));
-    nabidl = QTest::qWaitFor([&] { return jmeno->completer()->popup()->isVisible(); });
+    nabidl = QTest::qWaitFor([&] { return jmeno->completer()->popup()->isVisible(); }, MezCekaniMs);
     // The dialog takes the typed path while its completion list is still shown.
     jmeno->setText(slozka.filePath(QStringLiteral("alfa.kex")));
     QMetaObject::invokeMethod(&d, "accept");
@@ -303,7 +303,7 @@ TEST_F(SouborovyDialog, ATypedPathLeavesNothingOfTheDialogOnTheScreen) {
   EXPECT_TRUE(nabidl) << "the completion list was shown while typing";
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_TRUE(w == okno.get() || !w->isVisible()) << w->metaObject()->className();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == okno.get(); }, MezCekaniMs));
   EXPECT_TRUE(chyby.empty());
 
   // The keys work at once: F1 opens the guide.

@@ -1,8 +1,11 @@
 #include "tests/support/okno.h"
 
+#include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <vector>
 
 #include "tests/support/dice.h"
 #include "ui/errorbox.h"
@@ -11,24 +14,76 @@
 
 namespace kex::testing {
 
-void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce) {
+namespace {
+
+// The answers armed and not yet given, by their timers; none outlives its test.
+std::vector<QTimer*>& hlidaci() {
+  static std::vector<QTimer*> cekajici;
+  return cekajici;
+}
+
+void odeber(QTimer* hlidac) {
+  std::erase(hlidaci(), hlidac);
+  hlidac->stop();
+  hlidac->deleteLater();
+}
+
+// Ends a modal window the test left open, so that the test fails and goes on.
+void zavri(QWidget* okno) {
+  if (auto* d = qobject_cast<QDialog*>(okno))
+    d->done(QDialog::Rejected);
+  else
+    okno->close();
+}
+
+// Once its answer has run, the dialog must close: it is ended if it stays open.
+void hlidejZavreni(QDialog& dialog, const QString& jmeno) {
+  if (!dialog.isVisible()) return;
   auto* hlidac = new QTimer;
-  auto zbyva = std::make_shared<int>(300);
+  const QPointer<QDialog> d(&dialog);
+  const QDeadlineTimer mez(MezCekaniMs);
   QObject::connect(hlidac, &QTimer::timeout, [=] {
-    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    const bool ukazan = d && d->objectName() == jmeno && d->isVisible();
-    if (!ukazan && --*zbyva > 0) return;
+    if (d && d->isVisible() && !mez.hasExpired()) return;
     hlidac->stop();
     hlidac->deleteLater();
+    if (!d || !d->isVisible()) return;
+    ADD_FAILURE() << "dialog " << jmeno.toStdString() << " stayed open after its answer";
+    zavri(d);
+  });
+  hlidac->start(10);
+}
+
+}  // namespace
+
+void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce) {
+  auto* hlidac = new QTimer;
+  hlidac->setObjectName(jmeno);
+  hlidaci().push_back(hlidac);
+  const QDeadlineTimer mez(MezCekaniMs);
+  QObject::connect(hlidac, &QTimer::timeout, [=] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    // The user answers a dialog once it has come up: shown, and the window that the keys go to.
+    // Answered before its activation has arrived, a closed dialog would take the activation
+    // from the main window afterwards.
+    const bool ukazan = d && d->objectName() == jmeno && d->isVisible() && QApplication::activeWindow() == d;
+    if (!ukazan && !mez.hasExpired()) return;
+    odeber(hlidac);
     if (ukazan) {
       akce(*d);
+      hlidejZavreni(*d, jmeno);
       return;
     }
     ADD_FAILURE() << "dialog " << jmeno.toStdString() << " was not shown";
-    // Whatever modal window is open instead is closed, so that the test fails and goes on.
-    if (QWidget* jiny = QApplication::activeModalWidget()) jiny->close();
+    if (QWidget* jiny = QApplication::activeModalWidget()) zavri(jiny);
   });
   hlidac->start(10);
+}
+
+void zrusNepouzitaHlidani() {
+  while (!hlidaci().empty()) {
+    ADD_FAILURE() << "dialog " << hlidaci().back()->objectName().toStdString() << " was not shown";
+    odeber(hlidaci().back());
+  }
 }
 
 void napis(QWidget* w, const QString& text) {
@@ -41,7 +96,8 @@ void napis(QWidget* w, const QString& text) {
 }
 
 void Okno::klavesa(Qt::Key k, Qt::KeyboardModifiers m) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  // The main window itself, not a dialog over it, which the toolkit counts as its activation too.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == okno.get(); }, MezCekaniMs));
   QWidget* cil = QApplication::focusWidget();
   QTest::keyClick(cil ? cil : okno.get(), k, m);
 }
@@ -58,10 +114,11 @@ void Okno::otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock
   };
   okno->show();
   okno->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == okno.get(); }, MezCekaniMs));
 }
 
 void Okno::TearDown() {
+  zrusNepouzitaHlidani();
   ui::FileDialog::testAnswer = nullptr;
   ui::errorBoxHook = nullptr;
   okno.reset();

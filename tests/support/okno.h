@@ -21,6 +21,11 @@
 
 namespace kex::testing {
 
+// How long a test waits for what the toolkit does in its own time (a window coming up, a
+// dialog closing, a layout), as a bound for a loaded machine: a wait ends as soon as its
+// condition holds.
+inline constexpr int MezCekaniMs = 30000;
+
 // What the error box would have shown.
 struct ChybovaZprava {
   QString titulek;
@@ -32,8 +37,14 @@ struct ChybovaZprava {
 // Types text, any characters, into the widget.
 void napis(QWidget* w, const QString& text);
 
-// Runs `akce` inside the modal loop of the dialog named `jmeno` once it is shown.
+// Runs `akce` inside the modal loop of the dialog named `jmeno` once it is shown and active.
+// The answer must end the dialog. A dialog that does not come up, or stays open after its
+// answer, fails the test and is closed; so is a wrong modal window in its place.
 void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce);
+
+// Fails the test for each answer that was armed and never given, and disarms it, so that it
+// cannot answer a dialog of a later test.
+void zrusNepouzitaHlidani();
 
 class Okno : public ::testing::Test {
  protected:
