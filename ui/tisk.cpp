@@ -1,15 +1,10 @@
 // The window's print commands: "Tisk...", "Export do PDF..." and "Tisk souborů...".
 #include "ui/tisk.h"
 
-#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QScreen>
-#include <QToolBar>
+#include <QLibrary>
 
 #include "files/soubor.h"
 #include "print/karta.h"
@@ -18,42 +13,67 @@
 #include "ui/errorbox.h"
 #include "ui/filedialog.h"
 #include "ui/text.h"
+#include "ui/tisk_modul.h"
 
 namespace kex::ui {
 
+namespace {
+
+// The module's entry. The module is loaded at the first preview and stays loaded until the
+// program ends (a QLibrary left without unload()); a later preview finds it loaded.
+UkazNahledTisku nactiModul(QString& chyba) {
+  const QString jmeno = souborModuluTisku();
+  QStringList hledano;
+  for (const QString& slozka : slozkyModuluTisku()) {
+    hledano << QDir::toNativeSeparators(slozka);
+    const QString cesta = QDir(slozka).filePath(jmeno);
+    if (!QFileInfo::exists(cesta)) continue;
+    QLibrary modul(cesta);
+    if (!modul.load()) {
+      chyba =
+          QStringLiteral("Modul tisku %1 nelze načíst: %2").arg(QDir::toNativeSeparators(cesta), modul.errorString());
+      return nullptr;
+    }
+    const auto funkce = reinterpret_cast<UkazNahledTisku>(modul.resolve(FunkceModuluTisku));
+    if (funkce == nullptr)
+      chyba = QStringLiteral("Modul tisku %1 nepatří k této verzi programu.").arg(QDir::toNativeSeparators(cesta));
+    return funkce;
+  }
+  chyba = QStringLiteral("Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).")
+              .arg(jmeno, hledano.join(QStringLiteral(", ")));
+  return nullptr;
+}
+
+}  // namespace
+
+QString souborModuluTisku() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("kex-tisk.dll");
+#else
+  return QStringLiteral("kex-tisk.so");
+#endif
+}
+
+QStringList slozkyModuluTisku() {
+  if (!slozkyModuluTestu.isEmpty()) return slozkyModuluTestu;
+  QStringList slozky{QCoreApplication::applicationDirPath()};
+#ifdef KEX_MODULE_DIR
+  slozky << QStringLiteral(KEX_MODULE_DIR);
+#endif
+  return slozky;
+}
+
 void ukazNahledTisku(QWidget* rodic, const std::vector<TPostava>& postavy) {
-  QPrinter tiskarna(QPrinter::HighResolution);
-  tiskarna.setDocName(QStringLiteral("Karty postav"));
-  tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-  tiskarna.setFullPage(true);  // the cards are placed on the paper, not within the printer's margins
-
-  QPrintPreviewDialog nahled(&tiskarna, rodic);
-  nahled.setObjectName(QStringLiteral("NahledTisku"));
-  nahled.setWindowTitle(QStringLiteral("Tisk karet postav"));
-  // Wide enough for the whole tool bar, the print button at its end included.
-  if (const QScreen* obrazovka = nahled.screen()) nahled.resize(QSize(1000, 800).boundedTo(obrazovka->availableSize()));
-
-  auto* rozvrzeni = new QComboBox(&nahled);
-  rozvrzeni->setObjectName(QStringLiteral("Rozvrzeni"));
-  rozvrzeni->addItems({QStringLiteral("4 karty A6 na stránku"), QStringLiteral("Postava na celou stránku")});
-  // First in the tool bar, where a narrow dialog does not hide it behind the overflow button.
-  if (auto* listy = nahled.findChild<QToolBar*>()) {
-    QAction* prvni = listy->actions().value(0);
-    listy->insertWidget(prvni, rozvrzeni);
-    listy->insertSeparator(prvni);
+  QString chyba;
+  const UkazNahledTisku ukaz = nactiModul(chyba);
+  ZadaniTisku zadani;
+  zadani.maluj = [&postavy](QPagedPaintDevice& stranky, print::Layout layout) {
+    return print::paintCards(stranky, postavy, layout);
+  };
+  zadani.test = nahledTestu;
+  if (ukaz == nullptr || !ukaz(VerzeModuluTisku, rodic, zadani)) {
+    showError(rodic, chyba.isEmpty() ? QStringLiteral("Modul tisku nepatří k této verzi programu.") : chyba);
   }
-  QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, [&](QPrinter* p) {
-    print::paintCards(*p, postavy, rozvrzeni->currentIndex() == 0 ? print::Layout::Card : print::Layout::Sheet);
-  });
-  QObject::connect(rozvrzeni, &QComboBox::currentIndexChanged, &nahled, [&nahled] {
-    if (auto* stranky = nahled.findChild<QPrintPreviewWidget*>()) stranky->updatePreview();
-  });
-
-  if (nahledTestu) {
-    nahledTestu(nahled);
-    return;
-  }
-  nahled.exec();
 }
 
 void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava_}); }

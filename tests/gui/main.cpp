@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "ui/start.h"
+#include "ui/tisk.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", nastaveni.path().toLocal8Bit());
   QApplication aplikace(argc, argv);
   kex::ui::prepareApplication(aplikace);
+  kex::ui::slozkyModuluTestu = {QStringLiteral(KEX_TISK_MODULE_DIR)};
   // A test closes its window without ending the application.
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,7 @@
 // The print commands of the menu "Akce": the preview of the cards, the PDF export and the
 // printing of several character files, read back from the documents they produce.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,6 +53,7 @@ class Tisk : public Okno {
   }
   void TearDown() override {
     ui::nahledTestu = nullptr;
+    ui::slozkyModuluTestu = slozkyModulu;
     ui::FileDialog::testAnswerMany = nullptr;
     Okno::TearDown();
   }
@@ -73,6 +75,7 @@ class Tisk : public Okno {
   bool listy = false;  // the layout picked in the preview: sheets instead of cards
   int nahledu = 0;
   QStringList dalsiSoubory;
+  const QStringList slozkyModulu = ui::slozkyModuluTestu;
 };
 
 TEST_F(Tisk, TheMenuOffersThePrintCommandsAfterTheTextExport) {
@@ -110,6 +113,34 @@ TEST_F(Tisk, CtrlPPreviewsTheCharactersCardInTheLayoutPickedThere) {
     EXPECT_EQ(areaLines(cestaPdf(), 1, LevaHorniCtvrt) == radky, !sheet) << (sheet ? "sheet" : "card");
   }
   EXPECT_EQ(nahledu, 2);
+}
+
+TEST_F(Tisk, WithoutItsModuleThePreviewIsAnErrorBoxAndThePdfExportStillWorks) {
+  novaPostava(Elf, Kouzelnik);
+  // No module in the folder, then a file of its name that is no library.
+  ui::slozkyModuluTestu = {slozka.path()};
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+  QFile nemodul(soubor(ui::souborModuluTisku().toUtf8().constData()));
+  ASSERT_TRUE(nemodul.open(QIODevice::WriteOnly));
+  nemodul.write("not a library");
+  nemodul.close();
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(nahledu, 0);
+  ASSERT_EQ(chyby.size(), 2u);
+  EXPECT_TRUE(chyby[0].text.startsWith(QStringLiteral("Tisk potřebuje modul kex-tisk"))) << chyby[0].text.toStdString();
+  EXPECT_TRUE(chyby[0].text.contains(QDir::toNativeSeparators(slozka.path())));
+  EXPECT_TRUE(chyby[1].text.startsWith(QStringLiteral("Modul tisku "))) << chyby[1].text.toStdString();
+  EXPECT_TRUE(chyby[1].text.contains(QStringLiteral(" nelze načíst: ")));
+
+  // The PDF export needs no module.
+  odpovedSouboru(soubor("elf.pdf"));
+  akce("ExportPdf1")->trigger();
+  EXPECT_EQ(pageCount(ui::filePath(soubor("elf.pdf"))), 1);
+
+  ui::slozkyModuluTestu = slozkyModulu;
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(nahledu, 1);
+  EXPECT_EQ(chyby.size(), 2u);
 }
 
 TEST_F(Tisk, ExportsTheCardAsPdfAndReportsAFailureAsSavingDoes) {

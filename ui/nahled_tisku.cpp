@@ -1,0 +1,60 @@
+// The module of the print preview: the toolkit's preview dialog with the choice of layout, from
+// which its print dialog prints (to a printer or to a PDF file). The window paints the pages.
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+
+#include "ui/tisk_modul.h"
+
+namespace kex::ui {
+namespace {
+
+void ukazNahled(QWidget* rodic, const ZadaniTisku& zadani) {
+  QPrinter tiskarna(QPrinter::HighResolution);
+  tiskarna.setDocName(QStringLiteral("Karty postav"));
+  tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  tiskarna.setFullPage(true);  // the cards are placed on the paper, not within the printer's margins
+
+  QPrintPreviewDialog nahled(&tiskarna, rodic);
+  nahled.setObjectName(QStringLiteral("NahledTisku"));
+  nahled.setWindowTitle(QStringLiteral("Tisk karet postav"));
+  // Wide enough for the whole tool bar, the print button at its end included.
+  if (const QScreen* obrazovka = nahled.screen()) nahled.resize(QSize(1000, 800).boundedTo(obrazovka->availableSize()));
+
+  auto* rozvrzeni = new QComboBox(&nahled);
+  rozvrzeni->setObjectName(QStringLiteral("Rozvrzeni"));
+  rozvrzeni->addItems({QStringLiteral("4 karty A6 na stránku"), QStringLiteral("Postava na celou stránku")});
+  // First in the tool bar, where a narrow dialog does not hide it behind the overflow button.
+  if (auto* listy = nahled.findChild<QToolBar*>()) {
+    QAction* prvni = listy->actions().value(0);
+    listy->insertWidget(prvni, rozvrzeni);
+    listy->insertSeparator(prvni);
+  }
+  QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, [&](QPrinter* p) {
+    zadani.maluj(*p, rozvrzeni->currentIndex() == 0 ? print::Layout::Card : print::Layout::Sheet);
+  });
+  QObject::connect(rozvrzeni, &QComboBox::currentIndexChanged, &nahled, [&nahled] {
+    if (auto* stranky = nahled.findChild<QPrintPreviewWidget*>()) stranky->updatePreview();
+  });
+
+  if (zadani.test) {
+    zadani.test(nahled);
+    return;
+  }
+  nahled.exec();
+}
+
+}  // namespace
+}  // namespace kex::ui
+
+extern "C" __attribute__((visibility("default"))) bool kex_ukaz_nahled_tisku(int verze, QWidget* rodic,
+                                                                             const kex::ui::ZadaniTisku& zadani) {
+  if (verze != kex::ui::VerzeModuluTisku) return false;
+  kex::ui::ukazNahled(rodic, zadani);
+  return true;
+}
