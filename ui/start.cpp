@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QTranslator>
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 #include "ui/Unit1.h"
 #include "ui/deferred.h"
@@ -29,6 +31,35 @@ class Style : public QProxyStyle {
   }
 };
 
+// The toolkit's Czech texts, read from their file when the toolkit first asks for one (its first
+// dialog or box, a menu's shortcut): the start-up of a run that opens none does not read it.
+class TranslatorOnDemand : public QTranslator {
+ public:
+  TranslatorOnDemand(QApplication& application, QLocale locale)
+      : QTranslator(&application), locale_(std::move(locale)) {}
+
+  QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+    // The toolkit asks for the direction of the writing whenever a translator comes: Czech is
+    // written from left to right, as the file says too.
+    if (qstrcmp(context, "QGuiApplication") == 0 && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+      return QStringLiteral("LTR");
+    std::call_once(read_, [this] {
+      found_ = translations_.load(locale_, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    });
+    // Without the file the toolkit keeps its own English texts.
+    return found_ ? translations_.translate(context, sourceText, disambiguation, n) : QString();
+  }
+  // Not known to be empty before it is read.
+  bool isEmpty() const override { return false; }
+
+ private:
+  QLocale locale_;
+  mutable std::once_flag read_;
+  mutable QTranslator translations_;
+  mutable bool found_ = false;
+};
+
 }  // namespace
 
 void prepareApplication(QApplication& application) {
@@ -46,10 +77,7 @@ void prepareApplication(QApplication& application) {
   // language of the system.
   const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
   QLocale::setDefault(czech);
-  auto* translator = new QTranslator(&application);
-  if (translator->load(czech, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    application.installTranslator(translator);
+  QCoreApplication::installTranslator(new TranslatorOnDemand(application, czech));
   // The program has no settings, but the toolkit's file dialogs keep their history and last
   // folder in a settings file of their own, read at the next start. Its place is moved below
   // the program's own file, where no folder and so no file can be created: that state then

@@ -58,7 +58,7 @@ QStringList slozkyModuluTisku() {
   if (!slozkyModuluTestu.isEmpty()) return slozkyModuluTestu;
   QStringList slozky{QCoreApplication::applicationDirPath()};
 #ifdef KEX_MODULE_DIR
-  slozky << QStringLiteral(KEX_MODULE_DIR);
+  slozky << QString::fromUtf8(KEX_MODULE_DIR);
 #endif
   return slozky;
 }
