@@ -8,7 +8,6 @@
 #include <QTranslator>
 #include <cstdio>
 #include <mutex>
-#include <utility>
 
 #include "ui/Unit1.h"
 #include "ui/deferred.h"
@@ -35,8 +34,7 @@ class Style : public QProxyStyle {
 // dialog or box, a menu's shortcut): the start-up of a run that opens none does not read it.
 class TranslatorOnDemand : public QTranslator {
  public:
-  TranslatorOnDemand(QApplication& application, QLocale locale)
-      : QTranslator(&application), locale_(std::move(locale)) {}
+  TranslatorOnDemand(QApplication& application, const QLocale& locale) : locale_(locale) { setParent(&application); }
 
   QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
     // The toolkit asks for the direction of the writing whenever a translator comes: Czech is
