@@ -94,13 +94,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path slozka = argc > 4 ? argv[4] : std::filesystem::temp_directory_path();
   const std::string soubor = (slozka / "kexgen-bench.out").string();
 
-  std::printf("%-30s %12s %10s %12s %8s\n", "batch", "chars/s", "ns/char", "engine ns", "ratio");
+  // Each batch runs five times, each time right after the engine alone, and into a file removed
+  // beforehand (freeing the pages of the run before is not the batch's work). The best of five
+  // is what the program costs on this machine; the median of the pairs' ratios shows the spread.
+  constexpr int Rounds = 5;
+  std::printf("%-30s %12s %10s %12s %8s %14s\n", "batch", "chars/s", "ns/char", "engine ns", "ratio", "median ratio");
   for (const int uroven : {1, 36}) {
     for (const char* format : {"csv", "jsonl"}) {
       // "-o": the safe replace of the window's save, from the batch spooled on disk;
       // ">": standard output into a file, as a shell redirection gives it.
       for (const bool spool : {true, false}) {
-        const double engine = engineSeconds(pocet, uroven);
         std::vector<std::string> args = {kexgen,   "new",
                                          "-r",     "kuduk",
                                          "-c",     "kouzelnik",
@@ -108,15 +111,24 @@ int main(int argc, char** argv) {
                                          "-n",     std::to_string(pocet),
                                          "-f",     format,
                                          "--seed", "1"};
-        if (spool) args.insert(args.end(), {"-o", soubor, "--force"});
-        const Child c = spawn(args, spool ? "/dev/null" : soubor.c_str());
-        if (c.status != 0) {
-          std::fprintf(stderr, "kexgen failed: %d\n", c.status);
-          return 1;
+        if (spool) args.insert(args.end(), {"-o", soubor});
+        std::vector<double> engine, program, pomery;
+        for (int kolo = 0; kolo < Rounds; ++kolo) {
+          std::filesystem::remove(soubor);
+          engine.push_back(engineSeconds(pocet, uroven));
+          const Child c = spawn(args, spool ? "/dev/null" : soubor.c_str());
+          if (c.status != 0) {
+            std::fprintf(stderr, "kexgen failed: %d\n", c.status);
+            return 1;
+          }
+          program.push_back(c.seconds / static_cast<double>(pocet));
+          pomery.push_back(program.back() / engine.back());
         }
-        const double naZnak = c.seconds / static_cast<double>(pocet);
-        std::printf("level %-2d %-6s %-15s %12.0f %10.0f %12.0f %8.2f\n", uroven, format, spool ? "-o FILE" : "> FILE",
-                    1 / naZnak, naZnak * 1e9, engine * 1e9, naZnak / engine);
+        const double naZnak = *std::min_element(program.begin(), program.end());
+        const double motor = *std::min_element(engine.begin(), engine.end());
+        std::printf("level %-2d %-6s %-15s %12.0f %10.0f %12.0f %8.2f %14.2f\n", uroven, format,
+                    spool ? "-o FILE" : "> FILE", 1 / naZnak, naZnak * 1e9, motor * 1e9, naZnak / motor,
+                    median(pomery));
       }
     }
   }
