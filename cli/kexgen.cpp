@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/batch_random.h"
 #include "cli/format_module.h"
 #include "cli/formats.h"
 #include "cli/names.h"
+#include "cli/output_thread.h"
 #include "cli/progress.h"
 #include "cli/spool.h"
 #include "cli/system.h"
@@ -39,7 +41,7 @@ constexpr int ExitIoError = 1;
 constexpr int ExitUsage = 2;
 
 // Output is handed to the system in pieces of about this size.
-constexpr std::size_t PieceSize = 1U << 18U;
+constexpr std::size_t PieceSize = 1U << 20U;
 
 // A usage error: the argument, what is wrong with it, and where help is.
 int usageError(const std::string& zprava, const std::string& prikaz) {
@@ -154,7 +156,8 @@ class Emitter {
     if (slozka_) return toFolder(source, progress);
     const auto writer = factory_();
     // The batch, piece by piece, to `write`; its first error ends it.
-    const auto batch = [&](const auto& write) -> IoKod {
+    const auto batch = [&](OutputThread::Sink write) -> IoKod {
+      OutputThread vystup(std::move(write));
       std::string kus;
       kus.reserve(PieceSize + PieceSize / 4);
       writer->begin(kus);
@@ -163,12 +166,12 @@ class Emitter {
         writer->character(kus, item->postava);
         progress.tick(++hotovo);
         if (kus.size() >= PieceSize) {
-          if (const IoKod kod = write(kus)) return kod;
-          kus.clear();
+          if (const IoKod kod = vystup.write(kus)) return kod;
+          kus.reserve(PieceSize + PieceSize / 4);
         }
       }
       writer->end(kus);
-      return write(kus);
+      return vystup.finish(kus);
     };
     if (options_.output.empty()) {
       const IoKod kod = batch([](std::string_view kus) { return writeToStandardOutput(kus); });

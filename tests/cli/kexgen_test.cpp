@@ -263,6 +263,21 @@ TEST_F(Kexgen, TheSameSeedGivesTheSameBytesAndABatchNeverRepeatsItsDraws) {
   EXPECT_NE(run({"new", "-r", "elf", "-c", "3", "-n", "20", "-f", "csv"}).out, volna.out);
 }
 
+// A batch longer than the pieces it is handed to the system in, whichever way it goes out.
+TEST_F(Kexgen, ALongBatchArrivesWholeAndInOrder) {
+  const Args tisic = {"new", "-r", "elf", "-c", "kouzelnik", "-f", "jsonl", "--seed", "7", "-n"};
+  const auto dlouha = run(with(tisic, {"3000"}));
+  ASSERT_EQ(dlouha.status, 0) << dlouha.err;
+  const auto radky = lines(dlouha.out);
+  ASSERT_EQ(radky.size(), 3000U);
+  for (const auto& radek : radky) ASSERT_TRUE(nlohmann::json::accept(radek)) << radek;
+  // The same seed draws the same characters first, so a shorter batch is its beginning.
+  EXPECT_EQ(dlouha.out.substr(0, run(with(tisic, {"100"})).out.size()), run(with(tisic, {"100"})).out);
+  const fs::path cil = slozka / "band.jsonl";
+  ASSERT_EQ(run(with(tisic, {"3000", "-o", cil.string()})).status, 0);
+  EXPECT_EQ(readBytes(cil), dlouha.out);
+}
+
 // Best of K at level 1 draws as K characters in a row do, so it must be the first of them with
 // the highest VX.
 TEST_F(Kexgen, BestOfKeepsTheFirstRollWithTheHighestVx) {

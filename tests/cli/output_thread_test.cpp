@@ -1,0 +1,80 @@
+#include "cli/output_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kex::cli {
+namespace {
+
+// What a sink received, and the piece at which it fails (none when negative).
+struct Received {
+  std::vector<std::string> pieces;
+  int failAt = -1;
+  std::thread::id lastThread;
+
+  OutputThread::Sink sink() {
+    return [this](std::string_view piece) {
+      // A slow system: the caller fills the next piece meanwhile, and must wait for this one.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      lastThread = std::this_thread::get_id();
+      if (static_cast<int>(pieces.size()) == failAt) return ioDiskFull;
+      pieces.emplace_back(piece);
+      return ioOk;
+    };
+  }
+};
+
+std::vector<std::string> pieces(int n) {
+  std::vector<std::string> v;
+  v.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) v.emplace_back(1000 + i, static_cast<char>('a' + i));
+  return v;
+}
+
+TEST(OutputThread, WritesEveryPieceWholeAndInOrder) {
+  Received r;
+  OutputThread vystup(r.sink());
+  const auto vse = pieces(6);
+  for (std::size_t i = 0; i + 1 < vse.size(); ++i) {
+    std::string kus = vse[i];
+    ASSERT_EQ(vystup.write(kus), ioOk);
+    EXPECT_TRUE(kus.empty());  // handed back to be filled again
+  }
+  ASSERT_EQ(vystup.finish(vse.back()), ioOk);
+  EXPECT_EQ(r.pieces, vse);
+}
+
+TEST(OutputThread, TheFirstErrorEndsTheBatch) {
+  // Failing at the first, a middle and the last piece (which the caller writes on its own).
+  for (const int failAt : {0, 2, 4}) {
+    Received r;
+    r.failAt = failAt;
+    IoKod kod = ioOk;
+    {
+      OutputThread vystup(r.sink());
+      const auto vse = pieces(5);
+      for (std::size_t i = 0; i + 1 < vse.size() && !kod; ++i) {
+        std::string kus = vse[i];
+        kod = vystup.write(kus);
+      }
+      if (!kod) kod = vystup.finish(vse.back());
+    }
+    EXPECT_EQ(kod, ioDiskFull) << failAt;
+    EXPECT_EQ(r.pieces.size(), static_cast<std::size_t>(failAt)) << "nothing is written after the error";
+  }
+}
+
+TEST(OutputThread, ABatchOfOnePieceIsWrittenByTheCaller) {
+  Received r;
+  OutputThread vystup(r.sink());
+  ASSERT_EQ(vystup.finish("all of it"), ioOk);
+  EXPECT_EQ(r.pieces, std::vector<std::string>{"all of it"});
+  EXPECT_EQ(r.lastThread, std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace kex::cli
