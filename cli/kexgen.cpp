@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -444,6 +446,18 @@ int runProbe(const ProbeOptions& o) {
   return ExitOk;
 }
 
+// A count or seed: decimal digits only, at least `od`, and within 64 bits.
+CLI::Validator wholeNumber(std::uint64_t od) {
+  return {[od](const std::string& s) {
+            std::uint64_t n = 0;
+            const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), n);
+            if (!s.empty() && chyba == std::errc() && konec == s.data() + s.size() && n >= od) return std::string();
+            return "Value " + s + " is not a whole number from " + std::to_string(od) + " to " +
+                   std::to_string(std::numeric_limits<std::uint64_t>::max());
+          },
+          od == 0 ? "UINT64" : "POSITIVE"};
+}
+
 // The name of the command whose arguments failed, for the pointer to its help.
 std::string failedCommand(const CLI::App& app) {
   for (const CLI::App* s : app.get_subcommands()) return s->get_name();
@@ -470,7 +484,7 @@ int run(int argc, char** argv) {
       ->check(CLI::Range(1, static_cast<int>(NejvyssiUroven)))
       ->capture_default_str();
   nw->add_option("--count,-n", novy.pocet, "how many characters, each rolled on its own")
-      ->check(CLI::PositiveNumber)
+      ->check(wholeNumber(1))
       ->capture_default_str();
   nw->add_option("--specialisation", novy.specializace, "1, 2 or random: taken on the step into level 6")
       ->check(CLI::IsMember({"1", "2", "random"}))
@@ -479,19 +493,12 @@ int run(int argc, char** argv) {
       ->check(CLI::IsMember({"roll", "max", "min"}))
       ->capture_default_str();
   nw->add_option("--best-of", novy.bestOf, "roll each K times and keep the roll with the highest VX")
-      ->check(CLI::PositiveNumber);
+      ->check(wholeNumber(1));
   nw->add_option("--name", novy.jmeno,
                  "the name, at most 40 characters of Windows-1250; {n} is the character's number in the batch");
   nw->add_option("--sex", novy.pohlavi, "m or f (default: Mužské, as a new character in the window)")
       ->check(CLI::IsMember({"m", "f"}));
-  nw->add_option("--seed", novy.seed, "the same seed and arguments give the same characters")
-      ->check(CLI::Validator(
-          [](const std::string& s) {
-            return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos
-                       ? std::string()
-                       : "Value " + s + " is not a whole number from 0 to 18446744073709551615";
-          },
-          "UINT64"));
+  nw->add_option("--seed", novy.seed, "the same seed and arguments give the same characters")->check(wholeNumber(0));
   addOutputOptions(*nw, vystupNovy);
 
   std::vector<std::string> soubory;
