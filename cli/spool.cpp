@@ -61,7 +61,17 @@ IoKod Spool::createIn(const std::filesystem::path& slozka) {
   return ioOk;
 }
 
-IoKod Spool::write(std::string_view piece) { return writeAll(fd_, piece); }
+IoKod Spool::write(std::string_view piece) {
+  const IoKod kod = writeAll(fd_, piece);
+#ifdef SYNC_FILE_RANGE_WRITE
+  // The disk starts on each piece now, so that the replace's flush at the end waits only for
+  // the last ones rather than for the whole batch.
+  if (!kod)
+    ::sync_file_range(fd_, static_cast<off_t>(zapsano_), static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+#endif
+  zapsano_ += piece.size();
+  return kod;
+}
 
 std::uint64_t Spool::size() const {
   struct stat st {};

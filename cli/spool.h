@@ -37,6 +37,7 @@ class Spool final : public ContentSource {
   [[nodiscard]] IoKod createIn(const std::filesystem::path& slozka);
   int fd_ = -1;
   bool unnamed_ = false;
+  std::uint64_t zapsano_ = 0;
 };
 
 }  // namespace kex::cli
