@@ -1,5 +1,6 @@
 #include "cli/output_thread.h"
 
+#include <system_error>
 #include <utility>
 
 namespace kex::cli {
@@ -21,7 +22,18 @@ void OutputThread::waitIdle(std::unique_lock<std::mutex>& zamek) {
 }
 
 IoKod OutputThread::write(std::string& piece) {
-  if (!vlakno_.joinable()) vlakno_ = std::thread(&OutputThread::run, this);
+  if (!vlakno_.joinable() && !sam_) {
+    try {
+      vlakno_ = std::thread(&OutputThread::run, this);
+    } catch (const std::system_error&) {
+      sam_ = true;  // a system out of threads: the caller writes every piece itself
+    }
+  }
+  if (sam_) {
+    const IoKod kod = sink_(piece);
+    piece.clear();
+    return kod;
+  }
   {
     std::unique_lock zamek(mutex_);
     waitIdle(zamek);

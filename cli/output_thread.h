@@ -43,6 +43,7 @@ class OutputThread final {
   bool konec_ = false;
   IoKod chyba_ = ioOk;
   std::thread vlakno_;  // started by the first piece that is not the last
+  bool sam_ = false;    // no thread could be started
 };
 
 }  // namespace kex::cli

@@ -1,11 +1,15 @@
 #include "cli/output_thread.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "tests/files/unprivileged.h"
 
 namespace kex::cli {
 namespace {
@@ -74,6 +78,31 @@ TEST(OutputThread, ABatchOfOnePieceIsWrittenByTheCaller) {
   ASSERT_EQ(vystup.finish("all of it"), ioOk);
   EXPECT_EQ(r.pieces, std::vector<std::string>{"all of it"});
   EXPECT_EQ(r.lastThread, std::this_thread::get_id());
+}
+
+// A user at the limit of their processes can start no thread: the caller then writes every piece
+// itself, and the batch is still whole.
+TEST(OutputThread, WithoutAThreadTheCallerWritesEveryPiece) {
+  constexpr IoKod NoLimit = 1, NotWhole = 2;
+  const auto kod = testing::runAsNobody([] {
+    const rlimit jeden{1, 1};
+    if (::setrlimit(RLIMIT_NPROC, &jeden) != 0) return NoLimit;
+    Received r;
+    try {
+      OutputThread vystup(r.sink());
+      const auto vse = pieces(3);
+      for (std::size_t i = 0; i + 1 < vse.size(); ++i) {
+        std::string kus = vse[i];
+        if (vystup.write(kus)) return NotWhole;
+      }
+      if (vystup.finish(vse.back()) || r.pieces != vse) return NotWhole;
+    } catch (const std::system_error&) {
+      return NotWhole;
+    }
+    return r.lastThread == std::this_thread::get_id() ? ioOk : NoLimit;
+  });
+  if (!kod || *kod == NoLimit) GTEST_SKIP() << "no user whose process limit binds";
+  EXPECT_EQ(*kod, ioOk);
 }
 
 }  // namespace
