@@ -46,10 +46,11 @@ void encodeBase64(char* o, const unsigned char* b, std::size_t n) {
   }
 }
 
+constexpr std::size_t MaxDigits = 20;  // the digits and sign of any 64-bit number
+
 void appendNumber(std::string& out, std::int64_t n) {
-  constexpr std::size_t Nejvic = 20;  // the digits and sign of any 64-bit number
   const std::size_t start = out.size();
-  out.resize(start + Nejvic);
+  out.resize(start + MaxDigits);
   const auto r = std::to_chars(out.data() + start, out.data() + out.size(), n);
   out.resize(static_cast<std::size_t>(r.ptr - out.data()));
 }
@@ -250,7 +251,6 @@ struct Cursor {
     else
       put("null"sv);
   }
-  static constexpr std::size_t MaxDigits = 20;  // the digits and sign of any 64-bit number
 };
 
 // The record in base64. The characters of a batch share many of their bytes (the ten traits

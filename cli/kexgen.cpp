@@ -55,6 +55,12 @@ void ioError(const fs::path& cesta, IoKod kod, const std::string& dodatek = "") 
   std::cerr << "kexgen: " << utf8Text(cesta) << ": " << ZpravaChyby(kod) << "." << dodatek << "\n";
 }
 
+// Whether anything is at the path, a dangling link included: what --force must allow to replace.
+bool isTaken(const fs::path& cesta) {
+  std::error_code chyba;
+  return fs::symlink_status(cesta, chyba).type() != fs::file_type::not_found;
+}
+
 struct OutputOptions {
   std::string format = "txt";
   std::string output;
@@ -182,7 +188,7 @@ class Emitter {
       return kod ? ExitIoError : ExitOk;
     }
     const fs::path cil = utf8Path(options_.output);
-    if (!options_.force && exists(cil)) {
+    if (!options_.force && isTaken(cil)) {
       std::cerr << "kexgen: " << options_.output << ": the file exists; --force replaces it\n";
       return ExitIoError;
     }
@@ -196,11 +202,6 @@ class Emitter {
   }
 
  private:
-  static bool exists(const fs::path& cesta) {
-    std::error_code chyba;
-    return fs::symlink_status(cesta, chyba).type() != fs::file_type::not_found;
-  }
-
   int toFolder(const Source& source, Progress& progress) {
     const fs::path slozka = utf8Path(options_.output);
     std::error_code chyba;
@@ -220,7 +221,7 @@ class Emitter {
       writer->character(obsah, item->postava);
       writer->end(obsah);
       const fs::path cesta = slozka / utf8Path(fileStem(*item) + std::string(writer->extension()));
-      if (!options_.force && exists(cesta)) {
+      if (!options_.force && isTaken(cesta)) {
         progress.finish();
         std::cerr << "kexgen: " << utf8Text(cesta) << ": the file exists; --force replaces it." << kolik() << "\n";
         return ExitIoError;
@@ -381,7 +382,7 @@ std::string probeText(const std::vector<ProbeRow>& radky, const std::string& for
   if (format == "json") out += "[";
   for (std::size_t i = 0; i < radky.size(); ++i) {
     const ProbeRow& r = radky[i];
-    const std::string popisek = "VX: " + std::to_string(r.meze.min) + " - " + std::to_string(r.meze.max);
+    const std::string popisek = TextRozmeziVX(r.meze);
     if (format == "txt" && radky.size() == 1) {
       out += popisek + "\n";
     } else if (format == "txt") {
@@ -434,8 +435,7 @@ int runProbe(const ProbeOptions& o) {
     }
     return ExitOk;
   }
-  std::error_code chyba;
-  if (!o.force && fs::symlink_status(utf8Path(o.output), chyba).type() != fs::file_type::not_found) {
+  if (!o.force && isTaken(utf8Path(o.output))) {
     std::cerr << "kexgen: " << o.output << ": the file exists; --force replaces it\n";
     return ExitIoError;
   }

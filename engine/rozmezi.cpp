@@ -26,7 +26,11 @@ std::optional<MezeVX> ZmerRozmeziVX(TPostava& postava, RandomSource& nahoda, con
 std::optional<std::string> ZjistiRozmeziVX(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny) {
   const auto meze = ZmerRozmeziVX(postava, nahoda, hodiny);
   if (!meze) return std::nullopt;
-  return "VX: " + std::to_string(meze->min) + " - " + std::to_string(meze->max);
+  return TextRozmeziVX(*meze);
+}
+
+std::string TextRozmeziVX(const MezeVX& meze) {
+  return "VX: " + std::to_string(meze.min) + " - " + std::to_string(meze.max);
 }
 
 }  // namespace kex

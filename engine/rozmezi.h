@@ -23,5 +23,7 @@ std::optional<MezeVX> ZmerRozmeziVX(TPostava& postava, RandomSource& nahoda, con
 // "Zjisti rozmezí VX": the caption "VX: min - max". The record keeps the character of the
 // minimum pass. A record the tables do not cover stays as it is, and there is no caption.
 std::optional<std::string> ZjistiRozmeziVX(TPostava& postava, RandomSource& nahoda, const DayClock& hodiny);
+// The probe's caption of a range.
+std::string TextRozmeziVX(const MezeVX& meze);
 
 }  // namespace kex

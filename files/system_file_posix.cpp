@@ -284,6 +284,9 @@ class HoldSignals {
   sigset_t puvodni_{};
 };
 
+// An unnamed file gets its name through /proc, or with a privilege that only root has.
+bool canNameUnnamedFiles() { return ::geteuid() == 0 || ::access("/proc/self/fd", X_OK) == 0; }
+
 // A file in the folder that only the process can see: unnamed where the file system offers it,
 // else with a temporary name, which it removes again unless the file has taken its final name.
 class TemporaryFile {
@@ -296,8 +299,7 @@ class TemporaryFile {
   int create(mode_t prava) {
     int chyba = injectedError(WriteStep::CreateUnnamed);
 #ifdef O_TMPFILE
-    // An unnamed file gets its name through /proc (or with a privilege that only root has).
-    if (!chyba && ::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0) chyba = EOPNOTSUPP;
+    if (!chyba && !canNameUnnamedFiles()) chyba = EOPNOTSUPP;
     if (!chyba) chyba = openAt(slozka_, ".", O_TMPFILE | O_WRONLY, prava, fd_);
 #else
     if (!chyba) chyba = EOPNOTSUPP;
@@ -321,7 +323,7 @@ class TemporaryFile {
   bool adopt(int fd) {
     struct stat soubor {};
     struct stat slozka {};
-    if (fd < 0 || (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0)) return false;
+    if (fd < 0 || !canNameUnnamedFiles()) return false;
     if (::fstat(fd, &soubor) != 0 || ::fstat(slozka_, &slozka) != 0) return false;
     if (!S_ISREG(soubor.st_mode) || soubor.st_nlink != 0 || soubor.st_dev != slozka.st_dev) return false;
     prevzaty_ = fd;

@@ -9,11 +9,12 @@
 #include "engine/uroven.h"
 #include "model/konst.h"
 #include "model/typy.h"
+#include "tests/support/bytes.h"
 
 namespace kex::fuzz {
 namespace {
 
-std::string bytesOf(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
+using testing::bytesOf;
 
 std::string number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 

@@ -78,6 +78,9 @@ static_assert(offsetof(TPostava, vlastnosti) + 4 * sizeof(TVlastnost) + 4 == 92)
 static_assert(offsetof(TPostava, rysy) == 96);
 static_assert(offsetof(TPostava, rysy) + 9 * sizeof(ShortString<40>) == 465);
 static_assert(offsetof(TPostava, presvedceni) == 506);
+
+// Two records alike in every byte, as their files would be; the record has no padding of its own.
+inline bool StejnaPostava(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 static_assert(std::is_trivial_v<TPostava>);  // a plain value: copied and stored as bytes
 
 // Codes of the record. The fields keep their byte types; these name the values they hold.

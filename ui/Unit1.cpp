@@ -14,7 +14,6 @@
 #include <QUndoStack>
 #include <QUndoView>
 #include <QVBoxLayout>
-#include <cstring>
 
 #include "engine/generovani.h"
 #include "engine/list_postavy.h"
@@ -60,8 +59,6 @@ QAction* hiddenMenuItem(QMenu* menu, const char* name, const QString& text) {
   return a;
 }
 
-bool stejne(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // One change of the character: the record before and after it, whole.
 class Step : public QUndoCommand {
  public:
@@ -81,7 +78,7 @@ class Step : public QUndoCommand {
     const auto* s = static_cast<const Step*>(next);
     if (s->typingRun_ != typingRun_) return false;
     after_ = s->after_;
-    setObsolete(stejne(before_, after_));  // typed back to what it was
+    setObsolete(StejnaPostava(before_, after_));  // typed back to what it was
     return true;
   }
 
@@ -289,9 +286,7 @@ void TForm1::vytvorDialogy() {
 }
 
 void TForm1::FormCreate() {
-  QString slozkaProgramu = QCoreApplication::applicationFilePath();
-  slozkaProgramu.truncate(slozkaProgramu.lastIndexOf(QLatin1Char('/')) + 1);
-  for (FileChoice* d : {&LDiag, &SDiag, &ExportD}) d->setDirectory(slozkaProgramu);
+  for (FileChoice* d : {&LDiag, &SDiag, &ExportD}) d->setDirectory(QCoreApplication::applicationDirPath());
 
   for (QLabel* l : {show_rasa, show_povo, show_urov, show_zkus, show_sil, show_obr, show_odl, show_int, show_chr,
                     show_hp, show_mg, show_total, show_totrel})
@@ -358,7 +353,7 @@ void TForm1::zaznamenej(const QString& nazev, const std::function<void()>& prika
   vPrikazu_ = true;
   prikaz();
   vPrikazu_ = false;
-  if (!mel || stejne(pred, postava_)) return;
+  if (!mel || StejnaPostava(pred, postava_)) return;
   kroky_->push(new Step(nazev, pred, postava_, psani ? behPsani_ : -1, [this](const TPostava& p) { vratKrok(p); }));
 }
 

@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 using testing::Area;
+using testing::with;
 
 constexpr Area Ctvrtiny[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
 
@@ -55,11 +56,6 @@ class KexgenPdf : public testing::FolderTest {
 // Five Hraničář characters raised to level 7, with Czech names.
 const Args Druzina = {"new",     "--race", "Trpaslík", "--class", "Hraničář", "--count",    "5",
                       "--level", "7",      "--seed",   "77",      "--name",   "Řeřicha {n}"};
-
-Args with(Args a, const Args& more) {
-  a.insert(a.end(), more.begin(), more.end());
-  return a;
-}
 
 TEST_F(KexgenPdf, ABatchBecomesOneDocumentOfCardsWithEveryShownValue) {
   const auto json = nlohmann::json::parse(run(with(Druzina, {"-f", "json"})).out);

@@ -14,14 +14,17 @@
 #include "model/konst.h"
 #include "run_kexgen.h"
 #include "tests/files/unprivileged.h"
+#include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::bytesOf;
 using testing::listFolder;
 using testing::readBytes;
+using testing::with;
 using testing::writeBytes;
 using Args = std::vector<std::string>;
 
@@ -30,11 +33,6 @@ const fs::path Golden = fs::path(KEX_CLI_TEST_DATA) / "golden";
 // Three Kudůk wizards raised to level 8: the specialisation step and rolled hit points included.
 const Args Batch = {"new",     "--race", "Kudůk",  "--class", "kouzelnik", "--count",    "3",
                     "--level", "8",      "--seed", "42",      "--name",    "Strážný {n}"};
-
-Args with(Args a, const Args& more) {
-  a.insert(a.end(), more.begin(), more.end());
-  return a;
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
@@ -47,8 +45,6 @@ std::string withoutCr(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
   return s;
 }
-
-std::string recordBytes(const TPostava& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
 
 class Kexgen : public testing::FolderTest {
  protected:
@@ -171,7 +167,7 @@ TEST_F(Kexgen, JsonCarriesEveryShownValueAndTheRecord) {
     TPostava p{};
     ASSERT_EQ(NactiPostavu(p, slozka / "kex" / ("Strážný " + std::to_string(i + 1) + ".kex")), ioOk);
     std::string base64;
-    cli::appendBase64(base64, recordBytes(p));
+    cli::appendBase64(base64, bytesOf(p));
     EXPECT_EQ(o["record"], base64);
     EXPECT_EQ(o["name"], "Strážný " + std::to_string(i + 1));
     EXPECT_EQ(o["race"], (nlohmann::json{{"code", 1}, {"name", "Kudůk"}}));
@@ -221,7 +217,7 @@ TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
     p.jmeno.assign(pripady[i].bajty);
     p.povolani = 5;  // no class: every row ends in ",?,?"
     const fs::path cesta = slozka / (std::to_string(i) + ".kex");
-    writeBytes(cesta, recordBytes(p));
+    writeBytes(cesta, bytesOf(p));
     soubory.push_back(cesta.string());
   }
   const auto csv = run(soubory);
@@ -273,7 +269,8 @@ TEST_F(Kexgen, ALongBatchArrivesWholeAndInOrder) {
   ASSERT_EQ(radky.size(), 3000U);
   for (const auto& radek : radky) ASSERT_TRUE(nlohmann::json::accept(radek)) << radek;
   // The same seed draws the same characters first, so a shorter batch is its beginning.
-  EXPECT_EQ(dlouha.out.substr(0, run(with(tisic, {"100"})).out.size()), run(with(tisic, {"100"})).out);
+  const std::string sto = run(with(tisic, {"100"})).out;
+  EXPECT_EQ(dlouha.out.substr(0, sto.size()), sto);
   const fs::path cil = slozka / "band.jsonl";
   ASSERT_EQ(run(with(tisic, {"3000", "-o", cil.string()})).status, 0);
   EXPECT_EQ(readBytes(cil), dlouha.out);
@@ -332,7 +329,7 @@ TEST_F(Kexgen, ShowReadsAnyRecordAndReportsTheFilesItCannot) {
   cizi.presvedceni = 0;
   cizi.pohlavi = 2;
   cizi.uroven = 40;
-  writeBytes(slozka / "cizi.kex", recordBytes(cizi));
+  writeBytes(slozka / "cizi.kex", bytesOf(cizi));
   writeBytes(slozka / "kratky.kex", std::string(507, 'x'));
   ASSERT_EQ(
       run({"new", "-r", "0", "-c", "0", "--seed", "3", "-f", "kex", "-o", (slozka / "dobry.kex").string()}).status, 0);
@@ -347,7 +344,7 @@ TEST_F(Kexgen, ShowReadsAnyRecordAndReportsTheFilesItCannot) {
                        "kexgen: " + (slozka / "kratky.kex").string() + ": Read beyond end of file.\n");
   const auto csv = lines(run({"show", "-f", "csv", (slozka / "cizi.kex").string()}).out);
   EXPECT_EQ(csv[1], "Cizinec,?,?,40,0,0,nemá,0,0,0,0,0,0,0,0,0,0,?,?,?,?\r");
-  EXPECT_EQ(run({"show", (slozka / "dobry.kex").string(), "-f", "kex"}).out, recordBytes(dobry));
+  EXPECT_EQ(run({"show", (slozka / "dobry.kex").string(), "-f", "kex"}).out, bytesOf(dobry));
 }
 
 // Any 508 bytes are a character: show never crashes on them and exits 0 (or 1 for a short file).

@@ -13,6 +13,12 @@ struct Run {
   std::string err;
 };
 
+// The arguments with more after them.
+inline std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& more) {
+  a.insert(a.end(), more.begin(), more.end());
+  return a;
+}
+
 // Standard input is empty, standard output and error are files (not a terminal).
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch);
 // The same with a copy of the program somewhere else.

@@ -18,14 +18,12 @@ class Pieces final : public ContentSource {
   explicit Pieces(bool selze) : selze_(selze) {}
   std::uint64_t size() const override { return 15; }
   int writeTo(const std::function<int(std::string_view)>& write) const override {
-    ++volani;
     for (const char* kus : {"one,", "two,", "three\r\n"}) {
       if (const int chyba = write(kus)) return chyba;
       if (selze_) return EACCES;  // an error the replace would otherwise meet by rewriting in place
     }
     return 0;
   }
-  mutable int volani = 0;
 
  private:
   bool selze_;

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUndoView>
-#include <cstring>
 #include <functional>
 
 #include "engine/generovani.h"
@@ -18,9 +17,6 @@
 namespace kex::testing {
 namespace {
 
-constexpr int Clovek = 4, Elf = 3;
-constexpr int Valecnik = 0, Kouzelnik = 3;
-
 // Draws that differ from one roll to the next, so that every re-roll changes the record.
 class CountingDice final : public RandomSource {
  public:
@@ -30,8 +26,6 @@ class CountingDice final : public RandomSource {
  private:
   int k_ = 0;
 };
-
-bool stejne(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class Historie : public Okno {
  protected:
@@ -92,22 +86,22 @@ TEST_P(KazdaZmena, IsUndoneAndRedoneByteForByte) {
   GetParam().proved(*this);
   const TPostava po = okno->postava();
   const QStringList ukazanoPo = list();
-  ASSERT_FALSE(stejne(pred, po)) << "the command changes the character";
+  ASSERT_FALSE(StejnaPostava(pred, po)) << "the command changes the character";
   const QString krok = QString::fromUtf8(GetParam().nazev);
   EXPECT_EQ(zpet(), QStringLiteral("Zpět: ") + krok);
 
   klavesa(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(stejne(okno->postava(), pred));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), pred));
   EXPECT_EQ(list(), ukazanoPred);
   EXPECT_FALSE(akce("Zpet1")->isEnabled());
   EXPECT_EQ(znovu(), QStringLiteral("Znovu: ") + krok);
 
   klavesa(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_TRUE(stejne(okno->postava(), po));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), po));
   EXPECT_EQ(list(), ukazanoPo);
   klavesa(Qt::Key_Z, Qt::ControlModifier);
   klavesa(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(stejne(okno->postava(), po));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), po));
   EXPECT_FALSE(akce("Znovu1")->isEnabled());
 }
 
@@ -198,7 +192,7 @@ TEST_F(Historie, ClickingAStepInTheHistoryWindowReturnsToIt) {
   EXPECT_EQ(seznam->model()->index(2, 0).data().toString(), QStringLiteral("Opakuj hod"));
 
   QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(seznam->model()->index(1, 0)).center());
-  EXPECT_TRUE(stejne(okno->postava(), poPrvnim));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), poPrvnim));
   EXPECT_EQ(text("show_urov"), QStringLiteral("2"));
   EXPECT_EQ(zpet(), QStringLiteral("Zpět: Zvyš úroveň"));
   EXPECT_EQ(znovu(), QStringLiteral("Znovu: Opakuj hod"));

@@ -11,9 +11,6 @@
 namespace kex::testing {
 namespace {
 
-constexpr int Kroll = 6;
-constexpr int Valecnik = 0;
-
 class Klavesy : public Okno {
  protected:
   void SetUp() override {

@@ -24,8 +24,6 @@
 namespace kex::testing {
 namespace {
 
-bool stejne(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 QByteArray obsah(const QString& soubor) {
   QFile f(soubor);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -58,9 +56,9 @@ TEST_F(Soubory, SavesLoadsAndExportsTheCharacter) {
   EXPECT_EQ(std::memcmp(bajty.constData(), &ulozena, 508), 0);
 
   prvek<QLineEdit>("Edit1")->setText(QStringLiteral("Jiný"));
-  ASSERT_FALSE(stejne(okno->postava(), ulozena));
+  ASSERT_FALSE(StejnaPostava(okno->postava(), ulozena));
   prikaz(Qt::Key_F3, soubor("elf.kex"));
-  EXPECT_TRUE(stejne(okno->postava(), ulozena));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), ulozena));
   EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
 
   prikaz(Qt::Key_F4, soubor("elf.txt"));
@@ -80,7 +78,7 @@ TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("elf.kex"));
-  EXPECT_TRUE(stejne(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
     EXPECT_TRUE(prvek(w)->isEnabled()) << w;
@@ -100,7 +98,7 @@ TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
     EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
     EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QStringLiteral("?")) << w;
   }
-  EXPECT_TRUE(stejne(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
 }
 
 struct Selhani {
@@ -131,7 +129,7 @@ TEST_P(SelhanySoubor, ShowsTheErrorBoxAndChangesNothing) {
   EXPECT_EQ(chyby[0].text, QString::fromLatin1(GetParam().zprava));
   EXPECT_EQ(chyby[0].ikona, QMessageBox::Critical);
   EXPECT_EQ(chyby[0].tlacitka, QMessageBox::StandardButtons(QMessageBox::Ok));
-  EXPECT_TRUE(stejne(okno->postava(), pred));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), pred));
   EXPECT_EQ(text("show_rasa"), rasa);
   EXPECT_EQ(prvek("BitBtn1")->isEnabled(), GetParam().sPostavou);
   EXPECT_EQ(akce("SaveChar1")->isEnabled(), GetParam().sPostavou);
@@ -160,7 +158,7 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   auto* edit = prvek<QLineEdit>("Edit1");
   EXPECT_EQ(edit->text(), dlouhe);
   EXPECT_EQ(edit->width(), 121);
-  EXPECT_TRUE(stejne(okno->postava(), p)) << "showing the name changes no byte of the record";
+  EXPECT_TRUE(StejnaPostava(okno->postava(), p)) << "showing the name changes no byte of the record";
 
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_End);
@@ -195,7 +193,7 @@ TEST_F(SouborZPrikazoveRadky, IsLoadedAfterTheFirstPaintAndOfferedAgainByLoad) {
   EXPECT_FALSE(akce("SaveChar1")->isEnabled()) << "nothing is loaded before the window has painted";
 
   vykresli();
-  EXPECT_TRUE(stejne(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
   EXPECT_TRUE(chyby.empty());
@@ -356,7 +354,7 @@ TEST_F(Upusteni, LoadsTheFileAndOffersItInTheLoadDialog) {
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.KEX"))), ioOk);
 
   ASSERT_TRUE(upust(soubor("elf.KEX")));
-  EXPECT_TRUE(stejne(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   EXPECT_TRUE(prvek("BitBtn1")->isEnabled());
 
@@ -365,7 +363,7 @@ TEST_F(Upusteni, LoadsTheFileAndOffersItInTheLoadDialog) {
   jina.uroven = 7;
   okno->nastavPostavu(jina);
   klavesa(Qt::Key_F3);
-  EXPECT_TRUE(stejne(okno->postava(), p)) << "LDiag offers the dropped file";
+  EXPECT_TRUE(StejnaPostava(okno->postava(), p)) << "LDiag offers the dropped file";
 }
 
 TEST_F(Upusteni, ShowsTheErrorBoxOfALoadAndRefusesOtherFiles) {
