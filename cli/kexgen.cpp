@@ -21,7 +21,6 @@
 #include "cli/names.h"
 #include "cli/output_thread.h"
 #include "cli/progress.h"
-#include "cli/spool.h"
 #include "cli/system.h"
 #include "engine/generovani.h"
 #include "engine/list_postavy.h"
@@ -53,6 +52,21 @@ int usageError(const std::string& zprava, const std::string& prikaz) {
 
 void ioError(const fs::path& cesta, IoKod kod, const std::string& dodatek = "") {
   std::cerr << "kexgen: " << utf8Text(cesta) << ": " << ZpravaChyby(kod) << "." << dodatek << "\n";
+}
+
+// The old contents that interrupted saves left aside, until the user has dealt with them.
+void tellRecoveryCopies() {
+  for (const RecoveryCopy& k : leftRecoveryCopies())
+    std::cerr << "kexgen: a save of " << utf8Text(k.cil) << " was interrupted; its old content is in "
+              << utf8Text(k.kopie) << "\n";
+}
+
+// What a failed save left, after its message.
+std::string whatWasWritten(const OutputFile& soubor) {
+  if (!soubor.targetTouched()) return " Nothing was written.";
+  const fs::path kopie = soubor.recoveryCopy();
+  if (kopie.empty()) return " The output is incomplete.";
+  return " The file could not be restored; its old content is in " + utf8Text(kopie) + ".";
 }
 
 // Whether anything is at the path, a dangling link included: what --force must allow to replace.
@@ -182,9 +196,9 @@ class Emitter {
       return vystup.finish(kus);
     };
     if (options_.output.empty()) {
-      const IoKod kod = batch([](std::string_view kus) { return writeToStandardOutput(kus); });
+      const IoKod kod = batch([](std::string_view kus) { return writeStandardOutput(kus); });
       progress.finish();
-      if (kod) ioError("standard output", kod);
+      if (kod && !readerHasGone(kod)) ioError("standard output", kod);
       return kod ? ExitIoError : ExitOk;
     }
     const fs::path cil = utf8Path(options_.output);
@@ -192,12 +206,12 @@ class Emitter {
       std::cerr << "kexgen: " << options_.output << ": the file exists; --force replaces it\n";
       return ExitIoError;
     }
-    Spool spool;
-    IoKod kod = spool.create(cil);
-    if (!kod) kod = batch([&](std::string_view kus) { return spool.write(kus); });
+    OutputFile soubor;
+    IoKod kod = soubor.open(cil);
+    if (!kod) kod = batch([&](std::string_view kus) { return soubor.write(kus); });
+    if (!kod) kod = soubor.commit();
     progress.finish();
-    if (!kod) kod = replaceFile(cil, spool);
-    if (kod) ioError(cil, kod, " Nothing was written.");
+    if (kod) ioError(cil, kod, whatWasWritten(soubor));
     return kod ? ExitIoError : ExitOk;
   }
 
@@ -226,7 +240,9 @@ class Emitter {
         std::cerr << "kexgen: " << utf8Text(cesta) << ": the file exists; --force replaces it." << kolik() << "\n";
         return ExitIoError;
       }
-      if (const IoKod kod = replaceFile(cesta, obsah)) {
+      // The names are the program's own: a link found at one is replaced, never followed out of
+      // the folder.
+      if (const IoKod kod = replaceFile(cesta, obsah, LastLink::Replace)) {
         progress.finish();
         ioError(cesta, kod, kolik());
         return ExitIoError;
@@ -429,8 +445,8 @@ int runProbe(const ProbeOptions& o) {
   }
   const std::string text = probeText(radky, o.format);
   if (o.output.empty()) {
-    if (const IoKod kod = writeToStandardOutput(text)) {
-      ioError("standard output", kod);
+    if (const IoKod kod = writeStandardOutput(text)) {
+      if (!readerHasGone(kod)) ioError("standard output", kod);
       return ExitIoError;
     }
     return ExitOk;
@@ -547,6 +563,7 @@ int main(int argc, char** argv) {
   // parses, and what is left (memory running out) ends the run with a message.
   try {
     kex::cli::prepareStandardStreams();
+    kex::cli::tellRecoveryCopies();
     std::vector<std::string> argumenty = kex::cli::utf8Arguments(argc, argv);
     std::vector<char*> ukazatele;
     ukazatele.reserve(argumenty.size() + 1);

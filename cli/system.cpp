@@ -8,6 +8,9 @@
 #include <shellapi.h>
 #else
 #include <dlfcn.h>
+
+#include <cerrno>
+#include <csignal>
 #endif
 
 #include <cstdio>
@@ -47,6 +50,8 @@ void prepareStandardStreams() {
   ::SetConsoleOutputCP(CP_UTF8);
 }
 
+bool readerHasGone(IoKod) { return false; }
+
 fs::path programFolder() {
   std::wstring cesta(MAX_PATH, L'\0');
   for (;;) {
@@ -76,7 +81,21 @@ void* moduleFunction(void* modul, const char* funkce) {
 
 std::vector<std::string> utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
-void prepareStandardStreams() {}
+void prepareStandardStreams() {
+  // A write over the file-size limit (ulimit -f) fails with "Disk full" instead of ending the
+  // program; a handler someone installed on purpose is left alone.
+  struct sigaction nyni {};
+  if (::sigaction(SIGXFSZ, nullptr, &nyni) == 0 && (nyni.sa_flags & SA_SIGINFO) == 0 && nyni.sa_handler == SIG_DFL)
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool readerHasGone(IoKod kod) {
+  if (kod != KodChybySystemu(EPIPE, SystemCall::OnOpenFile)) return false;
+  // As the signal would have ended the program, also where the caller had it ignored.
+  std::signal(SIGPIPE, SIG_DFL);
+  ::raise(SIGPIPE);
+  return true;
+}
 
 fs::path programFolder() {
   std::error_code chyba;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/chyby.h"
+
 namespace kex::cli {
 
 // The command line's arguments in UTF-8. Windows hands a program its arguments in the ANSI
@@ -16,8 +18,14 @@ namespace kex::cli {
 std::vector<std::string> utf8Arguments(int argc, char** argv);
 
 // Standard output carries the bytes as they are written (Windows would put a CR before each
-// LF), and a Windows console shows UTF-8 text as such.
+// LF), a Windows console shows UTF-8 text as such, and a write over the file-size limit fails
+// with "Disk full" instead of ending the program.
 void prepareStandardStreams();
+
+// Whether a failed write to standard output found its reader gone (`kexgen ... | head`); the
+// program then ends quietly, by the signal that such a write raises, and this returns only
+// where the system has no such signal.
+bool readerHasGone(IoKod kod);
 
 // A path from UTF-8 text and back. On Windows a std::string would be read in the ANSI code
 // page; on POSIX systems the bytes pass as they are.

@@ -13,7 +13,7 @@ struct Zprava {
   std::string_view text;
 };
 
-constexpr std::array<Zprava, 7> Zpravy = {{
+constexpr std::array<Zprava, 8> Zpravy = {{
     {ioFileNotFound, "File not found"},
     {ioInvalidFilename, "Invalid filename"},
     {ioTooManyOpenFiles, "Too many open files"},
@@ -21,6 +21,7 @@ constexpr std::array<Zprava, 7> Zpravy = {{
     {ioReadBeyondEnd, "Read beyond end of file"},
     {ioDiskFull, "Disk full"},
     {ioInvalidNumericInput, "Invalid numeric input"},
+    {ioTargetMoved, "File was moved or replaced while it was being saved"},
 }};
 
 }  // namespace

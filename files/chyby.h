@@ -23,6 +23,10 @@ inline constexpr IoKod ioInvalidNumericInput = 106;
 // the codes above (EIO is 5, the number of ioAccessDenied).
 inline constexpr IoKod ioOsErrorBase = 1 << 16;
 
+// A save whose target was moved away or replaced by another file while it was being saved;
+// nothing was written into the moved file. Below the base, as no system gives this number.
+inline constexpr IoKod ioTargetMoved = ioOsErrorBase - 1;
+
 // Which kind of call an error came from. The codes of a bad name ("File not found",
 // "Invalid filename") belong to calls given a path; from a call on an open file (a write, a
 // flush to disk) the same error numbers read "I/O error N".

@@ -17,6 +17,17 @@ namespace kex {
 // The error number the test hook makes the step fail with; 0 to run it.
 [[nodiscard]] int injectedError(WriteStep krok);
 
+// Content handed out piece by piece, which a replace may need more than once (a new file
+// first, then a rewrite in place): each call of writeTo gives all of it again from its start.
+class ContentSource {
+ public:
+  virtual ~ContentSource() = default;
+  virtual std::uint64_t size() const = 0;
+  // Hands the content to `write` in pieces; returns the first nonzero result of `write`, or
+  // the system error number of reading the content itself, or 0.
+  virtual int writeTo(const std::function<int(std::string_view piece)>& write) const = 0;
+};
+
 // Bytes in memory as content.
 class BytesSource final : public ContentSource {
  public:

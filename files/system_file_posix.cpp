@@ -1,134 +1,40 @@
 // The file calls on POSIX systems, with Linux's own calls where the kernel offers them.
 //
-// Replacing a file: the new content goes into a temporary file in the target's folder, which
-// is renamed over the target only when it carries everything the target had (owner, group,
-// permissions, extended attributes with the access-control list, file flags) and the target
-// is the folder's only name of its file and no mount point. Otherwise the target is rewritten
-// in place through the descriptor that opened it, which keeps all of that by nature. The
-// temporary file has no name until it is complete, where the file system allows that
-// (O_TMPFILE), so that not even a killed program leaves it behind.
+// A save writes its content into a file of its own in the target's folder, which has no name
+// until it is complete where the file system allows that (O_TMPFILE). A new file then gets its
+// final name directly. An existing file is replaced by a rename over it only when that loses
+// nothing: the new file carries everything the old one had, the old one has no other name, is
+// mounted nowhere, and its folder may be written and keeps no entries. Otherwise the target is
+// rewritten in place through the descriptor that opened it, which keeps all of that by nature,
+// after its old content has been kept aside, so that nothing is lost at any moment.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
+#include "files/hold_signals.h"
+#include "files/identity_posix.h"
+#include "files/posix_io.h"
+#include "files/recovery.h"
 #include "files/system_file.h"
 #include "files/system_file_parts.h"
-
-#ifdef __linux__
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/xattr.h>
-#endif
 
 namespace kex {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using posix::Fd;
+using posix::openAt;
 
 // The code of an error number from a call given a path, or from one on an open file; 0 is ioOk.
 IoKod pathCode(int cislo) { return cislo ? KodChybySystemu(cislo, SystemCall::OnPath) : ioOk; }
 IoKod fileCode(int cislo) { return cislo ? KodChybySystemu(cislo, SystemCall::OnOpenFile) : ioOk; }
-
-// A descriptor that closes itself.
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() { reset(); }
-
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-  void reset(int fd = -1) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-  // Closing reports the errors of writes the system deferred; the descriptor is gone even when
-  // it fails, so it is never retried.
-  int close() {
-    const int zavirany = std::exchange(fd_, -1);
-    return ::close(zavirany) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_ = -1;
-};
-
-// Opens without blocking: on a pipe that nobody reads or writes, on a device that waits for a
-// carrier. The descriptor stays non-blocking; reads and writes wait for it with a bound.
-int openAt(int slozka, const char* cesta, int flags, mode_t mode, Fd& soubor) {
-  int fd = -1;
-  do {
-    fd = ::openat(slozka, cesta, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno;
-  soubor.reset(fd);
-  return 0;
-}
-
-// A write over the file-size limit, or into a pipe whose reader has gone, would end the
-// program with a signal and lose the character; ignored, they fail the write with EFBIG
-// ("Disk full") or EPIPE instead. Handlers someone installed on purpose are left alone.
-void ignoreWriteSignals() {
-  for (const int signal : {SIGXFSZ, SIGPIPE}) {
-    struct sigaction nyni {};
-    if (::sigaction(signal, nullptr, &nyni) == 0 && (nyni.sa_flags & SA_SIGINFO) == 0 && nyni.sa_handler == SIG_DFL)
-      std::signal(signal, SIG_IGN);
-  }
-}
-
-// Waits until the descriptor is ready for `udalost`, at most until `konec`.
-int waitFor(int fd, short udalost, Clock::time_point konec) {
-  for (;;) {
-    const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(konec - Clock::now()).count();
-    if (zbyva <= 0) return ETIMEDOUT;
-    pollfd p{fd, udalost, 0};
-    const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(zbyva + 1, 60'000)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n > 0) return 0;  // ready, or an error or hang-up that the next call reports
-  }
-}
-
-int writeAll(int fd, std::string_view bytes, Clock::time_point konec) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (const int chyba = waitFor(fd, POLLOUT, konec)) return chyba;
-      continue;
-    }
-    if (n < 0) return errno;
-    if (n == 0) return ENOSPC;  // a short write
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
-int writeContent(int fd, const ContentSource& obsah, Clock::time_point konec) {
-  if (const int chyba = injectedError(WriteStep::Write)) return chyba;
-  return obsah.writeTo([&](std::string_view kus) { return writeAll(fd, kus, konec); });
-}
-
-int flush(int fd) {
-  if (const int chyba = injectedError(WriteStep::Flush)) return chyba;
-  return ::fsync(fd) == 0 ? 0 : errno;
-}
 
 // A folder and the name of one of its entries.
 struct Entry {
@@ -152,217 +58,185 @@ int openEntry(const fs::path& cesta, Entry& zaznam) {
   return openAt(AT_FDCWD, slozka.c_str(), O_RDONLY | O_DIRECTORY, 0, zaznam.slozka);
 }
 
-// The folder entry of the open file: the path's own last component, or, where that is a
-// symbolic link, the place the system found the file at, read from the descriptor.
-bool findEntry(const fs::path& cesta, int fd, const struct stat& st, Entry& zaznam) {
-  if (openEntry(cesta, zaznam) == 0 && isEntryOf(zaznam, st)) return true;
+// The path the system opened a descriptor at; empty where it cannot tell.
+fs::path pathOf(int fd) {
   std::string skutecna(4096, '\0');
   const std::string odkaz = "/proc/self/fd/" + std::to_string(fd);
   const ssize_t n = ::readlink(odkaz.c_str(), skutecna.data(), skutecna.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= skutecna.size() || skutecna[0] != '/') return false;
+  if (n <= 0 || static_cast<std::size_t>(n) >= skutecna.size() || skutecna[0] != '/') return {};
   skutecna.resize(static_cast<std::size_t>(n));
-  return openEntry(skutecna, zaznam) == 0 && isEntryOf(zaznam, st);
+  return skutecna;
 }
 
-#ifdef __linux__
-// The flags a user sets on a file (chattr), without those that record how the file system
-// stores it.
-constexpr unsigned UserFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_IMMUTABLE_FL | FS_APPEND_FL |
-                               FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_DIRSYNC_FL |
-                               FS_TOPDIR_FL | FS_NOCOW_FL | FS_PROJINHERIT_FL;
-
-std::optional<unsigned> fileFlags(int fd) {
-  int priznaky = 0;
-  if (::ioctl(fd, FS_IOC_GETFLAGS, &priznaky) != 0) return std::nullopt;
-  return static_cast<unsigned>(priznaky) & UserFlags;
+// The folder entry of the open file: the path's own last component, or, where that is a
+// symbolic link, the place the system found the file at.
+bool findEntry(const fs::path& cesta, int fd, const struct stat& st, Entry& zaznam) {
+  if (openEntry(cesta, zaznam) == 0 && isEntryOf(zaznam, st)) return true;
+  const fs::path skutecna = pathOf(fd);
+  return !skutecna.empty() && openEntry(skutecna, zaznam) == 0 && isEntryOf(zaznam, st);
 }
 
-// Every extended attribute the process can see, the access-control list included; nullopt
-// when they cannot be read.
-std::optional<std::map<std::string, std::string>> attributes(int fd) {
-  std::map<std::string, std::string> atributy;
-  ssize_t delka = ::flistxattr(fd, nullptr, 0);
-  if (delka < 0) return errno == ENOTSUP ? std::optional(atributy) : std::nullopt;
-  std::string jmena(static_cast<std::size_t>(delka), '\0');
-  delka = ::flistxattr(fd, jmena.data(), jmena.size());
-  if (delka < 0) return std::nullopt;
-  jmena.resize(static_cast<std::size_t>(delka));
-  for (std::size_t od = 0; od < jmena.size();) {
-    const std::string jmeno = jmena.c_str() + od;
-    od += jmeno.size() + 1;
-    const ssize_t n = ::fgetxattr(fd, jmeno.c_str(), nullptr, 0);
-    if (n < 0) return std::nullopt;
-    std::string hodnota(static_cast<std::size_t>(n), '\0');
-    const ssize_t m = ::fgetxattr(fd, jmeno.c_str(), hodnota.data(), hodnota.size());
-    if (m < 0) return std::nullopt;
-    hodnota.resize(static_cast<std::size_t>(m));
-    atributy.emplace(jmeno, std::move(hodnota));
+// Where a chain of links that ends nowhere would have the system create its file: the last
+// link's destination. EEXIST when a file has appeared there meanwhile.
+int linkDestination(const fs::path& cesta, fs::path& cil) {
+  cil = cesta;
+  for (int i = 0; i < 40; ++i) {  // as many links as the system follows
+    struct stat st {};
+    if (::lstat(cil.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(st.st_mode)) return EEXIST;
+    std::string odkaz(4096, '\0');
+    const ssize_t n = ::readlink(cil.c_str(), odkaz.data(), odkaz.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) >= odkaz.size()) return ENAMETOOLONG;
+    odkaz.resize(static_cast<std::size_t>(n));
+    cil = odkaz[0] == '/' ? fs::path(odkaz) : cil.parent_path() / odkaz;
   }
-  return atributy;
+  return ELOOP;
 }
 
-// Gives `novy` the attributes of `stary` and takes away those it has of its own (an access
-// list inherited from the folder); false when the system does not let it.
-bool copyAttributes(int stary, int novy) {
-  const auto puvodni = attributes(stary);
-  const auto vlastni = attributes(novy);
-  if (!puvodni || !vlastni) return false;
-  for (const auto& [jmeno, hodnota] : *vlastni) {
-    if (!puvodni->contains(jmeno) && ::fremovexattr(novy, jmeno.c_str()) != 0) return false;
+// Another save of this program, or its read, waits for this one on the same file. A file
+// system without such locks saves without them.
+void lockFile(int fd, short druh) {
+  struct flock zamek {};
+  zamek.l_type = druh;
+  zamek.l_whence = SEEK_SET;
+  while (::fcntl(fd, F_OFD_SETLKW, &zamek) != 0 && errno == EINTR) {
   }
-  for (const auto& [jmeno, hodnota] : *puvodni) {
-    const auto it = vlastni->find(jmeno);
-    if ((it == vlastni->end() || it->second != hodnota) &&
-        ::fsetxattr(novy, jmeno.c_str(), hodnota.data(), hodnota.size(), 0) != 0)
-      return false;
-  }
-  return attributes(novy) == puvodni && fileFlags(novy) == fileFlags(stary);
 }
 
-bool isMountPoint(int fd) {
-#ifdef STATX_ATTR_MOUNT_ROOT
-  struct statx st {};
-  if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &st) == 0 &&
-      (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
-    return (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-#endif
-  (void)fd;
-  return false;  // a rename over a mount point fails, and the file is then written in place
+int flush(int fd, WriteStep krok) {
+  if (const int chyba = injectedError(krok)) return chyba;
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// A folder that keeps its entries (append-only or immutable) would keep a temporary name too.
-bool foldersEntriesStay(int slozka) {
-  const auto priznaky = fileFlags(slozka);
-  return priznaky && (*priznaky & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
-}
-#else
-bool copyAttributes(int, int) { return true; }
-bool isMountPoint(int) { return false; }
-bool foldersEntriesStay(int) { return false; }
-#endif
-
-// Gives the new file the old file's owner, group and permissions, and everything else the
-// old one carries; false when any of it cannot be given, so that the rename would lose it.
-bool copyIdentity(int stary, const struct stat& st, int novy) {
-  struct stat nove {};
-  if (::fstat(novy, &nove) != 0) return false;
-  if ((nove.st_uid != st.st_uid || nove.st_gid != st.st_gid) &&
-      ::fchown(novy, nove.st_uid != st.st_uid ? st.st_uid : static_cast<uid_t>(-1), st.st_gid) != 0)
-    return false;
-  // After the owner, whose change clears the set-user and set-group bits.
-  if (::fchmod(novy, st.st_mode & 07777) != 0) return false;
-  if (!copyAttributes(stary, novy)) return false;
-  if (::fstat(novy, &nove) != 0) return false;
-  return nove.st_uid == st.st_uid && nove.st_gid == st.st_gid && (nove.st_mode & 07777) == (st.st_mode & 07777);
-}
+// After a rename the new content is in place; a folder that cannot be flushed only makes the
+// rename less durable, it does not undo it, so its error is not reported.
+void flushFolder(int slozka) { ::fsync(slozka); }
 
 // A name no file of the folder has yet, short so that it fits wherever the target's name fits.
-std::string temporaryName() {
-  static std::atomic<unsigned> poradi{0};
-  const auto cas = static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
-  std::uint64_t x = cas ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^ (poradi++ * 0x9E3779B97F4A7C15ULL);
-  std::string jmeno = ".kex-";
-  for (int i = 0; i < 8; ++i, x >>= 5) jmeno += "abcdefghijklmnopqrstuvwxyz012345"[x & 31];
-  return jmeno + ".tmp";
-}
-
-// The signals that end a program at a user's request wait while the finished file gets its
-// names, so that it is not left with its temporary one.
-class HoldSignals {
- public:
-  HoldSignals() {
-    sigset_t drzene;
-    sigemptyset(&drzene);
-    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&drzene, s);
-    ::sigprocmask(SIG_BLOCK, &drzene, &puvodni_);
-  }
-  HoldSignals(const HoldSignals&) = delete;
-  HoldSignals& operator=(const HoldSignals&) = delete;
-  ~HoldSignals() { ::sigprocmask(SIG_SETMASK, &puvodni_, nullptr); }
-
- private:
-  sigset_t puvodni_{};
-};
+std::string temporaryName() { return ".kex-" + posix::uniqueLetters() + ".tmp"; }
 
 // An unnamed file gets its name through /proc, or with a privilege that only root has.
 bool canNameUnnamedFiles() { return ::geteuid() == 0 || ::access("/proc/self/fd", X_OK) == 0; }
 
-// A file in the folder that only the process can see: unnamed where the file system offers it,
-// else with a temporary name, which it removes again unless the file has taken its final name.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(int slozka) : slozka_(slozka) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() { removeName(); }
+// Only a file system without unnamed files makes them fail so; anything else (a folder without
+// write rights, a full disk) a named file would meet too.
+bool noUnnamedFiles(int chyba) { return chyba == EOPNOTSUPP || chyba == EISDIR || chyba == EINVAL; }
 
-  int create(mode_t prava) {
+// The new content on its way to the target: a file in the target's folder that is to become
+// the target, unnamed where the file system offers it, else with a temporary name that it
+// removes again unless the file has taken its final name; or, where the target's folder takes
+// no new file, a file aside whose content the target is then rewritten with.
+class Spool {
+ public:
+  Spool() = default;
+  Spool(const Spool&) = delete;
+  Spool& operator=(const Spool&) = delete;
+  ~Spool() { removeName(); }
+
+  // With the permissions a new file gets from the umask, as it may become the file.
+  int createIn(int slozka) {
+    slozka_ = slozka;
     int chyba = injectedError(WriteStep::CreateUnnamed);
 #ifdef O_TMPFILE
     if (!chyba && !canNameUnnamedFiles()) chyba = EOPNOTSUPP;
-    if (!chyba) chyba = openAt(slozka_, ".", O_TMPFILE | O_WRONLY, prava, fd_);
+    if (!chyba) chyba = openAt(slozka, ".", O_TMPFILE | O_RDWR, 0666, fd_);
 #else
     if (!chyba) chyba = EOPNOTSUPP;
 #endif
-    // Only a file system without unnamed files makes them fail so; anything else (a folder
-    // without write rights, a full disk) a named file would meet too.
-    if (chyba != EOPNOTSUPP && chyba != EISDIR && chyba != EINVAL) return chyba;
-    constexpr int Pokusy = 100;
-    for (int i = 0; i < Pokusy; ++i) {
+    if (!noUnnamedFiles(chyba)) return chyba;
+    for (int pokus = 0; pokus < 100; ++pokus) {
       std::string jmeno = temporaryName();
       chyba = injectedError(WriteStep::CreateNamed);
-      if (!chyba) chyba = openAt(slozka_, jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, prava, fd_);
+      if (!chyba) chyba = openAt(slozka, jmeno.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666, fd_);
       if (!chyba) jmeno_ = std::move(jmeno);
       if (chyba != EEXIST) return chyba;
     }
     return EEXIST;
   }
 
-  // The content source's own unnamed file in this folder, where its name can be given; it stays
-  // the source's to close. False where it cannot be taken, and the new file is then written.
-  bool adopt(int fd) {
-    struct stat soubor {};
-    struct stat slozka {};
-    if (fd < 0 || !canNameUnnamedFiles()) return false;
-    if (::fstat(fd, &soubor) != 0 || ::fstat(slozka_, &slozka) != 0) return false;
-    if (!S_ISREG(soubor.st_mode) || soubor.st_nlink != 0 || soubor.st_dev != slozka.st_dev) return false;
-    prevzaty_ = fd;
-    return true;
+  // In the system's folder for temporary files, without a name.
+  int createAside() {
+    removeName();
+    slozka_ = -1;
+    std::error_code chyba;
+    const fs::path slozka = fs::temp_directory_path(chyba);
+    if (chyba) return chyba.value();
+#ifdef O_TMPFILE
+    const int nepojmenovany = openAt(AT_FDCWD, slozka.c_str(), O_TMPFILE | O_RDWR, 0600, fd_);
+    if (!noUnnamedFiles(nepojmenovany)) return nepojmenovany;
+#endif
+    std::string vzor = (slozka / ".kex-XXXXXX").string();
+    const int fd = ::mkstemp(vzor.data());
+    if (fd < 0) return errno;
+    fd_.reset(fd);
+    ::unlink(vzor.c_str());
+    return 0;
   }
 
-  int fd() const { return prevzaty_ >= 0 ? prevzaty_ : fd_.get(); }
+  int write(std::string_view kus) {
+    if (const int chyba = posix::writeAll(fd_.get(), kus, std::nullopt)) return chyba;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // The disk starts on each piece now, so that the flush at the end waits only for the last.
+    ::sync_file_range(fd_.get(), delka_, static_cast<off_t>(kus.size()), SYNC_FILE_RANGE_WRITE);
+#endif
+    delka_ += static_cast<off_t>(kus.size());
+    return 0;
+  }
 
-  // Gives the finished file the name `cil`: over an existing file of that name when
-  // `nahradit`, else only where there is none.
-  int name(const std::string& cil, bool nahradit) {
+  // A disk too full for a second copy in the target's folder: the content moves aside, and
+  // the target is then rewritten in place, which needs no more space than its new length.
+  int moveAside() {
+    Spool stranou;
+    if (const int chyba = stranou.createAside()) return chyba;
+    if (const int chyba = posix::copyRange(fd_.get(), stranou.fd_.get(), delka_)) return chyba;
+    if (::lseek(stranou.fd_.get(), delka_, SEEK_SET) < 0) return errno;
+    removeName();
+    fd_ = std::move(stranou.fd_);
+    slozka_ = -1;
+    return 0;
+  }
+
+  bool inFolder() const { return slozka_ >= 0; }
+  int fd() const { return fd_.get(); }
+  off_t size() const { return delka_; }
+
+  // The finished file's final name in a folder where no file has it yet; EEXIST where one has.
+  int linkAs(const std::string& cil) {
     if (const int chyba = injectedError(WriteStep::Rename)) return chyba;
-    const HoldSignals drzeni;
-    if (jmeno_.empty()) {
-      if (!nahradit) return linkUnnamed(cil);
-      std::string jmeno = temporaryName();
-      if (const int chyba = linkUnnamed(jmeno)) return chyba;
-      jmeno_ = std::move(jmeno);
-    }
-    int chyba = 0;
-    if (!nahradit) {
-      chyba = ::linkat(slozka_, jmeno_.c_str(), slozka_, cil.c_str(), 0) == 0 ? 0 : errno;
-    } else if (::renameat(slozka_, jmeno_.c_str(), slozka_, cil.c_str()) == 0) {
-      jmeno_.clear();
-    } else {
-      chyba = errno;
-    }
+    if (jmeno_.empty()) return linkUnnamed(cil);
+    const int chyba = ::linkat(slozka_, jmeno_.c_str(), slozka_, cil.c_str(), 0) == 0 ? 0 : errno;
     removeName();
     return chyba;
   }
 
+  // The finished file over an existing one. An unnamed file needs a name for the rename; the
+  // signals that end a program at a user's request wait while it has that name.
+  int renameOver(const std::string& cil) {
+    if (const int chyba = injectedError(WriteStep::Rename)) return chyba;
+    const posix::HoldSignals drzeni;
+    if (jmeno_.empty()) {
+      std::string jmeno = temporaryName();
+      if (const int chyba = linkUnnamed(jmeno)) return chyba;
+      jmeno_ = std::move(jmeno);
+    }
+    if (::renameat(slozka_, jmeno_.c_str(), slozka_, cil.c_str()) != 0) {
+      const int chyba = errno;
+      removeName();
+      return chyba;
+    }
+    jmeno_.clear();
+    return 0;
+  }
+
  private:
   int linkUnnamed(const std::string& cil) {
-    const std::string zdroj = "/proc/self/fd/" + std::to_string(fd());
+    const std::string zdroj = "/proc/self/fd/" + std::to_string(fd_.get());
     if (::linkat(AT_FDCWD, zdroj.c_str(), slozka_, cil.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     const int chyba = errno;
 #ifdef AT_EMPTY_PATH
     // Without /proc; this needs a privilege.
-    if (chyba == ENOENT && ::linkat(fd(), "", slozka_, cil.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (chyba == ENOENT && ::linkat(fd_.get(), "", slozka_, cil.c_str(), AT_EMPTY_PATH) == 0) return 0;
 #endif
     return chyba;
   }
@@ -372,129 +246,261 @@ class TemporaryFile {
     jmeno_.clear();
   }
 
-  int slozka_;
+  int slozka_ = -1;  // the target's folder, which the spool is in; -1 aside
   Fd fd_;
-  int prevzaty_ = -1;
   std::string jmeno_;
+  off_t delka_ = 0;
 };
 
-// After a rename the new content is in place; a folder that cannot be flushed only makes the
-// rename less durable, it does not undo it, so its error is not reported.
-void flushFolder(int slozka) { ::fsync(slozka); }
+enum class Druh { Zadny, Novy, Existujici, Proud };
 
-enum class Vysledek { Hotovo, Selhani, NaMiste };
-struct Pokus {
-  Vysledek vysledek;
-  int chyba = 0;
-};
-
-// Only a failing disk stops the attempt; every other failure of the temporary file leaves the
-// rewrite in place, which needs neither the folder's rights nor a second copy's space.
-Pokus fallBack(int chyba) { return {chyba == EIO ? Vysledek::Selhani : Vysledek::NaMiste, chyba}; }
-
-Pokus replaceByRename(int stary, const struct stat& st, const Entry& zaznam, const ContentSource& obsah,
-                      Clock::time_point konec) {
-  TemporaryFile novy(zaznam.slozka.get());
-  if (!novy.adopt(obsah.unnamedFile())) {
-    if (const int chyba = novy.create(0600)) return fallBack(chyba);
-    int chybaZapisu = 0;
-    if (const int chyba = injectedError(WriteStep::Write)) return fallBack(chyba);
-    if (const int chyba =
-            obsah.writeTo([&](std::string_view kus) { return chybaZapisu = writeAll(novy.fd(), kus, konec); })) {
-      // The content's own failure would meet the rewrite in place too: the old file stays.
-      return chybaZapisu ? fallBack(chyba) : Pokus{Vysledek::Selhani, chyba};
-    }
-  }
-  if (!copyIdentity(stary, st, novy.fd())) return {Vysledek::NaMiste};
-  if (const int chyba = flush(novy.fd())) return fallBack(chyba);
-  // The target may have been moved away since it was opened.
-  if (!isEntryOf(zaznam, st)) return {Vysledek::NaMiste};
-  if (const int chyba = novy.name(zaznam.jmeno, true)) return fallBack(chyba);
-  flushFolder(zaznam.slozka.get());
-  return {Vysledek::Hotovo};
-}
-
-// Makes the file `delka` bytes long, its new space reserved where the file system can do that;
-// without a reservation a later write may still meet a full disk. A failure leaves the length.
-int extend(int fd, off_t od, off_t delka) {
+// Makes the file `delka` bytes long with all of its space reserved, the holes of a sparse file
+// included, so that a full disk or the size limit fails before any of its bytes changes. A
+// failure gives the file its old length back. A file system without reservations is not
+// reserved: a write that then fails is undone from the copy kept aside.
+int reserve(int fd, off_t stara, off_t delka) {
+  if (const int chyba = injectedError(WriteStep::Reserve)) return chyba;
 #ifdef __linux__
-  if (::fallocate(fd, 0, od, delka - od) == 0) return 0;
-  if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  if (delka == 0 || ::fallocate(fd, 0, 0, delka) == 0) return 0;
+  const int chyba = errno;
+  if (chyba == EOPNOTSUPP || chyba == ENOSYS) return delka > stara && ::ftruncate(fd, delka) != 0 ? errno : 0;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size != stara) ::ftruncate(fd, stara);
+  return chyba;
 #else
-  (void)od;
+  return delka > stara && ::ftruncate(fd, delka) != 0 ? errno : 0;
 #endif
-  return ::ftruncate(fd, delka) == 0 ? 0 : errno;
 }
 
-// The file is made long enough before any of its bytes changes, so that a full disk or the
-// size limit fails the save while the old content is still whole.
-int rewriteInPlace(Fd& soubor, const struct stat& st, const ContentSource& obsah) {
-  const int fd = soubor.get();
-  const auto nova = static_cast<off_t>(obsah.size());
-  if (st.st_size < nova) {
-    if (const int chyba = extend(fd, st.st_size, nova)) return chyba;
+}  // namespace
+
+struct OutputFile::State {
+  fs::path cesta;
+  Druh druh = Druh::Zadny;
+  IoKod chyba = ioOk;  // the first failure, which ends the save
+  bool hotovo = false;
+  Fd cil;  // the existing target, or the pipe or device
+  struct stat st {};
+  bool vytvoren = false;  // the open itself created the target, empty
+  Entry zaznam;           // where the new file gets its name, or the existing target's entry
+  bool maZaznam = false;
+  bool nahraditOdkaz = false;  // the entry is a link that the new file replaces
+  Spool spool;
+  std::uint64_t proudem = 0;  // bytes a pipe or device took
+  bool dotcen = false;
+  fs::path obnova;
+
+  IoKod open(LastLink odkaz);
+  IoKod commitNew();
+  IoKod commitExisting();
+  IoKod rewriteInPlace();
+  enum class Prejmenovani { Hotovo, Selhani, NaMiste, Presunut };
+  Prejmenovani replaceByRename(int& chyba);
+};
+
+IoKod OutputFile::State::open(LastLink odkaz) {
+  struct stat vlastni {};
+  if (odkaz == LastLink::Replace && ::lstat(cesta.c_str(), &vlastni) == 0 && S_ISLNK(vlastni.st_mode)) {
+    if (const int chyba = openEntry(cesta, zaznam)) return pathCode(chyba);
+    druh = Druh::Novy;
+    maZaznam = true;
+    nahraditOdkaz = true;
+    return pathCode(spool.createIn(zaznam.slozka.get()));
   }
-  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
-  if (const int chyba = writeContent(fd, obsah, Clock::now() + NonRegularFileWait)) return chyba;
-  if (st.st_size > nova && ::ftruncate(fd, nova) != 0) return errno;
-  if (const int chyba = flush(fd)) return chyba;
-  return soubor.close();
-}
-
-IoKod replaceExisting(const fs::path& cesta, Fd& soubor, const struct stat& st, const ContentSource& obsah) {
-  // A write past the limit would stop short in the middle, wherever it is written.
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && obsah.size() > limit.rlim_cur)
-    return fileCode(EFBIG);
-
-  Entry zaznam;
-  if (st.st_nlink == 1 && !isMountPoint(soubor.get()) && findEntry(cesta, soubor.get(), st, zaznam) &&
-      !foldersEntriesStay(zaznam.slozka.get())) {
-    const Pokus pokus = replaceByRename(soubor.get(), st, zaznam, obsah, Clock::now() + NonRegularFileWait);
-    // The old file is gone from the folder; whatever its close says no longer matters.
-    if (pokus.vysledek == Vysledek::Hotovo) return ioOk;
-    if (pokus.vysledek == Vysledek::Selhani) return fileCode(pokus.chyba);
+  for (int pokus = 0; pokus < 3; ++pokus) {
+    struct stat pred {};
+    if (::stat(cesta.c_str(), &pred) != 0) {
+      if (errno != ENOENT) return pathCode(errno);
+      // A new file, or the destination of a dangling link: it appears once it is complete.
+      fs::path misto = cesta;
+      struct stat odkaz {};
+      if (::lstat(cesta.c_str(), &odkaz) == 0 && S_ISLNK(odkaz.st_mode)) {
+        const int chyba = linkDestination(cesta, misto);
+        if (chyba == EEXIST) continue;
+        if (chyba) return pathCode(chyba);
+      }
+      if (const int chyba = openEntry(misto, zaznam)) return pathCode(chyba);
+      druh = Druh::Novy;
+      maZaznam = true;
+      return pathCode(spool.createIn(zaznam.slozka.get()));
+    }
+    // As a shell's `>` opens it, so that the system's protections of files and pipes in shared
+    // sticky folders apply; without truncating it. A file is read too, for its old content to be
+    // kept aside should it be rewritten in place; a pipe never, which would make its own reader.
+    int chyba = S_ISREG(pred.st_mode) ? openAt(AT_FDCWD, cesta.c_str(), O_RDWR | O_CREAT, 0666, cil) : EACCES;
+    if (chyba == EACCES) chyba = openAt(AT_FDCWD, cesta.c_str(), O_WRONLY | O_CREAT, 0666, cil);
+    if (chyba) return pathCode(chyba);
+    if (::fstat(cil.get(), &st) != 0) return fileCode(errno);
+    if (!S_ISREG(st.st_mode)) {
+      druh = Druh::Proud;
+      return ioOk;
+    }
+    // Removed between the two looks, the file was created again by the open.
+    vytvoren = !sameFile(st, pred) && st.st_size == 0;
+    druh = Druh::Existujici;
+    maZaznam = findEntry(cesta, cil.get(), st, zaznam);
+    if (maZaznam && !posix::foldersEntriesStay(zaznam.slozka.get()) && spool.createIn(zaznam.slozka.get()) == 0)
+      return ioOk;
+    // A folder that takes no new file can still hold a writable target.
+    return pathCode(spool.createAside());
   }
-  return fileCode(rewriteInPlace(soubor, st, obsah));
+  return pathCode(EEXIST);
 }
 
-// A pipe or a device: written as it is, never flushed, with a bounded wait for the reader.
-IoKod writeStream(Fd& soubor, const ContentSource& obsah, Clock::time_point konec) {
-  if (const int chyba = writeContent(soubor.get(), obsah, konec)) return fileCode(chyba);
-  return fileCode(soubor.close());
-}
-
-// A new file at `cesta`, whose folder exists: it gets its name only when it is complete.
-IoKod createFile(const fs::path& cesta, const ContentSource& obsah) {
-  Entry zaznam;
-  if (const int chyba = openEntry(cesta, zaznam)) return pathCode(chyba);
-  TemporaryFile novy(zaznam.slozka.get());
-  if (!novy.adopt(obsah.unnamedFile())) {
-    if (const int chyba = novy.create(0666)) return pathCode(chyba);  // with the process's umask
-    if (const int chyba = writeContent(novy.fd(), obsah, Clock::now() + NonRegularFileWait)) return fileCode(chyba);
+IoKod OutputFile::State::commitNew() {
+  if (const int chyba = flush(spool.fd(), WriteStep::Flush)) return fileCode(chyba);
+  struct stat odkaz {};
+  const bool stale = nahraditOdkaz &&
+                     ::fstatat(zaznam.slozka.get(), zaznam.jmeno.c_str(), &odkaz, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISLNK(odkaz.st_mode);
+  const int chyba = stale ? spool.renameOver(zaznam.jmeno) : spool.linkAs(zaznam.jmeno);
+  if (chyba == EEXIST) {
+    // Another save made the file meanwhile: it is replaced as any existing file, unless it is
+    // something else than a file (a link planted there is never followed).
+    if (const int e = openAt(zaznam.slozka.get(), zaznam.jmeno.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW, 0666, cil))
+      return pathCode(e == ELOOP ? EEXIST : e);
+    if (::fstat(cil.get(), &st) != 0) return fileCode(errno);
+    if (!S_ISREG(st.st_mode)) return pathCode(EEXIST);
+    druh = Druh::Existujici;
+    return commitExisting();
   }
-  if (const int chyba = flush(novy.fd())) return fileCode(chyba);
-  if (const int chyba = novy.name(zaznam.jmeno, false)) return pathCode(chyba);
+  if (chyba) return pathCode(chyba);
   flushFolder(zaznam.slozka.get());
   return ioOk;
 }
 
-// The file a dangling symbolic link names: the system follows the link and creates the file,
-// which is then replaced as an existing one, and removed again when that fails.
-IoKod createThroughLink(const fs::path& cesta, const ContentSource& obsah) {
-  Fd soubor;
-  if (const int chyba = openAt(AT_FDCWD, cesta.c_str(), O_WRONLY | O_CREAT, 0666, soubor)) return pathCode(chyba);
-  struct stat st {};
-  if (::fstat(soubor.get(), &st) != 0) return fileCode(errno);
-  Entry zaznam;
-  const bool nalezen = findEntry(cesta, soubor.get(), st, zaznam);
-  const IoKod kod = replaceExisting(cesta, soubor, st, obsah);
-  if (kod && nalezen && st.st_size == 0 && isEntryOf(zaznam, st))
-    ::unlinkat(zaznam.slozka.get(), zaznam.jmeno.c_str(), 0);
-  return kod;
+OutputFile::State::Prejmenovani OutputFile::State::replaceByRename(int& chyba) {
+  // Only a failing disk stops the attempt; every other failure of the new file leaves the
+  // rewrite in place, which needs neither the folder's rights nor a second copy's space.
+  const auto zpet = [&](int e) {
+    chyba = e;
+    return e == EIO ? Prejmenovani::Selhani : Prejmenovani::NaMiste;
+  };
+  if (!posix::copyIdentity(cil.get(), st, spool.fd())) return Prejmenovani::NaMiste;
+  if (const int e = flush(spool.fd(), WriteStep::Flush)) return zpet(e);
+  // A change of the target's permissions or attributes during the save is taken along.
+  struct stat ted {};
+  if (::fstat(cil.get(), &ted) == 0 &&
+      (ted.st_ctim.tv_sec != st.st_ctim.tv_sec || ted.st_ctim.tv_nsec != st.st_ctim.tv_nsec)) {
+    st = ted;
+    if (st.st_nlink != 1 || !posix::copyIdentity(cil.get(), st, spool.fd())) return Prejmenovani::NaMiste;
+  }
+  if (!isEntryOf(zaznam, st)) return Prejmenovani::Presunut;
+  if (const int e = spool.renameOver(zaznam.jmeno)) return zpet(e);
+  flushFolder(zaznam.slozka.get());
+  return Prejmenovani::Hotovo;
 }
 
-}  // namespace
+IoKod OutputFile::State::commitExisting() {
+  lockFile(cil.get(), F_WRLCK);
+  // The target stays the target: a file moved away or replaced meanwhile gets nothing.
+  struct stat ted {};
+  if (::stat(cesta.c_str(), &ted) != 0 || !sameFile(ted, st)) return ioTargetMoved;
+  if (::fstat(cil.get(), &ted) != 0) return fileCode(errno);
+  st = ted;  // as the file is now, after any change made to it during the save
+  if (spool.inFolder() && st.st_nlink == 1 && maZaznam && !posix::isMounted(cil.get(), st)) {
+    int chyba = 0;
+    switch (replaceByRename(chyba)) {
+      case Prejmenovani::Hotovo:
+        return ioOk;  // the old file is gone from the folder; whatever its close says no longer matters
+      case Prejmenovani::Selhani: return fileCode(chyba);
+      case Prejmenovani::Presunut: return ioTargetMoved;
+      case Prejmenovani::NaMiste: break;
+    }
+  }
+  return rewriteInPlace();
+}
+
+IoKod OutputFile::State::rewriteInPlace() {
+  const int fd = cil.get();
+  const off_t stara = st.st_size;
+  const off_t nova = spool.size();
+  // A write past the limit would stop short in the middle.
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(nova) > limit.rlim_cur)
+    return fileCode(EFBIG);
+
+  posix::Recovery kopie;
+  if (stara > 0) {
+    // Beside the file, unless its folder would keep the copy's name for ever.
+    const bool vedle = maZaznam && !posix::foldersEntriesStay(zaznam.slozka.get());
+    const fs::path slozka = vedle ? pathOf(zaznam.slozka.get()) : fs::path();
+    if (const int chyba =
+            kopie.keep(fd, stara, vedle ? zaznam.slozka.get() : -1, slozka, zaznam.jmeno, fs::absolute(cesta)))
+      return fileCode(chyba);
+  }
+  if (const int chyba = reserve(fd, stara, nova)) return fileCode(chyba);
+  const posix::HoldSignals drzeni;
+  dotcen = true;
+  int chyba = injectedError(WriteStep::Rewrite);
+  if (!chyba) chyba = posix::copyRange(spool.fd(), fd, nova);
+  if (!chyba && stara > nova && ::ftruncate(fd, nova) != 0) chyba = errno;
+  if (!chyba) chyba = flush(fd, WriteStep::RewriteFlush);
+  if (chyba) {
+    const int vraceni = stara > 0 ? kopie.restore(fd) : (::ftruncate(fd, 0) == 0 ? ::fsync(fd) : errno);
+    if (vraceni == 0) {
+      dotcen = false;
+    } else {
+      kopie.leave();
+      obnova = kopie.path();
+    }
+    return fileCode(chyba);
+  }
+  return fileCode(cil.close());
+}
+
+OutputFile::OutputFile() : stav_(std::make_unique<State>()) {}
+
+OutputFile::~OutputFile() {
+  // An empty file that the open itself created goes again with a save that did not finish.
+  if (!stav_->hotovo && stav_->vytvoren && stav_->maZaznam && !stav_->dotcen) {
+    struct stat ted {};
+    if (::fstat(stav_->cil.get(), &ted) == 0 && ted.st_size == 0 && isEntryOf(stav_->zaznam, stav_->st))
+      ::unlinkat(stav_->zaznam.slozka.get(), stav_->zaznam.jmeno.c_str(), 0);
+  }
+}
+
+IoKod OutputFile::open(const fs::path& cesta, LastLink odkaz) {
+  stav_ = std::make_unique<State>();
+  if (const IoKod kod = checkName(cesta)) return stav_->chyba = kod;
+  posix::ignoreWriteSignals();
+  stav_->cesta = cesta;
+  stav_->chyba = stav_->open(odkaz);
+  return stav_->chyba;
+}
+
+IoKod OutputFile::write(std::string_view piece) {
+  State& s = *stav_;
+  if (s.chyba || s.druh == Druh::Zadny) return s.chyba ? s.chyba : ioInvalidFilename;
+  int chyba = injectedError(WriteStep::Write);
+  if (!chyba && s.druh == Druh::Proud) {
+    chyba = posix::writeAll(s.cil.get(), piece, NonRegularFileWait, &s.proudem);
+    s.dotcen = s.proudem > 0;
+  } else if (!chyba) {
+    chyba = s.spool.write(piece);
+    if ((chyba == ENOSPC || chyba == EDQUOT) && s.druh == Druh::Existujici && s.spool.inFolder() &&
+        s.spool.moveAside() == 0)
+      chyba = s.spool.write(piece);
+  }
+  return s.chyba = fileCode(chyba);
+}
+
+IoKod OutputFile::commit() {
+  State& s = *stav_;
+  if (s.chyba || s.druh == Druh::Zadny) return s.chyba ? s.chyba : ioInvalidFilename;
+  switch (s.druh) {
+    case Druh::Proud: s.chyba = fileCode(s.cil.close()); break;
+    case Druh::Novy: s.chyba = s.commitNew(); break;
+    default: s.chyba = s.commitExisting();
+  }
+  s.hotovo = s.chyba == ioOk;
+  return s.chyba;
+}
+
+bool OutputFile::targetTouched() const { return stav_->dotcen; }
+
+fs::path OutputFile::recoveryCopy() const { return stav_->obnova; }
 
 InputFile::~InputFile() {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
@@ -504,9 +510,10 @@ IoKod InputFile::open(const fs::path& cesta) {
   if (const IoKod kod = checkName(cesta)) return kod;
   Fd soubor;
   if (const int chyba = openAt(AT_FDCWD, cesta.c_str(), O_RDONLY, 0, soubor)) return pathCode(chyba);
+  struct stat st {};
+  if (::fstat(soubor.get(), &st) == 0 && S_ISREG(st.st_mode)) lockFile(soubor.get(), F_RDLCK);
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
   handle_ = soubor.release();
-  opened_ = Clock::now();
   return ioOk;
 }
 
@@ -516,7 +523,7 @@ IoKod InputFile::readExactly(char* cil, std::size_t n) {
     const ssize_t r = ::read(fd, cil, n);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (const int chyba = waitFor(fd, POLLIN, opened_ + NonRegularFileWait)) return fileCode(chyba);
+      if (const int chyba = posix::waitFor(fd, POLLIN, NonRegularFileWait)) return fileCode(chyba);
       continue;
     }
     if (r < 0) return fileCode(errno);
@@ -532,23 +539,15 @@ IoKod InputFile::close() {
   return ::close(fd) == 0 ? ioOk : fileCode(errno);
 }
 
-IoKod replaceFile(const fs::path& cesta, std::string_view bytes) { return replaceFile(cesta, BytesSource(bytes)); }
+IoKod replaceFile(const fs::path& cesta, std::string_view bytes, LastLink odkaz) {
+  OutputFile soubor;
+  if (const IoKod kod = soubor.open(cesta, odkaz)) return kod;
+  if (const IoKod kod = soubor.write(bytes)) return kod;
+  return soubor.commit();
+}
 
-IoKod replaceFile(const fs::path& cesta, const ContentSource& obsah) {
-  if (const IoKod kod = checkName(cesta)) return kod;
-  ignoreWriteSignals();
-  const auto konec = Clock::now() + NonRegularFileWait;
-  Fd soubor;
-  if (const int chyba = openAt(AT_FDCWD, cesta.c_str(), O_WRONLY, 0, soubor)) {
-    if (chyba != ENOENT) return pathCode(chyba);
-    struct stat odkaz {};
-    const bool jeOdkaz = ::lstat(cesta.c_str(), &odkaz) == 0 && S_ISLNK(odkaz.st_mode);
-    return jeOdkaz ? createThroughLink(cesta, obsah) : createFile(cesta, obsah);
-  }
-  struct stat st {};
-  if (::fstat(soubor.get(), &st) != 0) return fileCode(errno);
-  if (!S_ISREG(st.st_mode)) return writeStream(soubor, obsah, konec);
-  return replaceExisting(cesta, soubor, st, obsah);
+IoKod writeStandardOutput(std::string_view bytes) {
+  return fileCode(posix::writeAll(STDOUT_FILENO, bytes, std::nullopt));
 }
 
 }  // namespace kex

@@ -195,13 +195,13 @@ IoKod InputFile::open(const fs::path& cesta) {
       ::CreateFileW(plna.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return pathCode(::GetLastError());
   handle_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(h));
-  opened_ = Clock::now();
   return ioOk;
 }
 
 IoKod InputFile::readExactly(char* cil, std::size_t n) {
   const auto h = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(handle_));
   const bool roura = ::GetFileType(h) == FILE_TYPE_PIPE;
+  auto pohyb = Clock::now();  // the last byte that came
   while (n > 0) {
     if (roura) {
       // A pipe is read only once it holds something, so that a silent writer cannot hold
@@ -212,7 +212,7 @@ IoKod InputFile::readExactly(char* cil, std::size_t n) {
         return chyba == ERROR_BROKEN_PIPE ? ioReadBeyondEnd : fileCode(chyba);
       }
       if (k_dispozici == 0) {
-        if (Clock::now() - opened_ >= NonRegularFileWait) return fileCode(WAIT_TIMEOUT);
+        if (Clock::now() - pohyb >= NonRegularFileWait) return fileCode(WAIT_TIMEOUT);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         continue;
       }
@@ -228,6 +228,7 @@ IoKod InputFile::readExactly(char* cil, std::size_t n) {
     if (precteno == 0) return ioReadBeyondEnd;
     cil += precteno;
     n -= precteno;
+    pohyb = Clock::now();
   }
   return ioOk;
 }
@@ -238,9 +239,10 @@ IoKod InputFile::close() {
   return fileCode(h.close());
 }
 
-IoKod replaceFile(const fs::path& cesta, std::string_view bytes) { return replaceFile(cesta, BytesSource(bytes)); }
+namespace {
 
-IoKod replaceFile(const fs::path& cesta, const ContentSource& obsah) {
+// Makes the content the whole content of the file at `cesta`.
+IoKod replaceWith(const fs::path& cesta, const ContentSource& obsah) {
   if (const IoKod kod = checkName(cesta)) return kod;
   std::wstring plna;
   if (const DWORD chyba = extendedPath(cesta, plna)) return pathCode(chyba);
@@ -283,5 +285,105 @@ IoKod replaceFile(const fs::path& cesta, const ContentSource& obsah) {
   if (!kod) kod = fileCode(cil.close());
   return kod;
 }
+
+// The new content on its way: a file that the system deletes when it is closed, whatever ends
+// the program, in the target's folder or else in the system's folder for temporary files.
+class Spool final : public ContentSource {
+ public:
+  DWORD create(const fs::path& cil) {
+    const fs::path slozka = cil.has_parent_path() ? cil.parent_path() : fs::path(".");
+    if (createIn(slozka) == 0) return 0;
+    std::error_code chyba;
+    const fs::path docasna = fs::temp_directory_path(chyba);
+    return chyba ? static_cast<DWORD>(ERROR_PATH_NOT_FOUND) : createIn(docasna);
+  }
+
+  DWORD write(std::string_view kus) {
+    if (const DWORD chyba = writeAll(h_.get(), kus)) return chyba;
+    delka_ += kus.size();
+    return 0;
+  }
+
+  std::uint64_t size() const override { return delka_; }
+
+  int writeTo(const std::function<int(std::string_view)>& write) const override {
+    LARGE_INTEGER zacatek{};
+    if (!::SetFilePointerEx(h_.get(), zacatek, nullptr, FILE_BEGIN)) return static_cast<int>(::GetLastError());
+    std::string kus(std::size_t{1} << 20, '\0');
+    for (;;) {
+      DWORD precteno = 0;
+      if (!::ReadFile(h_.get(), kus.data(), static_cast<DWORD>(kus.size()), &precteno, nullptr))
+        return static_cast<int>(::GetLastError());
+      if (precteno == 0) break;
+      if (const int chyba = write({kus.data(), precteno})) return chyba;
+    }
+    // Further pieces are added at the end.
+    return ::SetFilePointerEx(h_.get(), zacatek, nullptr, FILE_END) ? 0 : static_cast<int>(::GetLastError());
+  }
+
+ private:
+  DWORD createIn(const fs::path& slozka) {
+    static std::atomic<unsigned> poradi{0};
+    DWORD chyba = 0;
+    for (int pokus = 0; pokus < 100; ++pokus) {
+      const fs::path cesta =
+          slozka / (L".kex-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(poradi++) + L".tmp");
+      h_.reset(::CreateFileW(cesta.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+      if (h_.valid()) return 0;
+      chyba = ::GetLastError();
+      if (chyba != ERROR_FILE_EXISTS && chyba != ERROR_ALREADY_EXISTS) break;
+    }
+    return chyba;
+  }
+
+  Handle h_;
+  std::uint64_t delka_ = 0;
+};
+
+}  // namespace
+
+struct OutputFile::State {
+  fs::path cesta;
+  Spool spool;
+  IoKod chyba = ioInvalidFilename;  // until the open
+};
+
+OutputFile::OutputFile() : stav_(std::make_unique<State>()) {}
+OutputFile::~OutputFile() = default;
+
+// Links are followed as the system follows them, also for LastLink::Replace: the program makes
+// no links of its own on Windows.
+IoKod OutputFile::open(const fs::path& cesta, LastLink) {
+  stav_ = std::make_unique<State>();
+  stav_->cesta = cesta;
+  stav_->chyba = checkName(cesta);
+  if (!stav_->chyba) stav_->chyba = pathCode(stav_->spool.create(cesta));
+  return stav_->chyba;
+}
+
+IoKod OutputFile::write(std::string_view piece) {
+  if (!stav_->chyba) stav_->chyba = fileCode(stav_->spool.write(piece));
+  return stav_->chyba;
+}
+
+IoKod OutputFile::commit() {
+  if (!stav_->chyba) stav_->chyba = replaceWith(stav_->cesta, stav_->spool);
+  return stav_->chyba;
+}
+
+bool OutputFile::targetTouched() const { return false; }
+
+fs::path OutputFile::recoveryCopy() const { return {}; }
+
+IoKod replaceFile(const fs::path& cesta, std::string_view bytes, LastLink) {
+  return replaceWith(cesta, BytesSource(bytes));
+}
+
+IoKod writeStandardOutput(std::string_view bytes) {
+  return fileCode(writeAll(::GetStdHandle(STD_OUTPUT_HANDLE), bytes));
+}
+
+std::vector<RecoveryCopy> leftRecoveryCopies() { return {}; }
 
 }  // namespace kex

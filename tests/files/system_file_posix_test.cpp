@@ -13,6 +13,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -24,8 +25,8 @@
 #include <vector>
 
 #include "files/soubor.h"
+#include "tests/files/save_test.h"
 #include "tests/files/unprivileged.h"
-#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -91,12 +92,11 @@ bool setFlag(const fs::path& cesta, int priznak, bool zapnout) {
   return hotovo;
 }
 
-class ReplaceFile : public testing::FolderTest {
+class ReplaceFile : public testing::SaveTest {
  protected:
   void TearDown() override {
-    setWriteStepHook(nullptr);
     for (const auto& slozka : sPriznakem) setFlag(slozka, FS_APPEND_FL, false);
-    FolderTest::TearDown();
+    SaveTest::TearDown();
   }
 
   fs::path file(const std::string& jmeno, const std::string& obsah = Stare) {
@@ -261,14 +261,14 @@ TEST_F(ReplaceFile, RefusesAnotherUsersLinkInAStickyWorldWritableFolder) {
 // The step a child dies at, the step that fails and its error number, and whether the file
 // system is to seem to have no unnamed files.
 std::optional<WriteStep> smrtPri;
-WriteStep selhaniPri = WriteStep::Write;
+std::vector<WriteStep> selhaniPri = {WriteStep::Write};
 int selhani = 0;
 bool bezNepojmenovanych = false;
 
 int stepHook(WriteStep krok) {
   if (krok == WriteStep::CreateUnnamed && bezNepojmenovanych) return EOPNOTSUPP;
   if (krok == smrtPri) ::raise(SIGKILL);
-  return krok == selhaniPri ? selhani : 0;
+  return std::find(selhaniPri.begin(), selhaniPri.end(), krok) != selhaniPri.end() ? selhani : 0;
 }
 
 const std::pair<WriteStep, const char*> Kroky[] = {
@@ -291,11 +291,17 @@ TEST_F(ReplaceFile, KilledAtAnyStepLeavesTheOldFileOrNoneAndNothingElse) {
     EXPECT_EQ(readBytes(stary), Stare) << popis;
     EXPECT_EQ(listFolder(slozka), "stary.kex") << popis;
   }
-  // A file with a second name is rewritten in place, where a kill leaves the old record or,
-  // once written, the new one; there is no rename to be killed at.
+  // A file with a second name is rewritten in place, where a kill leaves the old record, or the
+  // new one or the old one with the old content kept aside, which the next run is told of.
   fs::create_directory(slozka / "jinde");
-  for (const auto& [krok, popis] : Kroky) {
-    const fs::path spojeny = file("spojeny.kex", std::string(508, 'o'));
+  const std::string stareSpojeneho(508, 'o');
+  const std::pair<WriteStep, bool> doMista[] = {{WriteStep::Write, false},
+                                                {WriteStep::Recovery, false},
+                                                {WriteStep::Reserve, true},
+                                                {WriteStep::Rewrite, true},
+                                                {WriteStep::RewriteFlush, true}};
+  for (const auto& [krok, stranou] : doMista) {
+    const fs::path spojeny = file("spojeny.kex", stareSpojeneho);
     fs::remove(slozka / "jinde" / "druhe-jmeno.kex");
     fs::create_hard_link(spojeny, slozka / "jinde" / "druhe-jmeno.kex");
     smrtPri = krok;
@@ -303,11 +309,20 @@ TEST_F(ReplaceFile, KilledAtAnyStepLeavesTheOldFileOrNoneAndNothingElse) {
       setWriteStepHook(&stepHook);
       return replaceFile(spojeny, Nove);
     });
-    EXPECT_EQ(kod, krok == WriteStep::Rename ? std::optional<IoKod>(ioOk) : std::nullopt) << popis;
+    const int k = static_cast<int>(krok);
+    EXPECT_FALSE(kod) << k;
     const std::string obsah = readBytes(spojeny);
-    EXPECT_TRUE(obsah == std::string(508, 'o') || obsah == Nove) << popis;
-    EXPECT_EQ(obsah == Nove, krok != WriteStep::Write) << popis;
-    EXPECT_EQ(listFolder(slozka), "jinde spojeny.kex stary.kex") << popis;
+    EXPECT_TRUE(obsah == stareSpojeneho || obsah == Nove) << k;
+    const auto kopie = leftRecoveryCopies();
+    ASSERT_EQ(kopie.size(), stranou ? 1U : 0U) << k;
+    if (stranou) {
+      EXPECT_EQ(kopie[0].cil, spojeny) << k;
+      EXPECT_EQ(kopie[0].kopie.parent_path(), slozka) << k;
+      EXPECT_EQ(readBytes(kopie[0].kopie), stareSpojeneho) << k;
+      fs::remove(kopie[0].kopie);
+      EXPECT_TRUE(leftRecoveryCopies().empty()) << k << ": the note outlived its copy";
+    }
+    EXPECT_EQ(listFolder(slozka), "jinde spojeny.kex stary.kex") << k;
   }
 }
 
@@ -318,7 +333,7 @@ TEST_F(ReplaceFile, FailingAtAnyStepOfANamedTemporaryFileRemovesIt) {
   setWriteStepHook(&stepHook);
   for (const auto& [krok, popis] : Kroky) {
     const fs::path stary = file("stary.kex");
-    selhaniPri = krok;
+    selhaniPri = {krok};
     selhani = EIO;  // a failing disk: the save stops, it is not tried in place
     EXPECT_EQ(ZpravaChyby(replaceFile(stary, Nove)), "I/O error 5") << popis;
     EXPECT_EQ(ZpravaChyby(replaceFile(slozka / "novy.kex", Nove)), "I/O error 5") << popis;
@@ -326,7 +341,7 @@ TEST_F(ReplaceFile, FailingAtAnyStepOfANamedTemporaryFileRemovesIt) {
     EXPECT_EQ(readBytes(stary), Stare) << popis;
   }
   // A rename the system refuses (a target on another mount) leaves the rewrite in place.
-  selhaniPri = WriteStep::Rename;
+  selhaniPri = {WriteStep::Rename};
   selhani = EXDEV;
   EXPECT_EQ(replaceFile(slozka / "stary.kex", Nove), ioOk);
   EXPECT_EQ(readBytes(slozka / "stary.kex"), Nove);
@@ -338,7 +353,7 @@ TEST_F(ReplaceFile, GivesAFlushFailureTheCodeOfItsOwnNumber) {
       {EINVAL, "I/O error 22"}, {EIO, "I/O error 5"}, {ENOSPC, "Disk full"}, {EDQUOT, "Disk full"}};
   smrtPri.reset();
   bezNepojmenovanych = false;
-  selhaniPri = WriteStep::Flush;
+  selhaniPri = {WriteStep::Flush, WriteStep::RewriteFlush};  // of the new file, and of the rewrite
   setWriteStepHook(&stepHook);
   for (const auto& [cislo, zprava] : chyby) {
     selhani = cislo;
@@ -419,21 +434,12 @@ TEST_F(ReplaceFile, FailsWithDiskFullAtTheFileSizeLimitAndTheProgramGoesOn) {
   EXPECT_EQ(listFolder(slozka), "dlouhy.kex");
 }
 
-// Cases that need a mount of their own: they run in a child with its own view of the mounts,
-// which no other process sees and which ends with the child. -1 when that cannot be had.
-std::optional<IoKod> withOwnMounts(const std::function<IoKod()>& krok) {
-  return testing::runInChild([&] {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return -1;
-    return krok();
-  });
-}
-
 constexpr IoKod WrongContent = -2, WrongFolder = -3;
 
 TEST_F(ReplaceFile, SavesInPlaceOnAFullDiskWhenTheOldFileIsLongEnough) {
   const fs::path disk = slozka / "disk";
   fs::create_directory(disk);
-  const auto kod = withOwnMounts([&]() -> IoKod {
+  const auto kod = testing::runWithOwnMounts([&]() -> IoKod {
     if (::mount("kex-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0) return -1;
     writeBytes(disk / "dlouhy.kex", std::string(4096, 'x'));
     writeBytes(disk / "kratky.kex", Stare);  // shorter than its new content by pages
@@ -457,7 +463,7 @@ TEST_F(ReplaceFile, SavesInPlaceOnAFullDiskWhenTheOldFileIsLongEnough) {
 TEST_F(ReplaceFile, RewritesABindMountedFileInPlace) {
   const fs::path zdroj = file("zdroj.kex");
   const fs::path pripojeny = file("pripojeny.kex", "");
-  const auto kod = withOwnMounts([&]() -> IoKod {
+  const auto kod = testing::runWithOwnMounts([&]() -> IoKod {
     if (::mount(zdroj.c_str(), pripojeny.c_str(), nullptr, MS_BIND, nullptr) != 0) return -1;
     const IoKod ulozeni = replaceFile(pripojeny, Nove);
     if (readBytes(zdroj) != Nove) return WrongContent;
@@ -466,87 +472,6 @@ TEST_F(ReplaceFile, RewritesABindMountedFileInPlace) {
   if (!kod || *kod == -1) GTEST_SKIP() << "needs a mount of its own, which this process may not make";
   EXPECT_EQ(*kod, ioOk);
   EXPECT_EQ(listFolder(slozka), "pripojeny.kex zdroj.kex");
-}
-
-// Content that already is an unnamed file in the folder, as a long batch spooled to disk.
-class UnnamedContent final : public ContentSource {
- public:
-  UnnamedContent(const fs::path& slozka, std::string_view obsah) : obsah_(obsah) {
-#ifdef O_TMPFILE
-    fd_ = ::open(slozka.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-#endif
-    if (fd_ >= 0) {
-      EXPECT_EQ(::write(fd_, obsah.data(), obsah.size()), static_cast<ssize_t>(obsah.size()));
-    }
-  }
-  UnnamedContent(const UnnamedContent&) = delete;
-  UnnamedContent& operator=(const UnnamedContent&) = delete;
-  ~UnnamedContent() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  std::uint64_t size() const override { return obsah_.size(); }
-  int writeTo(const std::function<int(std::string_view)>& write) const override {
-    ++kopie;
-    return write(obsah_);
-  }
-  int unnamedFile() const override { return fd_; }
-  ino_t inode() const {
-    struct stat st {};
-    ::fstat(fd_, &st);
-    return st.st_ino;
-  }
-  mutable int kopie = 0;  // times the content was written out
-  int fd_ = -1;
-
- private:
-  std::string_view obsah_;
-};
-
-// The content's file takes the target's name with everything the target had; where the target
-// must keep its file (a second name), it is rewritten in place from the content.
-TEST_F(ReplaceFile, NamesContentThatIsAnUnnamedFileInsteadOfCopyingIt) {
-  const fs::path cesta = file("davka.jsonl");
-  ASSERT_EQ(::chmod(cesta.c_str(), 0640), 0);
-  const UnnamedContent obsah(slozka, Nove);
-  if (obsah.fd_ < 0) GTEST_SKIP() << "the file system has no unnamed files";
-  ASSERT_EQ(replaceFile(cesta, obsah), ioOk);
-  EXPECT_EQ(obsah.kopie, 0);
-  EXPECT_EQ(statOf(cesta).st_ino, obsah.inode());
-  EXPECT_EQ(statOf(cesta).st_mode & 07777, 0640U);
-  EXPECT_EQ(readBytes(cesta), Nove);
-
-  const UnnamedContent nova(slozka, Nove);
-  ASSERT_EQ(replaceFile(slozka / "nova.jsonl", nova), ioOk);
-  EXPECT_EQ(nova.kopie, 0);
-  EXPECT_EQ(statOf(slozka / "nova.jsonl").st_ino, nova.inode());
-  const mode_t maska = ::umask(0);
-  ::umask(maska);
-  EXPECT_EQ(statOf(slozka / "nova.jsonl").st_mode & 07777, 0666U & ~maska);
-  EXPECT_EQ(listFolder(slozka), "davka.jsonl nova.jsonl");
-
-  const fs::path spojeny = file("spojeny.jsonl");
-  fs::create_hard_link(spojeny, slozka / "druhe-jmeno.jsonl");
-  const ino_t puvodni = statOf(spojeny).st_ino;
-  const UnnamedContent doMista(slozka, Nove);
-  ASSERT_EQ(replaceFile(spojeny, doMista), ioOk);
-  EXPECT_EQ(doMista.kopie, 1);
-  EXPECT_EQ(statOf(spojeny).st_ino, puvodni);
-  EXPECT_EQ(readBytes(slozka / "druhe-jmeno.jsonl"), Nove);
-}
-
-TEST_F(ReplaceFile, AFailingNameOfUnnamedContentLeavesTheTargetAndNoOtherFile) {
-  const fs::path cesta = file("davka.jsonl");
-  const UnnamedContent obsah(slozka, Nove);
-  if (obsah.fd_ < 0) GTEST_SKIP() << "the file system has no unnamed files";
-  smrtPri.reset();
-  selhaniPri = WriteStep::Rename;
-  selhani = EIO;
-  setWriteStepHook(&stepHook);
-  EXPECT_NE(replaceFile(cesta, obsah), ioOk);
-  EXPECT_NE(replaceFile(slozka / "nova.jsonl", obsah), ioOk);
-  setWriteStepHook(nullptr);
-  EXPECT_EQ(readBytes(cesta), Stare);
-  EXPECT_EQ(listFolder(slozka), "davka.jsonl");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tests/files/unprivileged.h"
 
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +27,13 @@ std::optional<IoKod> runInChild(const std::function<IoKod()>& krok) {
   if (dite > 0) ::waitpid(dite, &stav, 0);
   if (!precteno || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) return std::nullopt;
   return kod;
+}
+
+std::optional<IoKod> runWithOwnMounts(const std::function<IoKod()>& krok) {
+  return runInChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return -1;
+    return krok();
+  });
 }
 
 std::optional<IoKod> runAsNobody(const std::function<IoKod()>& krok) {

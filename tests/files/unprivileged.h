@@ -25,6 +25,10 @@ std::optional<IoKod> runInChild(const std::function<IoKod()>& krok);
 // given to that user. nullopt when the child cannot become it.
 std::optional<IoKod> runAsNobody(const std::function<IoKod()>& krok);
 
+// The code `krok` returns in a child process with its own view of the mounts, which no other
+// process sees and which ends with the child; -1 when that cannot be had.
+std::optional<IoKod> runWithOwnMounts(const std::function<IoKod()>& krok);
+
 // The user id of "nobody", whom runUnprivileged and runAsNobody become.
 inline constexpr uid_t NobodyId = 65534;
 

@@ -1,0 +1,64 @@
+// The descriptor calls that the POSIX file calls share: a descriptor that closes itself, an
+// open that never blocks, and the one write loop, which waits on a full pipe or device.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kex::posix {
+
+// A descriptor that closes itself.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  Fd(Fd&& jiny) noexcept : fd_(jiny.release()) {}
+  Fd& operator=(Fd&& jiny) noexcept {
+    reset(jiny.release());
+    return *this;
+  }
+  ~Fd() { reset(); }
+
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  void reset(int fd = -1);
+  // Closing reports the errors of writes the system deferred; the descriptor is gone even when
+  // it fails, so it is never retried.
+  int close();
+
+ private:
+  int fd_ = -1;
+};
+
+// Opens without blocking: on a pipe that nobody reads or writes, on a device that waits for a
+// carrier. The descriptor stays non-blocking; reads and writes wait for it. An error number.
+int openAt(int slozka, const char* cesta, int flags, mode_t mode, Fd& soubor);
+
+// How long a write may wait on a descriptor that takes nothing: for ever (nullopt), or at most
+// this long without any byte taken.
+using Wait = std::optional<std::chrono::milliseconds>;
+
+// Waits until the descriptor is ready for `udalost`; ETIMEDOUT after `cekani`.
+int waitFor(int fd, short udalost, Wait cekani);
+
+// All of `bytes` at the descriptor's position, waiting where it is full; an error number.
+// `zapsano` counts the bytes taken, also when the write then fails.
+int writeAll(int fd, std::string_view bytes, Wait cekani, std::uint64_t* zapsano = nullptr);
+// All of `bytes` at `od`, for regular files.
+int pwriteAll(int fd, std::string_view bytes, off_t od);
+// The first `delka` bytes of one regular file over those of another.
+int copyRange(int z, int na, off_t delka);
+
+// Eight letters and digits that no other call of this or another process is likely to give,
+// for names that must not meet a file already there.
+std::string uniqueLetters();
+
+}  // namespace kex::posix
