@@ -73,10 +73,12 @@ fs::path cacheFolder() {
   return fs::path(domov) / ".cache" / "kex";
 }
 
-Recovery::~Recovery() {
+void Recovery::discard() {
   if (nechat_ || cesta_.empty()) return;
   ::unlink(cesta_.c_str());
   if (!poznamka_.empty()) ::unlink(poznamka_.c_str());
+  cesta_.clear();
+  poznamka_.clear();
 }
 
 int Recovery::copyInto(int slozka, const fs::path& slozkaCesta, const std::string& jmeno, int soubor) {

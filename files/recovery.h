@@ -18,8 +18,8 @@ class Recovery {
   Recovery() = default;
   Recovery(const Recovery&) = delete;
   Recovery& operator=(const Recovery&) = delete;
-  // Removes the copy and its note unless keep() was called.
-  ~Recovery();
+  // Removes the copy and its note unless leave() was called.
+  ~Recovery() { discard(); }
 
   // Copies the first `delka` bytes of `soubor`, the file at `cil`, and flushes the copy. The
   // file's entry is `jmeno` in the folder `slozka` at `slozkaCesta`; -1 where none is known.
@@ -30,6 +30,8 @@ class Recovery {
   int restore(int soubor) const;
   // The copy stays, with its note, for the user: the file could not be given its content back.
   void leave() { nechat_ = true; }
+  // The file has its new content on disk: the copy and its note go.
+  void discard();
   const std::filesystem::path& path() const { return cesta_; }
 
  private:

@@ -447,7 +447,9 @@ IoKod OutputFile::State::rewriteInPlace() {
     }
     return fileCode(chyba);
   }
-  return fileCode(cil.close());
+  const int zavreni = cil.close();
+  kopie.discard();  // while the signals still wait, so that no copy outlives a finished rewrite
+  return fileCode(zavreni);
 }
 
 OutputFile::OutputFile() : stav_(std::make_unique<State>()) {}

@@ -460,14 +460,17 @@ TEST_F(ReplaceFile, SavesInPlaceOnAFullDiskWhenTheOldFileIsLongEnough) {
   EXPECT_EQ(*kod, ioDiskFull) << "1: the long file was not saved in place";
 }
 
-TEST_F(ReplaceFile, RewritesABindMountedFileInPlace) {
+TEST_F(ReplaceFile, RewritesABindMountedFileInPlaceFromEitherSide) {
   const fs::path zdroj = file("zdroj.kex");
   const fs::path pripojeny = file("pripojeny.kex", "");
   const auto kod = testing::runWithOwnMounts([&]() -> IoKod {
     if (::mount(zdroj.c_str(), pripojeny.c_str(), nullptr, MS_BIND, nullptr) != 0) return -1;
-    const IoKod ulozeni = replaceFile(pripojeny, Nove);
-    if (readBytes(zdroj) != Nove) return WrongContent;
-    return ulozeni;
+    // The mounted-on side, then the source: the mount shows what the source holds.
+    for (const auto& [cesta, obsah] : {std::pair{pripojeny, Nove}, std::pair{zdroj, std::string(508, 'z')}}) {
+      if (const IoKod ulozeni = replaceFile(cesta, obsah)) return ulozeni;
+      if (readBytes(zdroj) != obsah || readBytes(pripojeny) != obsah) return WrongContent;
+    }
+    return ioOk;
   });
   if (!kod || *kod == -1) GTEST_SKIP() << "needs a mount of its own, which this process may not make";
   EXPECT_EQ(*kod, ioOk);
