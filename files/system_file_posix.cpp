@@ -282,6 +282,7 @@ struct OutputFile::State {
   Fd cil;  // the existing target, or the pipe or device
   struct stat st {};
   bool vytvoren = false;  // the open itself created the target, empty
+  bool citelny = false;   // the target was opened for reading too
   Entry zaznam;           // where the new file gets its name, or the existing target's entry
   bool maZaznam = false;
   bool nahraditOdkaz = false;  // the entry is a link that the new file replaces
@@ -328,6 +329,7 @@ IoKod OutputFile::State::open(LastLink odkaz) {
     // sticky folders apply; without truncating it. A file is read too, for its old content to be
     // kept aside should it be rewritten in place; a pipe never, which would make its own reader.
     int chyba = S_ISREG(pred.st_mode) ? openAt(AT_FDCWD, cesta.c_str(), O_RDWR | O_CREAT, 0666, cil) : EACCES;
+    citelny = chyba == 0;
     if (chyba == EACCES) chyba = openAt(AT_FDCWD, cesta.c_str(), O_WRONLY | O_CREAT, 0666, cil);
     if (chyba) return pathCode(chyba);
     if (::fstat(cil.get(), &st) != 0) return fileCode(errno);
@@ -421,6 +423,8 @@ IoKod OutputFile::State::rewriteInPlace() {
       static_cast<rlim_t>(nova) > limit.rlim_cur)
     return fileCode(EFBIG);
 
+  // The old content of a file that may not be read cannot be kept aside.
+  if (stara > 0 && !citelny) return ioAccessDenied;
   posix::Recovery kopie;
   if (stara > 0) {
     // Beside the file, unless its folder would keep the copy's name for ever.

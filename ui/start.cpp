@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 #include "ui/deferred.h"
 #include "ui/look.h"
+#include "ui/recovery_notice.h"
 
 namespace kex::ui {
 
@@ -106,6 +107,7 @@ void handleArguments(TForm1& Form1, const QStringList& arguments) {
 int runProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   const auto Form1 = startUp(application);
+  afterFirstPaint(Form1->centralWidget(), [&Form1] { tellRecoveryCopies(Form1.get()); });
   // Qt has taken its own options out of the arguments by now.
   handleArguments(*Form1, QCoreApplication::arguments().mid(1));
   return application.exec();

@@ -67,6 +67,7 @@ std::pair<int, std::string> readAndGoAway(const Args& args, const fs::path& sloz
   const fs::path err = slozka / ".kexgen-stderr";
   std::vector<std::string> slova = with({KEXGEN_PATH}, args);
   std::vector<char*> argv;
+  argv.reserve(slova.size() + 1);
   for (auto& s : slova) argv.push_back(s.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t akce;

@@ -42,7 +42,7 @@ class SaveUnderFault : public testing::SaveTest {
   }
   // A file rewritten in place: it has a second name in a folder of its own.
   fs::path linkedFile(const std::string& jmeno, const std::string& obsah = Stare) {
-    const fs::path cesta = file(jmeno, obsah);
+    fs::path cesta = file(jmeno, obsah);
     fs::create_directories(slozka / "jinde");
     fs::create_hard_link(cesta, slozka / "jinde" / jmeno);
     return cesta;
@@ -335,7 +335,7 @@ TEST_F(SaveUnderFault, AFullDiskChangesNoByteOfAFileRewrittenInPlace) {
       {
         std::ofstream f(cesta, std::ios::binary);
         f << "head";
-        f.seekp(64 * 1024);
+        f.seekp(std::streamoff{64} * 1024);
         f << "tail";
       }
       const std::string stary = readBytes(cesta);
@@ -343,7 +343,7 @@ TEST_F(SaveUnderFault, AFullDiskChangesNoByteOfAFileRewrittenInPlace) {
       fill(disk);
       OutputFile soubor;
       IoKod vysledek = soubor.open(cesta);
-      if (!vysledek) vysledek = soubor.write(std::string(96 * 1024, 'N'));
+      if (!vysledek) vysledek = soubor.write(std::string(std::size_t{96} * 1024, 'N'));
       if (!vysledek) vysledek = soubor.commit();
       if (readBytes(cesta) != stary || soubor.targetTouched()) return -2;
       const std::string zbylo = listFolder(disk);

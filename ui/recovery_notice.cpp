@@ -1,0 +1,17 @@
+#include "ui/recovery_notice.h"
+
+#include <QFile>
+
+#include "files/system_file.h"
+#include "ui/errorbox.h"
+
+namespace kex::ui {
+
+void tellRecoveryCopies(QWidget* parent) {
+  for (const RecoveryCopy& k : leftRecoveryCopies()) {
+    showError(parent, QStringLiteral("Ukládání souboru %1 bylo přerušeno; jeho původní obsah je v souboru %2.")
+                          .arg(QFile::decodeName(k.cil.c_str()), QFile::decodeName(k.kopie.c_str())));
+  }
+}
+
+}  // namespace kex::ui
