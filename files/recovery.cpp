@@ -32,6 +32,17 @@ bool lockNote(int fd, short druh, bool cekat) {
   return ::fcntl(fd, cekat ? F_OFD_SETLKW : F_OFD_SETLK, &zamek) == 0;
 }
 
+// A file without a name in the folder, where the file system has such files.
+bool openUnnamed(int slozka, Fd& soubor) {
+#ifdef O_TMPFILE
+  return openAt(slozka, ".", O_TMPFILE | O_RDWR, 0600, soubor) == 0;
+#else
+  (void)slozka;
+  (void)soubor;
+  return false;
+#endif
+}
+
 int makeFolder(const fs::path& cesta) {
   std::error_code chyba;
   fs::create_directories(cesta, chyba);
@@ -83,11 +94,8 @@ void Recovery::discard() {
 
 int Recovery::copyInto(int slozka, const fs::path& slozkaCesta, const std::string& jmeno, int soubor) {
   Fd kopie;
-  bool nepojmenovana = false;
-#ifdef O_TMPFILE
   // Unnamed until complete, so that a kill never leaves half a copy under its name.
-  nepojmenovana = openAt(slozka, ".", O_TMPFILE | O_RDWR, 0600, kopie) == 0;
-#endif
+  const bool nepojmenovana = openUnnamed(slozka, kopie);
   if (!nepojmenovana) {
     if (const int chyba = openAt(slozka, jmeno.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, kopie))
       return chyba;

@@ -167,9 +167,9 @@ class Spool {
     if (!noUnnamedFiles(nepojmenovany)) return nepojmenovany;
 #endif
     std::string vzor = (slozka / ".kex-XXXXXX").string();
-    const int fd = ::mkstemp(vzor.data());
-    if (fd < 0) return errno;
-    fd_.reset(fd);
+    const int docasny = ::mkstemp(vzor.data());
+    if (docasny < 0) return errno;
+    fd_.reset(docasny);
     ::unlink(vzor.c_str());
     return 0;
   }
@@ -277,7 +277,7 @@ int reserve(int fd, off_t stara, off_t delka) {
 struct OutputFile::State {
   fs::path cesta;
   Druh druh = Druh::Zadny;
-  IoKod chyba = ioOk;  // the first failure, which ends the save
+  IoKod selhani = ioOk;  // the first failure, which ends the save
   bool hotovo = false;
   Fd cil;  // the existing target, or the pipe or device
   struct stat st {};
@@ -314,8 +314,8 @@ IoKod OutputFile::State::open(LastLink odkaz) {
       if (errno != ENOENT) return pathCode(errno);
       // A new file, or the destination of a dangling link: it appears once it is complete.
       fs::path misto = cesta;
-      struct stat odkaz {};
-      if (::lstat(cesta.c_str(), &odkaz) == 0 && S_ISLNK(odkaz.st_mode)) {
+      struct stat jakoOdkaz {};
+      if (::lstat(cesta.c_str(), &jakoOdkaz) == 0 && S_ISLNK(jakoOdkaz.st_mode)) {
         const int chyba = linkDestination(cesta, misto);
         if (chyba == EEXIST) continue;
         if (chyba) return pathCode(chyba);
@@ -469,16 +469,16 @@ OutputFile::~OutputFile() {
 
 IoKod OutputFile::open(const fs::path& cesta, LastLink odkaz) {
   stav_ = std::make_unique<State>();
-  if (const IoKod kod = checkName(cesta)) return stav_->chyba = kod;
+  if (const IoKod kod = checkName(cesta)) return stav_->selhani = kod;
   posix::ignoreWriteSignals();
   stav_->cesta = cesta;
-  stav_->chyba = stav_->open(odkaz);
-  return stav_->chyba;
+  stav_->selhani = stav_->open(odkaz);
+  return stav_->selhani;
 }
 
 IoKod OutputFile::write(std::string_view piece) {
   State& s = *stav_;
-  if (s.chyba || s.druh == Druh::Zadny) return s.chyba ? s.chyba : ioInvalidFilename;
+  if (s.selhani || s.druh == Druh::Zadny) return s.selhani ? s.selhani : ioInvalidFilename;
   int chyba = injectedError(WriteStep::Write);
   if (!chyba && s.druh == Druh::Proud) {
     chyba = posix::writeAll(s.cil.get(), piece, NonRegularFileWait, &s.proudem);
@@ -489,19 +489,19 @@ IoKod OutputFile::write(std::string_view piece) {
         s.spool.moveAside() == 0)
       chyba = s.spool.write(piece);
   }
-  return s.chyba = fileCode(chyba);
+  return s.selhani = fileCode(chyba);
 }
 
 IoKod OutputFile::commit() {
   State& s = *stav_;
-  if (s.chyba || s.druh == Druh::Zadny) return s.chyba ? s.chyba : ioInvalidFilename;
+  if (s.selhani || s.druh == Druh::Zadny) return s.selhani ? s.selhani : ioInvalidFilename;
   switch (s.druh) {
-    case Druh::Proud: s.chyba = fileCode(s.cil.close()); break;
-    case Druh::Novy: s.chyba = s.commitNew(); break;
-    default: s.chyba = s.commitExisting();
+    case Druh::Proud: s.selhani = fileCode(s.cil.close()); break;
+    case Druh::Novy: s.selhani = s.commitNew(); break;
+    default: s.selhani = s.commitExisting();
   }
-  s.hotovo = s.chyba == ioOk;
-  return s.chyba;
+  s.hotovo = s.selhani == ioOk;
+  return s.selhani;
 }
 
 bool OutputFile::targetTouched() const { return stav_->dotcen; }

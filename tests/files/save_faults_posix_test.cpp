@@ -196,7 +196,8 @@ TEST_F(SaveUnderFault, ALinkAtAProgramsOwnNameIsReplacedNeverFollowed) {
 int protection(const char* jmeno) {
   std::ifstream nastaveni(std::string("/proc/sys/fs/") + jmeno);
   int hodnota = 0;
-  return nastaveni >> hodnota ? hodnota : 0;
+  nastaveni >> hodnota;  // stays 0 where it cannot be read
+  return hodnota;
 }
 
 TEST_F(SaveUnderFault, AnotherUsersFileOrPipeInAStickyFolderIsRefusedAsTheShellRefusesIt) {
@@ -342,9 +343,12 @@ TEST_F(SaveUnderFault, AFullDiskChangesNoByteOfAFileRewrittenInPlace) {
       fs::create_hard_link(cesta, disk / "druhe-jmeno.kex");
       fill(disk);
       OutputFile soubor;
-      IoKod vysledek = soubor.open(cesta);
-      if (!vysledek) vysledek = soubor.write(std::string(std::size_t{96} * 1024, 'N'));
-      if (!vysledek) vysledek = soubor.commit();
+      const auto uloz = [&] {
+        if (const IoKod kod = soubor.open(cesta)) return kod;
+        if (const IoKod kod = soubor.write(std::string(std::size_t{96} * 1024, 'N'))) return kod;
+        return soubor.commit();
+      };
+      const IoKod vysledek = uloz();
       if (readBytes(cesta) != stary || soubor.targetTouched()) return -2;
       const std::string zbylo = listFolder(disk);
       if (!leftRecoveryCopies().empty() ||
