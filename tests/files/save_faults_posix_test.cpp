@@ -27,19 +27,14 @@ namespace {
 
 using testing::listFolder;
 using testing::NobodyId;
+using testing::Nove;
 using testing::readBytes;
+using testing::Stare;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 
-const std::string Stare = "old content";
-const std::string Nove = std::string(508, 'N');
-
 class SaveUnderFault : public testing::SaveTest {
  protected:
-  fs::path file(const std::string& jmeno, const std::string& obsah = Stare) {
-    writeBytes(slozka / jmeno, obsah);
-    return slozka / jmeno;
-  }
   // A file rewritten in place: it has a second name in a folder of its own.
   fs::path linkedFile(const std::string& jmeno, const std::string& obsah = Stare) {
     fs::path cesta = file(jmeno, obsah);

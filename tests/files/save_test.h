@@ -5,14 +5,25 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "files/system_file.h"
 #include "tests/support/folder_test.h"
 
 namespace kex::testing {
 
+// What a file held before a save, and a record's worth of what the save writes.
+inline const std::string Stare = "old content";
+inline const std::string Nove = std::string(508, 'N');
+
 class SaveTest : public FolderTest {
  protected:
+  // A file of the test's folder with this content.
+  fs::path file(const std::string& jmeno, const std::string& obsah = Stare) {
+    writeBytes(slozka / jmeno, obsah);
+    return slozka / jmeno;
+  }
+
   void SetUp() override {
     FolderTest::SetUp();
     ASSERT_FALSE(mezipamet_.path().empty());

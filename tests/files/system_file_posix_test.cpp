@@ -33,13 +33,12 @@ namespace {
 
 using testing::listFolder;
 using testing::NobodyId;
+using testing::Nove;
 using testing::readBytes;
+using testing::Stare;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-const std::string Stare = "old content";
-const std::string Nove = std::string(508, 'N');
 
 struct stat statOf(const fs::path& cesta) {
   struct stat st {};
@@ -97,11 +96,6 @@ class ReplaceFile : public testing::SaveTest {
   void TearDown() override {
     for (const auto& slozka : sPriznakem) setFlag(slozka, FS_APPEND_FL, false);
     SaveTest::TearDown();
-  }
-
-  fs::path file(const std::string& jmeno, const std::string& obsah = Stare) {
-    writeBytes(slozka / jmeno, obsah);
-    return slozka / jmeno;
   }
 
   std::vector<fs::path> sPriznakem;  // folders made append-only, opened again after the test
