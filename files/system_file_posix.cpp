@@ -359,8 +359,13 @@ IoKod OutputFile::State::commitNew() {
   if (chyba == EEXIST) {
     // Another save made the file meanwhile: it is replaced as any existing file, unless it is
     // something else than a file (a link planted there is never followed).
-    if (const int e = openAt(zaznam.slozka.get(), zaznam.jmeno.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW, 0666, cil))
-      return pathCode(e == ELOOP ? EEXIST : e);
+    const auto otevri = [&](int pristup) {
+      return openAt(zaznam.slozka.get(), zaznam.jmeno.c_str(), pristup | O_CREAT | O_NOFOLLOW, 0666, cil);
+    };
+    int e = otevri(O_RDWR);
+    citelny = e == 0;
+    if (e == EACCES) e = otevri(O_WRONLY);
+    if (e) return pathCode(e == ELOOP ? EEXIST : e);
     if (::fstat(cil.get(), &st) != 0) return fileCode(errno);
     if (!S_ISREG(st.st_mode)) return pathCode(EEXIST);
     druh = Druh::Existujici;
