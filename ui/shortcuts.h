@@ -13,4 +13,7 @@ namespace kex::ui {
 // disabled they do nothing at all.
 void keepMenuKeys(QWidget* box, const QList<QAction*>& actions);
 
+// The menu item is enabled exactly when the button is, from now on.
+void enableWith(QAction* item, QWidget* button);
+
 }  // namespace kex::ui
