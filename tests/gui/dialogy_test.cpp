@@ -6,6 +6,7 @@
 
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
+#include "ui/errorbox.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/radiogroup.h"
@@ -17,6 +18,26 @@ class Dialogy : public Okno {
  protected:
   void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
 };
+
+TEST_F(Dialogy, TheErrorBoxIsWideEnoughForItsTitleAndOffersNoMaximise) {
+  int sirka = 0;
+  Qt::WindowFlags priznaky;
+  ui::errorBoxHook = [&](QMessageBox& b) {
+    b.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b, MezCekaniMs));
+    sirka = b.frameGeometry().width();
+    priznaky = b.windowFlags();
+    b.close();
+  };
+  odpovedSouboru(QStringLiteral("/nonexistent/x.kex"));
+  klavesa(Qt::Key_F3);
+  QFont tucne = QApplication::font();
+  tucne.setBold(true);
+  // The title in a bold font, and the title bar's icon and three buttons.
+  EXPECT_GE(sirka, QFontMetrics(tucne).horizontalAdvance(ui::ApplicationTitle) + 100);
+  EXPECT_FALSE(priznaky & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(priznaky & Qt::WindowMinimizeButtonHint);
+}
 
 TEST_F(Dialogy, EnterPressesOnlyTheFocusedButton) {
   kdyzSeUkaze(QStringLiteral("basics"), [](QDialog& d) {
