@@ -130,8 +130,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   vytvorOvladace(klient);
   kroky_->setUndoLimit(DelkaHistorie);
   vytvorMenu();
-  for (QWidget* box : std::initializer_list<QWidget*>{Edit1, Memo1})
-    keepMenuKeys(box, {Konec1, Zpet1, Znovu1, NewChar1, Reroll1, Levelup1});
+  QList<QAction*> polozky;
+  for (const QMenu* menu : {Program1, Postava1, Akce1, Help2}) polozky += menu->actions();
+  for (QWidget* box : std::initializer_list<QWidget*>{Edit1, Memo1}) keepMenuKeys(box, polozky);
   konecBehuPsani_ = connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* predtim) {
     if (predtim == Edit1) ++behPsani_;
   });
@@ -264,7 +265,8 @@ void TForm1::vytvorMenu() {
   connect(kroky_, &QUndoStack::redoTextChanged, Znovu1, [a = Znovu1](const QString& krok) {
     a->setText(krok.isEmpty() ? QStringLiteral("Znovu") : QStringLiteral("Znovu: ") + krok);
   });
-  Historie1 = menuItem(Postava1, "Historie1", QStringLiteral("Historie"));
+  Historie1 =
+      menuItem(Postava1, "Historie1", QStringLiteral("Historie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
   connect(Historie1, &QAction::triggered, this, &TForm1::Historie1Click);
 
   Akce1 = MainMenu1->addMenu(QStringLiteral("Akce"));
@@ -273,9 +275,11 @@ void TForm1::vytvorMenu() {
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
   Tisk1 = menuItem(Akce1, "Tisk1", QStringLiteral("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
-  ExportPdf1 = menuItem(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."));
+  ExportPdf1 =
+      menuItem(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
-  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."));
+  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   connect(TiskSouboru1, &QAction::triggered, this, &TForm1::TiskSouboru1Click);
 
   Help2 = MainMenu1->addMenu(QStringLiteral("Nápověda"));

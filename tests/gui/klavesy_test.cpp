@@ -127,6 +127,29 @@ TEST_F(Klavesy, TheMenuPostavaHasTheThreeButtonsCommandsEnabledWithTheirButtons)
   EXPECT_EQ(std::memcmp(&okno->postava(), &chraneny, sizeof chraneny), 0);
 }
 
+// Every command of the menus has a key, and the keys that are not the spec's own standard
+// commands mean nothing to a text box or any other part of the toolkit.
+TEST_F(Klavesy, EveryCommandHasAKeyThatClashesWithNoStandardKey) {
+  struct Prikaz {
+    const char* polozka;
+    QKeySequence::StandardKey jeStandardni;  // the standard command the key is, or UnknownKey
+  };
+  for (const Prikaz p : {Prikaz{"NewChar1", QKeySequence::New}, Prikaz{"Reroll1", QKeySequence::UnknownKey},
+                         Prikaz{"Levelup1", QKeySequence::UnknownKey}, Prikaz{"Historie1", QKeySequence::UnknownKey},
+                         Prikaz{"Tisk1", QKeySequence::Print}, Prikaz{"ExportPdf1", QKeySequence::UnknownKey},
+                         Prikaz{"TiskSouboru1", QKeySequence::UnknownKey}}) {
+    const QKeySequence k = akce(p.polozka)->shortcut();
+    EXPECT_FALSE(k.isEmpty()) << p.polozka;
+    for (int s = QKeySequence::HelpContents; s <= QKeySequence::Cancel; ++s) {
+      if (s == p.jeStandardni) continue;
+      EXPECT_FALSE(QKeySequence::keyBindings(QKeySequence::StandardKey(s)).contains(k))
+          << p.polozka << " " << k.toString().toStdString() << " is standard key " << s;
+    }
+  }
+  for (const char* a : {"SaveChar1", "LoadChar1", "Zpet1", "Znovu1", "Export1", "Help1", "Konec1"})
+    EXPECT_FALSE(akce(a)->shortcut().isEmpty()) << a;
+}
+
 TEST_F(Klavesy, TheProbeKeepsTheFocusOnItsButton) {
   hodKrolla();
   novaPostava(Kroll, Valecnik);
