@@ -45,6 +45,9 @@ namespace {
 
 constexpr int DelkaHistorie = 1000;  // steps that can be undone
 
+// What a screen reader adds to the VX line during the cool-down, which the line shows in green.
+const QString VyjimecnyHod = QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno.");
+
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
   auto* a = menu->addAction(text);
   a->setObjectName(QString::fromLatin1(name));
@@ -205,6 +208,10 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Memo1 = c.get<QPlainTextEdit>("Memo1");
   Button1 = c.get<QPushButton>("Button1");
   Edit1->setText(fromCp1250(VychoziJmeno));  // the name of a new character
+  // A screen reader names each box by its label (a list by its choice otherwise).
+  c.get<QLabel>("Label2")->setBuddy(Edit1);
+  c.get<QLabel>("Label13")->setBuddy(presved);
+  c.get<QLabel>("Label15")->setBuddy(pohlav);
 
   connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
   connect(presved, &QComboBox::activated, this, &TForm1::presvedChange);
@@ -338,8 +345,11 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   setLabelText(show_total, fromCp1250(list.show_total));
   setLabelText(show_totrel, fromCp1250(list.show_totrel));
   show_totrel->setToolTip(fromCp1250(list.show_totrel_hint));
+  show_totrel->setAccessibleDescription(show_totrel->toolTip());
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
+    // Said in words too, not only in colour.
+    show_totrel->setAccessibleDescription(show_totrel->toolTip() + VyjimecnyHod);
     zakaz(BitBtn1);
     Secure1->setInterval(DelkaOchlazeniMs);
     Secure1->start();
@@ -510,6 +520,8 @@ void TForm1::Historie1Click() {
     oknoHistorie_->resize(240, 300);
     auto* seznam = new QUndoView(kroky_, oknoHistorie_);
     seznam->setObjectName(QStringLiteral("HistorieKroku"));
+    seznam->setAccessibleName(QStringLiteral("Kroky"));
+    seznam->setAccessibleDescription(QStringLiteral("Kliknutím na krok se k němu postava vrátí."));
     seznam->setEmptyLabel(QStringLiteral("Začátek"));
     auto* sloupec = new QVBoxLayout(oknoHistorie_);
     sloupec->setContentsMargins(0, 0, 0, 0);
@@ -556,6 +568,7 @@ void TForm1::ukonciOchlazeni() {
   Secure1->stop();
   BitBtn1->setEnabled(true);
   setTextColour(show_totrel, clYellow);
+  show_totrel->setAccessibleDescription(show_totrel->toolTip());
 }
 
 void TForm1::Secure1Timer() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace kex::ui {
@@ -22,6 +23,9 @@ void showError(QWidget* parent, const QString& message) {
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   box.setObjectName(QStringLiteral("ErrorBox"));
+  // The picture says "error" to the eye alone.
+  if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+    icon->setAccessibleName(QStringLiteral("Chyba"));
   // The box sizes itself to its text alone; a row as wide as the title widens it.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleBarWidth(ApplicationTitle), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),

@@ -123,6 +123,11 @@ TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
   EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
   EXPECT_TRUE(secure->isActive());
   EXPECT_EQ(secure->interval(), 1500);
+  const QString rozsah = prvek("show_totrel")->toolTip();
+  // The colour is said in words too.
+  EXPECT_EQ(prvek("show_totrel")->accessibleDescription(),
+            rozsah + QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno."));
+  EXPECT_EQ(prvek("show_totrel")->accessibleName(), QStringLiteral("Index VX: VX:61 = 100%"));
 
   // Other commands run as usual and leave the cool-down alone.
   kostky->push(0, 10);  // the Válečník's hit die
@@ -133,6 +138,7 @@ TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs));
   EXPECT_FALSE(secure->isActive()) << "one tick per start";
   EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+  EXPECT_EQ(prvek("show_totrel")->accessibleDescription(), rozsah);
   EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
 }
 
