@@ -17,15 +17,19 @@ int titleBarWidth(const QString& title) {
   return QFontMetrics(f).horizontalAdvance(title) * 5 / 4 + IconAndButtons;
 }
 
+void nameIcon(QMessageBox& box) {
+  auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (icon == nullptr) return;
+  icon->setAccessibleName(box.icon() == QMessageBox::Critical ? QStringLiteral("Chyba") : QStringLiteral("Upozornění"));
+}
+
 void showError(QWidget* parent, const QString& message) {
   // A box of fixed size: no minimise and no maximise.
   QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok, parent,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   box.setObjectName(QStringLiteral("ErrorBox"));
-  // The picture says "error" to the eye alone.
-  if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-    icon->setAccessibleName(QStringLiteral("Chyba"));
+  nameIcon(box);
   // The box sizes itself to its text alone; a row as wide as the title widens it.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleBarWidth(ApplicationTitle), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),

@@ -9,6 +9,8 @@
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 
+#include "ui/errorbox.h"
+
 namespace kex::ui {
 
 namespace {
@@ -138,6 +140,7 @@ void FileDialog::accept() {
       QMessageBox warning(QMessageBox::Warning, windowTitle(),
                           QStringLiteral("Složka %1 neexistuje.").arg(file.absolutePath()), QMessageBox::Ok, this);
       warning.setObjectName(QStringLiteral("ChybiSlozka"));
+      nameIcon(warning);
       warning.exec();
       return;
     }
