@@ -15,7 +15,8 @@ namespace kex {
 static_assert(std::endian::native == std::endian::little,
               "the record is the file format: its integers are little-endian");
 
-// A length byte and N bytes of Windows-1250 text. Bytes after the text are kept as they are.
+// A length byte and N bytes of Windows-1250 text. The bytes after the text carry no value: a
+// record read from a file keeps them as they were, and a text stored here clears them.
 template <std::size_t N>
 struct ShortString {
   static constexpr std::size_t capacity = N;
@@ -26,10 +27,12 @@ struct ShortString {
   // A length byte above N reads as N.
   constexpr std::string_view text() const { return {znaky.data(), std::min<std::size_t>(delka, N)}; }
 
-  // Stores the first N bytes of the text; the bytes after it keep their old content.
+  // Stores the first N bytes of the text and zeroes the bytes after it, so that no earlier,
+  // longer text stays behind it in the record and in the file it is saved to.
   constexpr void assign(std::string_view bytes) {
     const std::size_t n = std::min(bytes.size(), N);
     std::copy_n(bytes.data(), n, znaky.data());
+    std::fill(znaky.begin() + static_cast<std::ptrdiff_t>(n), znaky.end(), '\0');
     delka = static_cast<std::uint8_t>(n);
   }
 
@@ -81,6 +84,16 @@ static_assert(offsetof(TPostava, presvedceni) == 506);
 
 // Two records alike in every byte, as their files would be; the record has no padding of its own.
 inline bool StejnaPostava(const TPostava& a, const TPostava& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Two records alike in every value: their strings hold the same characters, whatever lies after
+// them. An edit that changes only those bytes changes nothing of the character.
+inline bool StejneHodnoty(TPostava a, TPostava b) {
+  for (TPostava* p : {&a, &b}) {
+    p->jmeno.assign(p->jmeno.text());
+    for (auto& rys : p->rysy) rys.assign(rys.text());
+  }
+  return StejnaPostava(a, b);
+}
 static_assert(std::is_trivial_v<TPostava>);  // a plain value: copied and stored as bytes
 
 // Codes of the record. The fields keep their byte types; these name the values they hold.

@@ -33,6 +33,7 @@
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/namebox.h"
+#include "ui/placement.h"
 #include "ui/radiogroup.h"
 #include "ui/shortcuts.h"
 #include "ui/text.h"
@@ -44,18 +45,13 @@ namespace {
 
 constexpr int DelkaHistorie = 1000;  // steps that can be undone
 
+// What a screen reader adds to the VX line during the cool-down, which the line shows in green.
+const QString VyjimecnyHod = QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno.");
+
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
   auto* a = menu->addAction(text);
   a->setObjectName(QString::fromLatin1(name));
   a->setShortcut(shortcut);
-  return a;
-}
-
-// An item of the menu that is never shown and has no shortcut: it only carries its handler.
-// (A shown but invisible action could not be enabled.)
-QAction* hiddenMenuItem(QMenu* menu, const char* name, const QString& text) {
-  auto* a = new QAction(text, menu);
-  a->setObjectName(QString::fromLatin1(name));
   return a;
 }
 
@@ -78,7 +74,8 @@ class Step : public QUndoCommand {
     const auto* s = static_cast<const Step*>(next);
     if (s->typingRun_ != typingRun_) return false;
     after_ = s->after_;
-    setObsolete(StejnaPostava(before_, after_));  // typed back to what it was
+    setText(s->text());                           // the name as it now reads
+    setObsolete(StejneHodnoty(before_, after_));  // typed back to what it was
     return true;
   }
 
@@ -89,6 +86,14 @@ class Step : public QUndoCommand {
   std::function<void(const TPostava&)> show_;
   bool done_ = false;
 };
+
+// What the history says of a character.
+QString jmenoRasy(const TPostava& p) { return fromCp1250(NazevRasy(p.rasa)); }
+QString jmenoPovolani(const TPostava& p) { return fromCp1250(NazevPovolani(p.povolani)); }
+QString textVX(const TPostava& p) {
+  const auto vx = IndexVX(p);
+  return vx ? QString::number(*vx) : QStringLiteral("?");
+}
 
 // The first local character file among dropped data.
 std::optional<QString> droppedCharacterFile(const QMimeData* data) {
@@ -128,8 +133,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   vytvorOvladace(klient);
   kroky_->setUndoLimit(DelkaHistorie);
   vytvorMenu();
-  keepMenuKeys(Edit1, {Konec1, Zpet1, Znovu1});
-  keepMenuKeys(Memo1, {Konec1, Zpet1, Znovu1});
+  QList<QAction*> polozky;
+  for (const QMenu* menu : {Program1, Postava1, Akce1, Help2}) polozky += menu->actions();
+  for (QWidget* box : std::initializer_list<QWidget*>{Edit1, Memo1}) keepMenuKeys(box, polozky);
   konecBehuPsani_ = connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* predtim) {
     if (predtim == Edit1) ++behPsani_;
   });
@@ -202,6 +208,10 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Memo1 = c.get<QPlainTextEdit>("Memo1");
   Button1 = c.get<QPushButton>("Button1");
   Edit1->setText(fromCp1250(VychoziJmeno));  // the name of a new character
+  // A screen reader names each box by its label (a list by its choice otherwise).
+  c.get<QLabel>("Label2")->setBuddy(Edit1);
+  c.get<QLabel>("Label13")->setBuddy(presved);
+  c.get<QLabel>("Label15")->setBuddy(pohlav);
 
   connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
   connect(presved, &QComboBox::activated, this, &TForm1::presvedChange);
@@ -227,8 +237,18 @@ void TForm1::vytvorMenu() {
 
   Postava1 = MainMenu1->addMenu(QStringLiteral("Postava"));
   Postava1->setObjectName(QStringLiteral("Postava1"));
-  NewChar1 = hiddenMenuItem(Postava1, "NewChar1", QStringLiteral("Nová postava"));
+  // The commands of the three large buttons, which they enable and disable. None of the keys
+  // means anything to the name box or the note.
+  NewChar1 = menuItem(Postava1, "NewChar1", QStringLiteral("Nová postava"), QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(NewChar1, &QAction::triggered, this, &TForm1::NewChar1Click);
+  Reroll1 = menuItem(Postava1, "Reroll1", QStringLiteral("Opakuj hod"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(Reroll1, &QAction::triggered, this, &TForm1::Reroll1Click);
+  Levelup1 = menuItem(Postava1, "Levelup1", QStringLiteral("Zvyš úroveň"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(Levelup1, &QAction::triggered, this, &TForm1::Levelup1Click);
+  enableWith(NewChar1, Button2);
+  enableWith(Reroll1, BitBtn1);
+  enableWith(Levelup1, BitBtn2);
+  Postava1->addSeparator();
   SaveChar1 = menuItem(Postava1, "SaveChar1", QStringLiteral("Uložit postavu"), QKeySequence(Qt::Key_F2));
   connect(SaveChar1, &QAction::triggered, this, &TForm1::SaveChar1Click);
   LoadChar1 = menuItem(Postava1, "LoadChar1", QStringLiteral("Načíst postavu"), QKeySequence(Qt::Key_F3));
@@ -252,22 +272,21 @@ void TForm1::vytvorMenu() {
   connect(kroky_, &QUndoStack::redoTextChanged, Znovu1, [a = Znovu1](const QString& krok) {
     a->setText(krok.isEmpty() ? QStringLiteral("Znovu") : QStringLiteral("Znovu: ") + krok);
   });
-  Historie1 = menuItem(Postava1, "Historie1", QStringLiteral("Historie"));
+  Historie1 =
+      menuItem(Postava1, "Historie1", QStringLiteral("Historie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
   connect(Historie1, &QAction::triggered, this, &TForm1::Historie1Click);
 
   Akce1 = MainMenu1->addMenu(QStringLiteral("Akce"));
   Akce1->setObjectName(QStringLiteral("Akce1"));
-  Reroll1 = hiddenMenuItem(Akce1, "Reroll1", QStringLiteral("Opakuj hod"));
-  connect(Reroll1, &QAction::triggered, this, &TForm1::Reroll1Click);
-  Levelup1 = hiddenMenuItem(Akce1, "Levelup1", QStringLiteral("Zvyš úroveň"));
-  connect(Levelup1, &QAction::triggered, this, &TForm1::Levelup1Click);
   Export1 = menuItem(Akce1, "Export1", QStringLiteral("Export do TXT"), QKeySequence(Qt::Key_F4));
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
   Tisk1 = menuItem(Akce1, "Tisk1", QStringLiteral("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
-  ExportPdf1 = menuItem(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."));
+  ExportPdf1 =
+      menuItem(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
-  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."));
+  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   connect(TiskSouboru1, &QAction::triggered, this, &TForm1::TiskSouboru1Click);
 
   Help2 = MainMenu1->addMenu(QStringLiteral("Nápověda"));
@@ -294,13 +313,13 @@ void TForm1::FormCreate() {
 
   presved->setEnabled(false);
   pohlav->setEnabled(false);
-  for (QAction* a : {Reroll1, Levelup1, SaveChar1, Export1, Tisk1, ExportPdf1}) a->setEnabled(false);
+  for (QAction* a : {SaveChar1, Export1, Tisk1, ExportPdf1}) a->setEnabled(false);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button1, Edit1}) w->setEnabled(false);
 }
 
 void TForm1::PovolOvladani() {
   maPostavu_ = true;
-  for (QAction* a : {SaveChar1, Export1, Reroll1, Levelup1, Tisk1, ExportPdf1}) a->setEnabled(true);
+  for (QAction* a : {SaveChar1, Export1, Tisk1, ExportPdf1}) a->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button1, pohlav, presved, Edit1})
     w->setEnabled(true);
 }
@@ -326,8 +345,11 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   setLabelText(show_total, fromCp1250(list.show_total));
   setLabelText(show_totrel, fromCp1250(list.show_totrel));
   show_totrel->setToolTip(fromCp1250(list.show_totrel_hint));
+  show_totrel->setAccessibleDescription(show_totrel->toolTip());
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
+    // Said in words too, not only in colour.
+    show_totrel->setAccessibleDescription(show_totrel->toolTip() + VyjimecnyHod);
     zakaz(BitBtn1);
     Secure1->setInterval(DelkaOchlazeniMs);
     Secure1->start();
@@ -343,7 +365,7 @@ void TForm1::zakaz(QWidget* w) {
   w->setEnabled(false);
 }
 
-void TForm1::zaznamenej(const QString& nazev, const std::function<void()>& prikaz, bool psani) {
+void TForm1::zaznamenej(const NazevKroku& nazev, const std::function<void()>& prikaz, bool psani) {
   if (vPrikazu_ || vracim_) {  // a part of the running command or step
     prikaz();
     return;
@@ -353,14 +375,17 @@ void TForm1::zaznamenej(const QString& nazev, const std::function<void()>& prika
   vPrikazu_ = true;
   prikaz();
   vPrikazu_ = false;
-  if (!mel || StejnaPostava(pred, postava_)) return;
-  kroky_->push(new Step(nazev, pred, postava_, psani ? behPsani_ : -1, [this](const TPostava& p) { vratKrok(p); }));
+  if (!mel || StejneHodnoty(pred, postava_)) return;
+  kroky_->push(new Step(nazev(pred, postava_), pred, postava_, psani ? behPsani_ : -1,
+                        [this](const TPostava& p) { vratKrok(p); }));
 }
 
 void TForm1::vratKrok(const TPostava& postava) {
   vracim_ = true;
   ++behPsani_;
   postava_ = postava;
+  // The step shown is not the roll that started the cool-down.
+  ukonciOchlazeni();
   obnovOkno(0);
   vracim_ = false;
 }
@@ -391,13 +416,17 @@ void TForm1::dropEvent(QDropEvent* e) {
 void TForm1::Konec1Click() { close(); }
 
 void TForm1::NewChar1Click() {
-  zaznamenej(QStringLiteral("Nová postava"), [this] {
-    const auto volba = basics->zvol();
-    if (!volba) return;
-    PovolOvladani();
-    NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
-    obnovOkno(0);
-  });
+  zaznamenej(
+      [](const TPostava&, const TPostava& po) {
+        return QStringLiteral("Nová postava: %1, %2").arg(jmenoRasy(po), jmenoPovolani(po));
+      },
+      [this] {
+        const auto volba = basics->zvol();
+        if (!volba) return;
+        PovolOvladani();
+        NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
+        obnovOkno(0);
+      });
 }
 
 void TForm1::Button2Click() { NewChar1Click(); }
@@ -418,31 +447,41 @@ void TForm1::NactiSoubor(const QString& soubor) {
 }
 
 void TForm1::nacti(const QString& soubor) {
-  zaznamenej(QStringLiteral("Načíst postavu"), [&] {
-    if (const IoKod kod = NactiPostavu(postava_, filePath(soubor)); kod != ioOk) {
-      ohlasChybu(kod);
-      return;
-    }
-    PovolOvladani();
-    obnovOkno(0);
-  });
+  zaznamenej([&](const TPostava&,
+                 const TPostava&) { return QStringLiteral("Načíst postavu: ") + QFileInfo(soubor).fileName(); },
+             [&] {
+               if (const IoKod kod = NactiPostavu(postava_, filePath(soubor)); kod != ioOk) {
+                 ohlasChybu(kod);
+                 return;
+               }
+               PovolOvladani();
+               obnovOkno(0);
+             });
 }
 
 void TForm1::Reroll1Click() {
-  zaznamenej(QStringLiteral("Opakuj hod"), [this] {
-    if (OpakujHod(postava_, *nahoda_, *hodiny_)) obnovOkno(1);
-  });
+  zaznamenej([](const TPostava& pred,
+                const TPostava& po) { return QStringLiteral("Opakuj hod (VX %1 → %2)").arg(textVX(pred), textVX(po)); },
+             [this] {
+               if (OpakujHod(postava_, *nahoda_, *hodiny_)) obnovOkno(1);
+             });
 }
 
 void TForm1::BitBtn1Click() { Reroll1Click(); }
 
 void TForm1::Levelup1Click() {
-  zaznamenej(QStringLiteral("Zvyš úroveň"), [this] {
-    ZvysUroven(postava_, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
-      return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
-    });
-    obnovOkno(0);
-  });
+  zaznamenej(
+      [](const TPostava& pred, const TPostava& po) {
+        QString n = QStringLiteral("Zvyš úroveň %1 → %2").arg(pred.uroven).arg(po.uroven);
+        if (po.povolani != pred.povolani) n += QStringLiteral(", ") + jmenoPovolani(po);
+        return n;
+      },
+      [this] {
+        ZvysUroven(postava_, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
+          return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
+        });
+        obnovOkno(0);
+      });
 }
 
 void TForm1::BitBtn2Click() { Levelup1Click(); }
@@ -456,12 +495,13 @@ void TForm1::Export1Click() {
 void TForm1::Button1Click() {
   const bool melFokus = focusWidget() == Button1;
   zakaz(Button1);
-  zaznamenej(QStringLiteral("Zjisti rozmezí VX"), [this] {
-    if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
-      obnovOkno(0);
-      Button1->setText(fromCp1250(*rozmezi));
-    }
-  });
+  zaznamenej([this](const TPostava&, const TPostava&) { return QStringLiteral("Rozmezí ") + Button1->text(); },
+             [this] {
+               if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
+                 obnovOkno(0);
+                 Button1->setText(fromCp1250(*rozmezi));
+               }
+             });
   Button1->setEnabled(true);
   if (melFokus) Button1->setFocus();
 }
@@ -480,11 +520,14 @@ void TForm1::Historie1Click() {
     oknoHistorie_->resize(240, 300);
     auto* seznam = new QUndoView(kroky_, oknoHistorie_);
     seznam->setObjectName(QStringLiteral("HistorieKroku"));
+    seznam->setAccessibleName(QStringLiteral("Kroky"));
+    seznam->setAccessibleDescription(QStringLiteral("Kliknutím na krok se k němu postava vrátí."));
     seznam->setEmptyLabel(QStringLiteral("Začátek"));
     auto* sloupec = new QVBoxLayout(oknoHistorie_);
     sloupec->setContentsMargins(0, 0, 0, 0);
     sloupec->addWidget(seznam);
     setColours(oknoHistorie_, clYellow);
+    placeBeside(oknoHistorie_, this);
   }
   oknoHistorie_->show();
   oknoHistorie_->raise();
@@ -495,14 +538,19 @@ void TForm1::Edit1Change(const QString& text) {
   // A step restores the whole record, the name as it was; the box only shows it.
   if (vracim_) return;
   zaznamenej(
-      QStringLiteral("Jméno"), [&] { ZmenJmeno(postava_, toCp1250(text)); }, true);
+      [](const TPostava&, const TPostava& po) { return QStringLiteral("Jméno: ") + fromCp1250(po.jmeno.text()); },
+      [&] { ZmenJmeno(postava_, toCp1250(text)); }, true);
 }
 
 void TForm1::presvedChange(int polozka) {
-  zaznamenej(QStringLiteral("Přesvědčení"), [&] {
-    ZmenPresvedceni(postava_, polozka);
-    obnovOkno(0);
-  });
+  zaznamenej(
+      [](const TPostava&, const TPostava& po) {
+        return QStringLiteral("Přesvědčení: ") + fromCp1250(NazevPresvedceni(po.presvedceni));
+      },
+      [&] {
+        ZmenPresvedceni(postava_, polozka);
+        obnovOkno(0);
+      });
 }
 
 void TForm1::presvedExit() {
@@ -511,13 +559,20 @@ void TForm1::presvedExit() {
 }
 
 void TForm1::pohlavChange(int polozka) {
-  zaznamenej(QStringLiteral("Pohlaví"), [&] { ZmenPohlavi(postava_, polozka); });
+  zaznamenej([](const TPostava&,
+                const TPostava& po) { return QStringLiteral("Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi)); },
+             [&] { ZmenPohlavi(postava_, polozka); });
 }
 
-void TForm1::Secure1Timer() {
+void TForm1::ukonciOchlazeni() {
   Secure1->stop();
   BitBtn1->setEnabled(true);
   setTextColour(show_totrel, clYellow);
+  show_totrel->setAccessibleDescription(show_totrel->toolTip());
+}
+
+void TForm1::Secure1Timer() {
+  ukonciOchlazeni();
   BitBtn1->setFocus();
 }
 

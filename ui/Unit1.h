@@ -71,9 +71,11 @@ class TForm1 : public QMainWindow {
   // Disables a control; its focus goes to the window itself, where no key changes the character.
   void zakaz(QWidget* w);
 
+  // What a step did, from the record before and after it.
+  using NazevKroku = std::function<QString(const TPostava& pred, const TPostava& po)>;
   // Runs a command that may change the character: a change of an existing character becomes a
-  // step of the history. Typing into the name box is one step per editing run.
-  void zaznamenej(const QString& nazev, const std::function<void()>& prikaz, bool psani = false);
+  // step of the history, named by `nazev`. Typing into the name box is one step per editing run.
+  void zaznamenej(const NazevKroku& nazev, const std::function<void()>& prikaz, bool psani = false);
   // A step undone or redone: the record exactly as it was then, shown as a load shows it.
   void vratKrok(const TPostava& postava);
   void Historie1Click();
@@ -100,6 +102,8 @@ class TForm1 : public QMainWindow {
   void presvedExit();
   void pohlavChange(int polozka);
   void Secure1Timer();
+  // The cool-down ends: "Opakuj hod" can be pressed and the VX line is no longer marked.
+  void ukonciOchlazeni();
 
   TPostava postava_{};
   std::unique_ptr<RandomSource> nahoda_;

@@ -14,6 +14,12 @@ inline const QString ApplicationTitle = QStringLiteral("Kex - Generátor Postav"
 
 void showError(QWidget* parent, const QString& message);
 
+// How wide a window must be for the window manager to show the whole title in its title bar.
+int titleBarWidth(const QString& title);
+
+// Gives the box's picture a name for a screen reader, which the eye alone reads from it.
+void nameIcon(QMessageBox& box);
+
 // A test takes the box here in place of the user, instead of it being shown.
 inline std::function<void(QMessageBox&)> errorBoxHook;
 

@@ -1,8 +1,15 @@
 #include "ui/filedialog.h"
 
 #include <QAbstractItemView>
+#include <QCollator>
 #include <QCompleter>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
+
+#include "ui/errorbox.h"
 
 namespace kex::ui {
 
@@ -16,6 +23,55 @@ QStringList qtFilters(const QString& pairs) {
   return filters;
 }
 
+// The dialog's list as its views and its completion list show it: folders first, then by the
+// chosen column, names in Czech order with numbers by value, sizes and dates in the Czech format.
+// The toolkit formats dates in the system's locale and sorts a folder only once a view shows
+// it, so that the completion list of another folder came unsorted.
+class FileList : public QSortFilterProxyModel {
+ public:
+  explicit FileList(QObject* parent) : QSortFilterProxyModel(parent) {
+    names_.setNumericMode(true);
+    names_.setCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(true);
+    sort(0);
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && index.column() == DateColumn)
+      return QLocale().toString(files()->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    if (role == Qt::DisplayRole && index.column() == SizeColumn && !files()->isDir(mapToSource(index)))
+      return QLocale().formattedDataSize(files()->size(mapToSource(index)));
+    return QSortFilterProxyModel::data(index, role);
+  }
+
+ protected:
+  bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
+    const QFileSystemModel* m = files();
+    const QModelIndex a0 = a.siblingAtColumn(0);
+    const QModelIndex b0 = b.siblingAtColumn(0);
+    // Folders stay above the files in either order of the column.
+    if (m->isDir(a0) != m->isDir(b0)) return (sortOrder() == Qt::AscendingOrder) == m->isDir(a0);
+    switch (a.column()) {
+      case SizeColumn:
+        if (m->size(a0) != m->size(b0)) return m->size(a0) < m->size(b0);
+        break;
+      case TypeColumn:
+        if (const int c = names_.compare(m->type(a0), m->type(b0)); c != 0) return c < 0;
+        break;
+      case DateColumn:
+        if (m->lastModified(a0) != m->lastModified(b0)) return m->lastModified(a0) < m->lastModified(b0);
+        break;
+      default: break;
+    }
+    return names_.compare(m->fileName(a0), m->fileName(b0)) < 0;
+  }
+
+ private:
+  enum Column { SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
+  const QFileSystemModel* files() const { return static_cast<const QFileSystemModel*>(sourceModel()); }
+  QCollator names_{QLocale()};
+};
+
 }  // namespace
 
 FileDialog::FileDialog(QWidget* parent, const char* name, Kind kind, const QString& title, const QString& filter,
@@ -27,18 +83,53 @@ FileDialog::FileDialog(QWidget* parent, const char* name, Kind kind, const QStri
   setFileMode(kind == Kind::Save ? AnyFile : kind == Kind::OpenMany ? ExistingFiles : ExistingFile);
   setNameFilters(qtFilters(filter));
   setDefaultSuffix(defaultSuffix);
+  setProxyModel(new FileList(this));
+  // The completion list of a folder that was still being read comes up once it has been read,
+  // which the toolkit does only when the list shows the files straight from the folder.
+  auto* files = qobject_cast<QFileSystemModel*>(proxyModel()->sourceModel());
+  auto* completion = findChild<QCompleter*>();
+  if (files != nullptr && completion != nullptr) {
+    connect(files, &QFileSystemModel::directoryLoaded, completion, [completion](const QString& folder) {
+      const QWidget* box = completion->widget();
+      if (box != nullptr && box->hasFocus() && !completion->popup()->isVisible() &&
+          completion->completionPrefix().startsWith(folder))
+        completion->complete();
+    });
+  }
+  // The size, the type and the date are shown whole; the name takes the rest.
+  if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+}
+
+void FileDialog::setLastFolderOf(const QString& file) { lastFolder_ = QFileInfo(file).absolutePath(); }
+
+void FileDialog::openInLastFolder() {
+  if (!lastFolder_.isEmpty()) setDirectory(lastFolder_);
 }
 
 std::optional<QString> FileDialog::choose() {
-  if (testAnswer) return testAnswer(*this);
-  if (exec() != Accepted || selectedFiles().isEmpty()) return std::nullopt;
-  return selectedFiles().first();
+  std::optional<QString> file;
+  if (testAnswer)
+    file = testAnswer(*this);
+  else if (exec() == Accepted && !selectedFiles().isEmpty())
+    file = selectedFiles().first();
+  if (file) setLastFolderOf(*file);
+  return file;
 }
 
 QStringList FileDialog::chooseMany() {
-  if (testAnswerMany) return testAnswerMany(*this);
-  if (exec() != Accepted) return {};
-  return selectedFiles();
+  QStringList files;
+  if (testAnswerMany)
+    files = testAnswerMany(*this);
+  else if (exec() == Accepted)
+    files = selectedFiles();
+  if (!files.isEmpty()) setLastFolderOf(files.first());
+  return files;
 }
 
 void FileDialog::accept() {
@@ -49,6 +140,7 @@ void FileDialog::accept() {
       QMessageBox warning(QMessageBox::Warning, windowTitle(),
                           QStringLiteral("Složka %1 neexistuje.").arg(file.absolutePath()), QMessageBox::Ok, this);
       warning.setObjectName(QStringLiteral("ChybiSlozka"));
+      nameIcon(warning);
       warning.exec();
       return;
     }
@@ -73,7 +165,10 @@ FileChoice::FileChoice(QWidget* parent, const char* name, FileDialog::Kind kind,
 
 void FileChoice::setDirectory(const QString& folder) { folder_ = folder; }
 
-void FileChoice::setLastFile(const QString& file) { last_ = file; }
+void FileChoice::setLastFile(const QString& file) {
+  last_ = file;
+  FileDialog::setLastFolderOf(file);
+}
 
 std::optional<QString> FileChoice::choose() {
   std::optional<QString> file;
@@ -85,7 +180,7 @@ std::optional<QString> FileChoice::choose() {
       dialog.setDirectory(last.absolutePath());
       dialog.selectFile(last.fileName());
     } else {
-      dialog.setDirectory(folder_);
+      dialog.setDirectory(FileDialog::lastFolder().isEmpty() ? folder_ : FileDialog::lastFolder());
     }
     file = dialog.choose();
     history_ = dialog.history();

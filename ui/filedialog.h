@@ -24,6 +24,13 @@ class FileDialog : public QFileDialog {
   // Several existing files (Kind::OpenMany): the chosen files, none when the user cancelled.
   QStringList chooseMany();
 
+  // The folder of the file last chosen in any of the program's dialogs, or loaded from the
+  // command line or a drop; empty until then. For the run only.
+  static QString lastFolder() { return lastFolder_; }
+  static void setLastFolderOf(const QString& file);
+  // A dialog that lives on opens in that folder, as the others do.
+  void openInLastFolder();
+
   // A test answers the dialog here in place of the user; it sees the dialog as it would be shown.
   static inline std::function<std::optional<QString>(FileDialog&)> testAnswer;
   static inline std::function<QStringList(FileDialog&)> testAnswerMany;
@@ -34,6 +41,9 @@ class FileDialog : public QFileDialog {
   // Nothing of the dialog stays on the screen once it has closed: the completion list of the
   // file name is a window of its own, which would stay mapped over the main window.
   void done(int result) override;
+
+ private:
+  static inline QString lastFolder_;
 };
 
 // One of the window's file dialogs, which is built each time it is shown and gone when it
@@ -44,10 +54,11 @@ class FileChoice {
   FileChoice(QWidget* parent, const char* name, FileDialog::Kind kind, QString title, QString filter,
              QString defaultSuffix);
 
-  // Where the dialog opens until a file has been chosen.
+  // Where the dialog opens until a file has been chosen in it or in any other dialog.
   void setDirectory(const QString& folder);
 
-  // The dialog opens in the folder of the last chosen file and offers that file again.
+  // The dialog opens in the folder of its last chosen file and offers that file again; before
+  // its first choice, in the last folder of any dialog.
   std::optional<QString> choose();
 
   // A file chosen another way, which the dialog then offers as its own choice.

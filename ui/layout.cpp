@@ -110,7 +110,14 @@ BuiltControls build(QWidget* parent, const WindowLayout& layout) {
   built.widgets_.reserve(layout.controls.size());
   for (const Control& c : layout.controls) {
     QWidget* w = control(parent, c);
-    if (!c.hint.isEmpty()) w->setToolTip(c.hint.toString());
+    if (!c.hint.isEmpty()) {
+      w->setToolTip(c.hint.toString());
+      w->setAccessibleDescription(c.hint.toString());
+    }
+    if (c.kind == Kind::Value)
+      setCaption(static_cast<QLabel*>(w), c.said.toString());
+    else if (!c.said.isEmpty())
+      w->setAccessibleName(c.said.toString());
     if (c.hidden) w->hide();
     built.widgets_.push_back(w);
   }

@@ -41,7 +41,9 @@ struct Control {
   QStringView text{};  // caption, initial text, or a radio group's caption
   FontSpec font{};
   QColor colour{};                   // of the text; invalid: the window's
-  QStringView hint{};                // the tooltip
+  QStringView hint{};                // the tooltip, which a screen reader says as the description
+  QStringView said{};                // what a screen reader names it by where its text does not say
+                                     // it; a value label is said as this caption and its text
   bool hidden = false;               // never shown
   QStringList (*items)() = nullptr;  // a list's or a radio group's items
   int selected = -1;                 // a radio group's initially selected item

@@ -44,27 +44,31 @@ constexpr Control Form1Controls[] = {
     {.name = "Label14", .kind = Kind::Label, .rect = {234, 12, 0, 0}, .text = u"Životy:", .font = Bold19},
     {.name = "Label16", .kind = Kind::Label, .rect = {234, 42, 0, 0}, .text = u"Magy:", .font = Bold19},
 
-    {.name = "show_rasa", .kind = Kind::Value, .rect = {108, 66, 0, 0}, .font = Bold16},
-    {.name = "show_povo", .kind = Kind::Value, .rect = {108, 84, 0, 0}, .font = Bold16},
-    {.name = "show_urov", .kind = Kind::Value, .rect = {108, 102, 0, 0}, .font = Bold16},
-    {.name = "show_zkus", .kind = Kind::Value, .rect = {108, 120, 0, 0}, .font = Bold16, .hidden = true},
-    {.name = "show_sil", .kind = Kind::Value, .rect = {108, 156, 0, 0}, .font = Bold16},
-    {.name = "show_obr", .kind = Kind::Value, .rect = {108, 174, 0, 0}, .font = Bold16},
-    {.name = "show_odl", .kind = Kind::Value, .rect = {108, 192, 0, 0}, .font = Bold16},
-    {.name = "show_int", .kind = Kind::Value, .rect = {108, 210, 0, 0}, .font = Bold16},
-    {.name = "show_chr", .kind = Kind::Value, .rect = {108, 228, 0, 0}, .font = Bold16},
-    {.name = "show_hp", .kind = Kind::Value, .rect = {306, 12, 0, 0}, .font = Bold19, .colour = clRed},
-    {.name = "show_mg", .kind = Kind::Value, .rect = {306, 42, 0, 0}, .font = Bold19, .colour = clAqua},
-    {.name = "show_totrel", .kind = Kind::Value, .rect = {210, 216, 0, 0}, .font = {21, Bold | Underlined}},
-    {.name = "show_total", .kind = Kind::Value, .rect = {240, 282, 0, 0}, .font = {11}, .hidden = true},
+    {.name = "show_rasa", .kind = Kind::Value, .rect = {108, 66, 0, 0}, .font = Bold16, .said = u"Rasa"},
+    {.name = "show_povo", .kind = Kind::Value, .rect = {108, 84, 0, 0}, .font = Bold16, .said = u"Povolání"},
+    {.name = "show_urov", .kind = Kind::Value, .rect = {108, 102, 0, 0}, .font = Bold16, .said = u"Úroveň"},
+    {.name = "show_zkus", .kind = Kind::Value, .rect = {108, 120, 0, 0}, .font = Bold16, .said = u"Zkušenost",
+     .hidden = true},
+    {.name = "show_sil", .kind = Kind::Value, .rect = {108, 156, 0, 0}, .font = Bold16, .said = u"Síla"},
+    {.name = "show_obr", .kind = Kind::Value, .rect = {108, 174, 0, 0}, .font = Bold16, .said = u"Obratnost"},
+    {.name = "show_odl", .kind = Kind::Value, .rect = {108, 192, 0, 0}, .font = Bold16, .said = u"Odolnost"},
+    {.name = "show_int", .kind = Kind::Value, .rect = {108, 210, 0, 0}, .font = Bold16, .said = u"Inteligence"},
+    {.name = "show_chr", .kind = Kind::Value, .rect = {108, 228, 0, 0}, .font = Bold16, .said = u"Charisma"},
+    {.name = "show_hp", .kind = Kind::Value, .rect = {306, 12, 0, 0}, .font = Bold19, .colour = clRed,
+     .said = u"Životy"},
+    {.name = "show_mg", .kind = Kind::Value, .rect = {306, 42, 0, 0}, .font = Bold19, .colour = clAqua,
+     .said = u"Magy"},
+    {.name = "show_totrel", .kind = Kind::Value, .rect = {210, 216, 0, 0}, .font = {21, Bold | Underlined},
+     .said = u"Index VX"},
+    {.name = "show_total", .kind = Kind::Value, .rect = {240, 282, 0, 0}, .font = {11}, .said = u"Index VX", .hidden = true},
 
     {.name = "Edit1", .kind = Kind::NameBox, .rect = {84, 42, 121, 22}, .font = Bold11,
-     .colour = clYellow, .hint = u"Sem zadejte jméno postavy. Volte uvážlivě.", .typingLimit = 25},
+     .colour = clYellow, .hint = u"Sem zadejte jméno postavy. Volte uvážlivě.", .said = u"Jméno", .typingLimit = 25},
     {.name = "presved", .kind = Kind::DropList, .rect = {120, 270, 67, 22}, .font = Bold11, .colour = clYellow,
-     .hint = u"Přesvědčení postavy můžete případně změnit podle uvážení.", .items = presvedceni,
-     .itemHeight = 14},
+     .hint = u"Přesvědčení postavy můžete případně změnit podle uvážení.", .said = u"Přesvědčení",
+     .items = presvedceni, .itemHeight = 14},
     {.name = "pohlav", .kind = Kind::DropList, .rect = {120, 294, 85, 22}, .font = Bold11, .colour = clYellow,
-     .items = pohlavi, .itemHeight = 14},
+     .said = u"Pohlaví", .items = pohlavi, .itemHeight = 14},
     // The buttons keep the dark text of the button face: yellow would not be legible on it.
     {.name = "BitBtn1", .kind = Kind::Button, .rect = {360, 138, 169, 43}, .text = u"Opakuj hod", .font = Bold16,
      .colour = clBlack, .hint = u"Vygeneruje znovu hodnoty vlastností a přesvědčení"},
@@ -74,7 +78,7 @@ constexpr Control Form1Controls[] = {
      .colour = clBlack, .hint = u"Vytvoří novou postavu (zeptá se na rasu a povolání)"},
     {.name = "Memo1", .kind = Kind::Memo, .rect = {396, 6, 133, 125},
      .text = u"Nejlepší kombinace:\nKroll válečník\nBarbar hraničář\nHobit alchymista\nElf kouzelník\nHobit zloděj",
-     .font = {13}, .colour = clLime, .documentMargin = 2},
+     .font = {13}, .colour = clLime, .said = u"Nejlepší kombinace", .documentMargin = 2},
     {.name = "Button1", .kind = Kind::Button, .rect = {360, 282, 169, 43}, .text = u"Zjisti rozmezí VX",
      .font = Bold16, .colour = clBlack,
      .hint = u"Zobrazí minimální a maximální hodnotu indexu VX dosažitelnou pro toto povolání s touto rasou. "
@@ -100,9 +104,9 @@ constexpr Control Form3Controls[] = {
 
 // The guide takes a while to lay out, so the box gets it when it is first shown.
 constexpr Control Form4Controls[] = {
-    {.name = "Memo1", .kind = Kind::Memo, .rect = {6, 6, 523, 307}, .scrollBar = true},
+    {.name = "Memo1", .kind = Kind::Memo, .rect = {6, 6, 523, 307}, .said = u"Stručný průvodce", .scrollBar = true},
     {.name = "Button1", .kind = Kind::Button, .rect = {486, 318, 45, 25}, .text = u"X", .font = Bold16,
-     .result = mrOk},
+     .said = u"Zavřít", .result = mrOk},
 };
 
 constexpr Control Form5Controls[] = {
@@ -111,7 +115,7 @@ constexpr Control Form5Controls[] = {
     {.name = "Label3", .kind = Kind::Label, .rect = {12, 84, 0, 0}, .text = u"Určeno pro Pány Jeskyně",
      .font = Bold21, .colour = clLime},
     {.name = "BitBtn1", .kind = Kind::Button, .rect = {234, 138, 45, 37}, .text = u"X", .font = Bold27,
-     .colour = clRed, .result = mrOk},
+     .colour = clRed, .said = u"Zavřít", .result = mrOk},
 };
 
 // clang-format on

@@ -111,9 +111,27 @@ QLabel* newLabel(QWidget* parent, const char* name, int left, int top, const QSt
   return l;
 }
 
+namespace {
+
+constexpr const char* CaptionProperty = "kexCaption";
+
+void sayCaptionAndText(QLabel* l) {
+  const QString caption = l->property(CaptionProperty).toString();
+  if (caption.isEmpty()) return;
+  l->setAccessibleName(l->text().isEmpty() ? caption : caption + QStringLiteral(": ") + l->text());
+}
+
+}  // namespace
+
 void setLabelText(QLabel* l, const QString& text) {
   l->setText(text);
   fitToText(l);
+  sayCaptionAndText(l);
+}
+
+void setCaption(QLabel* l, const QString& caption) {
+  l->setProperty(CaptionProperty, caption);
+  sayCaptionAndText(l);
 }
 
 }  // namespace kex::ui

@@ -40,6 +40,8 @@ void setTextColour(QWidget* w, const QColor& text);
 // A label at Left, Top of its parent's client area that sizes itself to its text.
 QLabel* newLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
 QLabel* newLabel(QWidget* parent, const char* name, int left, int top, const QString& text, const QFont& font);
+// A value label's text; a screen reader says it after the label's caption ("Síla: 17 / 3").
 void setLabelText(QLabel* l, const QString& text);
+void setCaption(QLabel* l, const QString& caption);
 
 }  // namespace kex::ui

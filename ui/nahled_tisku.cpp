@@ -1,6 +1,7 @@
 // The module of the print preview: the toolkit's preview dialog with the choice of layout, from
 // which its print dialog prints (to a printer or to a PDF file). The window paints the pages.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -26,8 +27,17 @@ void ukazNahled(QWidget* rodic, const ZadaniTisku& zadani) {
   // Wide enough for the whole tool bar, the print button at its end included.
   if (const QScreen* obrazovka = nahled.screen()) nahled.resize(QSize(1000, 800).boundedTo(obrazovka->availableSize()));
 
+  // Names for a screen reader where the toolkit gives its controls none.
+  for (auto* cislo : nahled.findChildren<QLineEdit*>())
+    if (qobject_cast<QComboBox*>(cislo->parent()) == nullptr) cislo->setAccessibleName(QStringLiteral("Číslo stránky"));
+  for (auto* zvetseni : nahled.findChildren<QComboBox*>()) {
+    zvetseni->setAccessibleName(QStringLiteral("Zvětšení"));
+    if (zvetseni->lineEdit() != nullptr) zvetseni->lineEdit()->setAccessibleName(QStringLiteral("Zvětšení"));
+  }
+  if (auto* stranky = nahled.findChild<QPrintPreviewWidget*>()) stranky->setAccessibleName(QStringLiteral("Stránky"));
   auto* rozvrzeni = new QComboBox(&nahled);
   rozvrzeni->setObjectName(QStringLiteral("Rozvrzeni"));
+  rozvrzeni->setAccessibleName(QStringLiteral("Rozvržení"));
   rozvrzeni->addItems({QStringLiteral("4 karty A6 na stránku"), QStringLiteral("Postava na celou stránku")});
   // First in the tool bar, where a narrow dialog does not hide it behind the overflow button.
   if (auto* listy = nahled.findChild<QToolBar*>()) {

@@ -67,7 +67,16 @@ RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& title, 
     column->addWidget(b);
   }
   connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::offerCheckedItem);
+  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::sayChoice);
   offerCheckedItem();
+  sayChoice();
+}
+
+void RadioGroup::sayChoice() {
+  QString caption = title();
+  if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+  const QAbstractButton* chosen = group_->checkedButton();
+  setAccessibleName(chosen == nullptr ? caption : caption + QStringLiteral(": ") + chosen->text());
 }
 
 void RadioGroup::offerCheckedItem() {

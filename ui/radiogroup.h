@@ -24,6 +24,8 @@ class RadioGroup : public QGroupBox {
   // Tab enters the group on the selected item, from which the arrow keys select, as in any
   // radio group: the other items take the focus only by a click.
   void offerCheckedItem();
+  // A screen reader names the group with its choice: "Rasa: Člověk".
+  void sayChoice();
 
   QButtonGroup* group_;
 };

@@ -33,7 +33,25 @@ class MenuKeys : public QObject {
   QList<QAction*> actions_;
 };
 
+class EnabledWith : public QObject {
+ public:
+  EnabledWith(QAction* item, QWidget* button) : QObject(item), item_(item) {
+    button->installEventFilter(this);
+    item->setEnabled(button->isEnabled());
+  }
+
+  bool eventFilter(QObject* button, QEvent* e) override {
+    if (e->type() == QEvent::EnabledChange) item_->setEnabled(static_cast<QWidget*>(button)->isEnabled());
+    return false;
+  }
+
+ private:
+  QAction* item_;
+};
+
 }  // namespace
+
+void enableWith(QAction* item, QWidget* button) { new EnabledWith(item, button); }
 
 void keepMenuKeys(QWidget* box, const QList<QAction*>& actions) { box->installEventFilter(new MenuKeys(box, actions)); }
 

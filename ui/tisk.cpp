@@ -80,6 +80,7 @@ void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava_}); }
 
 void TForm1::ExportPdf1Click() {
   FileDialog* d = ExportPdfD.get();
+  d->openInLastFolder();
   const auto soubor = d->choose();
   if (!soubor) return;
   const auto layout = d->selectedNameFilter().startsWith(FiltrListu) ? print::Layout::Sheet : print::Layout::Card;
@@ -88,6 +89,7 @@ void TForm1::ExportPdf1Click() {
 }
 
 void TForm1::TiskSouboru1Click() {
+  TiskD->openInLastFolder();
   const QStringList soubory = TiskD->chooseMany();
   if (soubory.isEmpty()) return;
   std::vector<TPostava> postavy;

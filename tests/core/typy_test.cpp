@@ -17,7 +17,7 @@ TEST(ZakladniPovolani, SpecialisationsPairOntoTheirBasicClass) {
   EXPECT_EQ(ZakladniPovolani(NezvolenaHodnota), 44);
 }
 
-TEST(ShortString, KeepsTheFirstFortyBytesAndLeavesTheRestUntouched) {
+TEST(ShortString, KeepsTheFirstFortyBytesAndClearsTheRest) {
   ShortString<40> s;
   s.assign(std::string(40, 'a'));
   EXPECT_EQ(s.text(), std::string(40, 'a'));
@@ -26,7 +26,7 @@ TEST(ShortString, KeepsTheFirstFortyBytesAndLeavesTheRestUntouched) {
   EXPECT_EQ(s.text(), std::string(40, 'b'));
   s.assign("xy");
   EXPECT_EQ(s.text(), "xy");
-  EXPECT_EQ(s.znaky[2], 'b');  // bytes after the text stay
+  for (std::size_t i = 2; i < s.capacity; ++i) EXPECT_EQ(s.znaky[i], '\0') << i;  // no "b" left behind
 }
 
 TEST(ShortString, LengthAboveCapacityReadsAsCapacity) {
@@ -39,10 +39,25 @@ TEST(ShortString, EqualityLooksAtTheTextOnly) {
   ShortString<40> a;
   ShortString<40> b;
   a.assign("Jan");
-  b.znaky.fill('z');
   b.assign("Jan");
+  b.znaky[3] = 'z';  // as a file may hold it
   EXPECT_EQ(a, b);
   EXPECT_NE(std::memcmp(&a, &b, sizeof a), 0);
+}
+
+TEST(StejneHodnoty, ComparesTheStringsByTheirCharacters) {
+  TPostava a{};
+  a.jmeno.assign("Jan");
+  TPostava b = a;
+  b.rysy[9].znaky[30] = 'x';  // after the text: no value
+  b.jmeno.znaky[20] = 'y';
+  EXPECT_TRUE(StejneHodnoty(a, b));
+  EXPECT_FALSE(StejnaPostava(a, b));
+  b.jmeno.delka = 4;  // a fourth character is one
+  EXPECT_FALSE(StejneHodnoty(a, b));
+  b = a;
+  b.uroven = 2;
+  EXPECT_FALSE(StejneHodnoty(a, b));
 }
 
 TEST(TPostava, AttributesFollowTheAttributeNumbers) {

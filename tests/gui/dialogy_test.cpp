@@ -1,4 +1,5 @@
 // The dialogs' own behaviour: Enter and Esc, their results, the guide, what they keep.
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -6,6 +7,7 @@
 
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
+#include "ui/errorbox.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/radiogroup.h"
@@ -17,6 +19,26 @@ class Dialogy : public Okno {
  protected:
   void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
 };
+
+TEST_F(Dialogy, TheErrorBoxIsWideEnoughForItsTitleAndOffersNoMaximise) {
+  int sirka = 0;
+  Qt::WindowFlags priznaky;
+  ui::errorBoxHook = [&](QMessageBox& b) {
+    b.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b, MezCekaniMs));
+    sirka = b.frameGeometry().width();
+    priznaky = b.windowFlags();
+    b.close();
+  };
+  odpovedSouboru(QStringLiteral("/nonexistent/x.kex"));
+  klavesa(Qt::Key_F3);
+  QFont tucne = QApplication::font();
+  tucne.setBold(true);
+  // The title in a bold font, and the title bar's icon and three buttons.
+  EXPECT_GE(sirka, QFontMetrics(tucne).horizontalAdvance(ui::ApplicationTitle) + 100);
+  EXPECT_FALSE(priznaky & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(priznaky & Qt::WindowMinimizeButtonHint);
+}
 
 TEST_F(Dialogy, EnterPressesOnlyTheFocusedButton) {
   kdyzSeUkaze(QStringLiteral("basics"), [](QDialog& d) {
@@ -79,10 +101,10 @@ TEST_F(Dialogy, RadioItemsRepaintWhenTheChoiceMoves) {
 }
 
 TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
-  int radku = 0;
+  QString pruvodce;
   kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
     auto* memo = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    radku = memo->document()->blockCount();
+    pruvodce = memo->toPlainText();
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Vítejte u Kex Generátoru Postav!\n") +
                                                QString(26, QLatin1Char('=')) + QStringLiteral("\n\n")));
     // The guide is laid out as the box is shown; on a slow run the range may not be there yet.
@@ -93,8 +115,18 @@ TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   });
   klavesa(Qt::Key_F1);
-  EXPECT_EQ(radku, 84);
   EXPECT_EQ(dialog("Form4")->result(), 1);
+  // Every command of the menus, by its caption and by each of its keys.
+  for (const QMenu* menu : okno->findChildren<QMenu*>()) {
+    for (const QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      EXPECT_TRUE(pruvodce.contains(a->text(), Qt::CaseInsensitive)) << a->text().toStdString();
+      for (const QKeySequence& k : a->shortcuts())
+        EXPECT_TRUE(pruvodce.contains(k.toString())) << a->text().toStdString() << " " << k.toString().toStdString();
+    }
+  }
+  for (const char* tema : {"přetáhnete", "kex soubor.kex", "Historie", "PDF"})
+    EXPECT_TRUE(pruvodce.contains(QString::fromUtf8(tema))) << tema;
 
   int pozice = 0;
   kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {

@@ -1,6 +1,7 @@
 // Undo and redo: every change of an existing character is one step, which restores the record
 // byte for byte and shows it as a load does.
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -46,6 +47,18 @@ class Historie : public Okno {
   }
 
   QString zpet() { return akce("Zpet1")->text(); }
+  QDialog* oknoHistorie() {
+    akce("Historie1")->trigger();
+    auto* okenko = okno->findChild<QDialog*>(QStringLiteral("Historie"));
+    EXPECT_NE(okenko, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(okenko, MezCekaniMs));
+    return okenko;
+  }
+  static QByteArray obsah(const QString& soubor) {
+    QFile f(soubor);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+    return f.readAll();
+  }
   QString znovu() { return akce("Znovu1")->text(); }
 
   QTemporaryDir slozka;
@@ -63,7 +76,7 @@ TEST_F(Historie, TheFirstCharacterIsNoStep) {
 
 struct Zmena {
   const char* test;
-  const char* nazev;  // the step's text
+  const char* nazev;  // the step's text: what it did
   std::function<void(Historie&)> proved;
 };
 
@@ -107,24 +120,24 @@ TEST_P(KazdaZmena, IsUndoneAndRedoneByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     , KazdaZmena,
-    ::testing::Values(Zmena{"NewCharacter", "Nová postava",
+    ::testing::Values(Zmena{"NewCharacter", "Nová postava: Elf, Kouzelník",
                             [](Historie& h) { static_cast<KazdaZmena&>(h).novaPostava(Elf, Kouzelnik); }},
-                      Zmena{"Reroll", "Opakuj hod",
+                      Zmena{"Reroll", "Opakuj hod (VX 34 → 20)",
                             [](Historie& h) {
                               auto& t = static_cast<KazdaZmena&>(h);
                               QTest::mouseClick(t.prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
                             }},
-                      Zmena{"LevelUp", "Zvyš úroveň",
+                      Zmena{"LevelUp", "Zvyš úroveň 1 → 2",
                             [](Historie& h) {
                               auto& t = static_cast<KazdaZmena&>(h);
                               QTest::mouseClick(t.prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
                             }},
-                      Zmena{"Probe", "Zjisti rozmezí VX",
+                      Zmena{"Probe", "Rozmezí VX: 7 - 47",
                             [](Historie& h) {
                               auto& t = static_cast<KazdaZmena&>(h);
                               QTest::mouseClick(t.prvek<QPushButton>("Button1"), Qt::LeftButton);
                             }},
-                      Zmena{"Load", "Načíst postavu",
+                      Zmena{"Load", "Načíst postavu: elf.kex",
                             [](Historie& h) {
                               auto& t = static_cast<KazdaZmena&>(h);
                               TPostava jina{};
@@ -134,20 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
                               t.odpovedSouboru(t.soubor("elf.kex"));
                               t.klavesa(Qt::Key_F3);
                             }},
-                      Zmena{"Name", "Jméno",
+                      Zmena{"Name", "Jméno: Žofie",
                             [](Historie& h) {
                               auto* edit = static_cast<KazdaZmena&>(h).prvek<QLineEdit>("Edit1");
                               edit->setFocus();
                               edit->selectAll();
                               napis(edit, QStringLiteral("Žofie"));
                             }},
-                      Zmena{"Alignment", "Přesvědčení",
+                      Zmena{"Alignment", "Přesvědčení: Zákonně dobré",
                             [](Historie& h) {
                               auto* presved = static_cast<KazdaZmena&>(h).prvek<QComboBox>("presved");
                               presved->setFocus();
                               QTest::keyClick(presved, presved->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
                             }},
-                      Zmena{"Sex", "Pohlaví",
+                      Zmena{"Sex", "Pohlaví: Ženské",
                             [](Historie& h) {
                               auto* pohlav = static_cast<KazdaZmena&>(h).prvek<QComboBox>("pohlav");
                               pohlav->setFocus();
@@ -177,25 +190,56 @@ TEST_F(Historie, TypingIsOneStepPerEditingRunAndCtrlZInTheBoxUndoesTheCharacter)
   EXPECT_EQ(edit->text(), QStringLiteral("Ab"));
 }
 
-TEST_F(Historie, ClickingAStepInTheHistoryWindowReturnsToIt) {
+TEST_F(Historie, TheHistoryWindowBesideTheSheetReadsAsALogAndReturnsToAClickedStep) {
   QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
   const TPostava poPrvnim = okno->postava();
   QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
   QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+  auto* edit = prvek<QLineEdit>("Edit1");
+  edit->setFocus();
+  edit->selectAll();
+  napis(edit, QStringLiteral("Stráž"));  // one step that names the whole new name
 
-  akce("Historie1")->trigger();
-  auto* okenko = okno->findChild<QDialog*>(QStringLiteral("Historie"));
-  ASSERT_NE(okenko, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(okenko, MezCekaniMs));
+  okno->move(10, 110);  // room on the right of the test's small screen
+  QDialog* okenko = oknoHistorie();
+  EXPECT_FALSE(okenko->frameGeometry().intersects(okno->frameGeometry())) << "not over the sheet's values";
+  EXPECT_EQ(okenko->frameGeometry().left(), okno->frameGeometry().right() + 1);
+  EXPECT_EQ(okenko->frameGeometry().top(), okno->frameGeometry().top());
   auto* seznam = okenko->findChild<QUndoView*>();
-  ASSERT_EQ(seznam->model()->rowCount(), 4);
-  EXPECT_EQ(seznam->model()->index(2, 0).data().toString(), QStringLiteral("Opakuj hod"));
+  QStringList log;
+  for (int i = 0; i < seznam->model()->rowCount(); ++i) log << seznam->model()->index(i, 0).data().toString();
+  EXPECT_EQ(log, (QStringList{QStringLiteral("Začátek"), QStringLiteral("Zvyš úroveň 1 → 2"),
+                              QStringLiteral("Opakuj hod (VX 34 → 14)"), QStringLiteral("Zvyš úroveň 1 → 2"),
+                              QStringLiteral("Jméno: Stráž")}));
 
   QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(seznam->model()->index(1, 0)).center());
   EXPECT_TRUE(StejnaPostava(okno->postava(), poPrvnim));
   EXPECT_EQ(text("show_urov"), QStringLiteral("2"));
-  EXPECT_EQ(zpet(), QStringLiteral("Zpět: Zvyš úroveň"));
-  EXPECT_EQ(znovu(), QStringLiteral("Znovu: Opakuj hod"));
+  EXPECT_EQ(zpet(), QStringLiteral("Zpět: Zvyš úroveň 1 → 2"));
+  EXPECT_EQ(znovu(), QStringLiteral("Znovu: Opakuj hod (VX 34 → 14)"));
+}
+
+TEST_F(Historie, TheHistoryWindowOpensOnTheLeftWhereTheScreenHasNoRoomOnTheRight) {
+  const QRect desktop = okno->screen()->availableGeometry();
+  okno->move(desktop.right() - okno->frameGeometry().width(), 110);
+  QDialog* okenko = oknoHistorie();
+  EXPECT_EQ(okenko->frameGeometry().right() + 1, okno->frameGeometry().left());
+}
+
+TEST_F(Historie, TypingTextAndDeletingItIsNoStepAndLeavesNoByteOfItInTheFile) {
+  const QString pred = slozka.filePath(QStringLiteral("pred.kex"));
+  const QString po = slozka.filePath(QStringLiteral("po.kex"));
+  odpovedSouboru(pred);
+  klavesa(Qt::Key_F2);
+  auto* edit = prvek<QLineEdit>("Edit1");
+  edit->setFocus();
+  edit->end(false);
+  napis(edit, QStringLiteral("XYZ"));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_FALSE(akce("Zpet1")->isEnabled()) << zpet().toStdString();
+  odpovedSouboru(po);
+  klavesa(Qt::Key_F2);
+  EXPECT_EQ(obsah(po), obsah(pred));
 }
 
 TEST_F(Historie, KeepsTheLastThousandSteps) {

@@ -1,12 +1,14 @@
 // The keyboard on the main window's buttons: Enter presses them, and a button that becomes
 // disabled under the focus hands it to no control that would change the character.
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <cstring>
 
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
+#include "ui/radiogroup.h"
 
 namespace kex::testing {
 namespace {
@@ -71,6 +73,81 @@ TEST_F(Klavesy, SpaceDuringTheCoolDownRaisesNoLevelAndTheFocusComesBackAfterIt) 
   okno->findChild<QTimer*>(QStringLiteral("Secure1"))->start(0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs));
   EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
+}
+
+TEST_F(Klavesy, TheMenuPostavaHasTheThreeButtonsCommandsEnabledWithTheirButtons) {
+  auto* menu = okno->findChild<QMenu*>(QStringLiteral("Postava1"));
+  ASSERT_NE(menu, nullptr);
+  struct Prikaz {
+    const char* polozka;
+    const char* tlacitko;
+    QKeySequence klavesa;
+  };
+  const Prikaz prikazy[] = {{"NewChar1", "Button2", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                            {"Reroll1", "BitBtn1", QKeySequence(Qt::CTRL | Qt::Key_R)},
+                            {"Levelup1", "BitBtn2", QKeySequence(Qt::CTRL | Qt::Key_L)}};
+  const auto jakoTlacitka = [&](const char* kdy) {
+    for (const Prikaz& p : prikazy) EXPECT_EQ(akce(p.polozka)->isEnabled(), prvek(p.tlacitko)->isEnabled()) << kdy;
+  };
+  for (const Prikaz& p : prikazy) {
+    EXPECT_TRUE(menu->actions().contains(akce(p.polozka))) << p.polozka;
+    EXPECT_TRUE(akce(p.polozka)->isVisible()) << p.polozka;
+    EXPECT_EQ(akce(p.polozka)->shortcut(), p.klavesa) << p.polozka;
+  }
+  jakoTlacitka("at start");
+  EXPECT_FALSE(akce("Reroll1")->isEnabled());
+
+  hodKrolla();
+  kdyzSeUkaze(QStringLiteral("basics"), [](QDialog& d) {
+    d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"))->setItemIndex(Kroll);
+    d.done(1);
+  });
+  klavesa(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(text("show_rasa"), QStringLiteral("Kroll"));
+  jakoTlacitka("with a character");
+  EXPECT_TRUE(akce("Reroll1")->isEnabled());
+
+  // From the name box and the note too, which keep their text.
+  auto* edit = prvek<QLineEdit>("Edit1");
+  edit->setFocus();
+  kostky->push(0, 10);  // the Válečník's hit die
+  klavesa(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(text("show_urov"), QStringLiteral("2"));
+  EXPECT_EQ(edit->text(), QStringLiteral("Bezejmenný"));
+  prvek("Memo1")->setFocus();
+  hodKrolla();
+  klavesa(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(text("show_urov"), QStringLiteral("1"));
+  EXPECT_TRUE(kostky->allUsed());
+
+  ASSERT_FALSE(prvek("BitBtn1")->isEnabled()) << "the exceptional roll starts the cool-down";
+  jakoTlacitka("in the cool-down");
+  const TPostava chraneny = okno->postava();
+  klavesa(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(std::memcmp(&okno->postava(), &chraneny, sizeof chraneny), 0);
+}
+
+// Every command of the menus has a key, and the keys that are not the spec's own standard
+// commands mean nothing to a text box or any other part of the toolkit.
+TEST_F(Klavesy, EveryCommandHasAKeyThatClashesWithNoStandardKey) {
+  struct Prikaz {
+    const char* polozka;
+    QKeySequence::StandardKey jeStandardni;  // the standard command the key is, or UnknownKey
+  };
+  for (const Prikaz p : {Prikaz{"NewChar1", QKeySequence::New}, Prikaz{"Reroll1", QKeySequence::UnknownKey},
+                         Prikaz{"Levelup1", QKeySequence::UnknownKey}, Prikaz{"Historie1", QKeySequence::UnknownKey},
+                         Prikaz{"Tisk1", QKeySequence::Print}, Prikaz{"ExportPdf1", QKeySequence::UnknownKey},
+                         Prikaz{"TiskSouboru1", QKeySequence::UnknownKey}}) {
+    const QKeySequence k = akce(p.polozka)->shortcut();
+    EXPECT_FALSE(k.isEmpty()) << p.polozka;
+    for (int s = QKeySequence::HelpContents; s <= QKeySequence::Cancel; ++s) {
+      if (s == p.jeStandardni) continue;
+      EXPECT_FALSE(QKeySequence::keyBindings(QKeySequence::StandardKey(s)).contains(k))
+          << p.polozka << " " << k.toString().toStdString() << " is standard key " << s;
+    }
+  }
+  for (const char* a : {"SaveChar1", "LoadChar1", "Zpet1", "Znovu1", "Export1", "Help1", "Konec1"})
+    EXPECT_FALSE(akce(a)->shortcut().isEmpty()) << a;
 }
 
 TEST_F(Klavesy, TheProbeKeepsTheFocusOnItsButton) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoView>
 #include <cstring>
 
 #include "engine/generovani.h"
@@ -122,6 +123,11 @@ TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
   EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
   EXPECT_TRUE(secure->isActive());
   EXPECT_EQ(secure->interval(), 1500);
+  const QString rozsah = prvek("show_totrel")->toolTip();
+  // The colour is said in words too.
+  EXPECT_EQ(prvek("show_totrel")->accessibleDescription(),
+            rozsah + QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno."));
+  EXPECT_EQ(prvek("show_totrel")->accessibleName(), QStringLiteral("Index VX: VX:61 = 100%"));
 
   // Other commands run as usual and leave the cool-down alone.
   kostky->push(0, 10);  // the Válečník's hit die
@@ -132,7 +138,42 @@ TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs));
   EXPECT_FALSE(secure->isActive()) << "one tick per start";
   EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+  EXPECT_EQ(prvek("show_totrel")->accessibleDescription(), rozsah);
   EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
+}
+
+TEST_F(Postava, UndoAndRedoEndTheCoolDownAndShowTheRollAsALoadDoes) {
+  hodKrolla(0, 0, 0, 0);
+  novaPostava(Kroll, Valecnik);
+  auto* secure = okno->findChild<QTimer*>(QStringLiteral("Secure1"));
+  const auto ukazanoJakoNacteni = [&](const char* kdy) {
+    EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow)) << kdy;
+    EXPECT_TRUE(prvek("BitBtn1")->isEnabled()) << kdy;
+    EXPECT_TRUE(akce("Reroll1")->isEnabled()) << kdy;
+    EXPECT_FALSE(secure->isActive()) << kdy;
+  };
+  hodKrolla(5, 5, 5, 5);
+  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  ASSERT_FALSE(prvek("BitBtn1")->isEnabled()) << "the exceptional roll starts the cool-down";
+
+  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:20 = 32%"));
+  ukazanoJakoNacteni("undone");
+  klavesa(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:61 = 100%"));
+  ukazanoJakoNacteni("redone");
+
+  // A step chosen in the history window ends the cool-down too.
+  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  hodKrolla(5, 5, 5, 5);
+  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  ASSERT_TRUE(secure->isActive());
+  akce("Historie1")->trigger();
+  auto* historie = okno->findChild<QUndoView*>();
+  ASSERT_NE(historie, nullptr);
+  historie->setCurrentIndex(historie->model()->index(0, 0));
+  EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:20 = 32%"));
+  ukazanoJakoNacteni("returned to in the history");
 }
 
 TEST_F(Postava, OrdinaryRerollStartsNoCoolDown) {

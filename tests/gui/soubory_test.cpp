@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -247,7 +248,12 @@ TEST_F(SouborovyDialog, SaveAddsTheExtensionAndRefusesAMissingFolder) {
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("kex"));
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(QDir(dialog.directory()), QDir(QCoreApplication::applicationDirPath()));
-    kdyzSeUkaze(QStringLiteral("ChybiSlozka"), [](QDialog& varovani) { varovani.close(); });
+    kdyzSeUkaze(QStringLiteral("ChybiSlozka"), [](QDialog& varovani) {
+      // Its picture is named for a screen reader.
+      auto* obrazek = varovani.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+      EXPECT_TRUE(obrazek != nullptr && obrazek->accessibleName() == QStringLiteral("Upozornění"));
+      varovani.close();
+    });
     zvolSoubor(d, soubor("missing/x"));
     odmitnuto = d.isVisible();
     zvolSoubor(d, soubor("bez_pripony"));
