@@ -8,8 +8,12 @@
 #include <shellapi.h>
 #else
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 namespace kex::cli {
@@ -44,7 +48,21 @@ std::vector<std::string> utf8Arguments(int argc, char** argv) {
 
 void prepareStandardStreams() {
   ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stdin), _O_BINARY);
   ::SetConsoleOutputCP(CP_UTF8);
+}
+
+std::string standardOutputProblem() { return ::_get_osfhandle(1) < 0 ? "is closed" : ""; }
+
+IoKod readStandardInput(char* bajty, std::size_t n) {
+  while (n > 0) {
+    const int kus = ::_read(0, bajty, static_cast<unsigned>(n));
+    if (kus < 0) return KodChybySystemu(static_cast<int>(_doserrno), SystemCall::OnOpenFile);
+    if (kus == 0) return ioReadBeyondEnd;
+    bajty += kus;
+    n -= static_cast<std::size_t>(kus);
+  }
+  return ioOk;
 }
 
 fs::path programFolder() {
@@ -77,6 +95,24 @@ void* moduleFunction(void* modul, const char* funkce) {
 std::vector<std::string> utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
 void prepareStandardStreams() {}
+
+std::string standardOutputProblem() {
+  const int stav = ::fcntl(STDOUT_FILENO, F_GETFL);
+  if (stav == -1) return "is closed";
+  return (static_cast<unsigned>(stav) & O_ACCMODE) == O_RDONLY ? "is open for reading only" : "";
+}
+
+IoKod readStandardInput(char* bajty, std::size_t n) {
+  while (n > 0) {
+    const ssize_t kus = ::read(STDIN_FILENO, bajty, n);
+    if (kus < 0 && errno == EINTR) continue;
+    if (kus < 0) return KodChybySystemu(errno, SystemCall::OnOpenFile);
+    if (kus == 0) return ioReadBeyondEnd;
+    bajty += kus;
+    n -= static_cast<std::size_t>(kus);
+  }
+  return ioOk;
+}
 
 fs::path programFolder() {
   std::error_code chyba;

@@ -3,10 +3,13 @@
 // loading of format modules.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "files/chyby.h"
 
 namespace kex::cli {
 
@@ -18,6 +21,13 @@ std::vector<std::string> utf8Arguments(int argc, char** argv);
 // Standard output carries the bytes as they are written (Windows would put a CR before each
 // LF), and a Windows console shows UTF-8 text as such.
 void prepareStandardStreams();
+
+// What keeps anything from being written to standard output: "is closed", "is open for reading
+// only", or nothing.
+std::string standardOutputProblem();
+
+// Reads the first `n` bytes of standard input; ioReadBeyondEnd when it ends before them.
+[[nodiscard]] IoKod readStandardInput(char* bajty, std::size_t n);
 
 // A path from UTF-8 text and back. On Windows a std::string would be read in the ANSI code
 // page; on POSIX systems the bytes pass as they are.

@@ -1,0 +1,24 @@
+// What kexgen says of an I/O error: the cause it can see at the path (a folder where a file
+// should be, a file where a folder should be, a pipe without a reader), or else the program's
+// message for the error's code, as the window words it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "files/chyby.h"
+
+namespace kex::cli {
+
+// The message for a failure at the path, without the path and the closing full stop.
+std::string ioMessage(const std::filesystem::path& cesta, IoKod kod);
+
+// "standard output is closed", or "standard output: " and the message for the code.
+std::string standardOutputMessage(IoKod kod);
+
+// What stands at a path that must not be replaced without --force: "is a folder" (which
+// --force does not replace either) or "the file exists; --force replaces it".
+std::string takenMessage(const std::filesystem::path& cesta);
+bool isFolder(const std::filesystem::path& cesta);
+
+}  // namespace kex::cli
