@@ -131,10 +131,10 @@ class NameCache {
   void refresh(const TPostava& p) {
     if (p.jmeno.text() == bajty_) return;
     bajty_ = p.jmeno.text();
-    std::string utf8 = cp1250::decode(bajty_);
+    std::string text = cp1250::decode(bajty_);
     json_.clear();
-    appendJsonString(json_, utf8, controls_);
-    utf8_ = controls_ == Controls::Visible ? cp1250::decode(visibleControls(bajty_)) : std::move(utf8);
+    appendJsonString(json_, text, controls_);
+    utf8_ = controls_ == Controls::Visible ? cp1250::decode(visibleControls(bajty_)) : std::move(text);
   }
 
   Controls controls_;

@@ -55,7 +55,7 @@ int usageError(const std::string& zprava, const std::string& prikaz) {
 }
 
 void ioError(const fs::path& cesta, IoKod kod, const std::string& dodatek = "") {
-  std::cerr << "kexgen: " << utf8Text(cesta) << ": " << ioMessage(cesta, kod) << "." << dodatek << "\n";
+  std::cerr << "kexgen: " << shownPath(cesta) << ": " << ioMessage(cesta, kod) << "." << dodatek << "\n";
 }
 
 void standardOutputError(IoKod kod) { std::cerr << "kexgen: " << standardOutputMessage(kod) << ".\n"; }
@@ -98,11 +98,13 @@ struct OutputOptions {
 void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
   prikaz
       .add_option("--format,-f", o.format,
-                  "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf")
+                  "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf; without it, "
+                  "as the extension of --output says, else txt")
       ->check(CLI::IsMember(WriterFormats))
       ->capture_default_str();
   prikaz.add_option("--output,-o", o.output,
-                    "a file, or a folder (an existing one, or a path ending in /) for one file per character; "
+                    "a file, or a folder (an existing one, or a path ending in /, or \\ on Windows) for one file per "
+                    "character; "
                     "standard output without it or with -. Without --format the file's extension gives the "
                     "format (.txt .csv .json .jsonl .kex .pdf)");
   prikaz.add_flag("--force", o.force, "replace files that exist");
@@ -215,7 +217,7 @@ class Emitter {
     }
     const fs::path cil = utf8Path(options_.output);
     if (!options_.force && isTaken(cil)) {
-      std::cerr << "kexgen: " << options_.output << ": " << takenMessage(cil) << "\n";
+      std::cerr << "kexgen: " << shownPath(cil) << ": " << takenMessage(cil) << "\n";
       return ExitIoError;
     }
     Spool spool;
@@ -224,7 +226,7 @@ class Emitter {
     progress.finish();
     if (!kod) kod = replaceFile(cil, spool);
     if (kod) ioError(cil, kod, " Nothing was written.");
-    if (!kod && options_.verbose) std::cerr << "kexgen: wrote " << options_.output << "\n";
+    if (!kod && options_.verbose) std::cerr << "kexgen: wrote " << shownPath(cil) << "\n";
     return kod ? ExitIoError : ExitOk;
   }
 
@@ -250,7 +252,7 @@ class Emitter {
       const fs::path cesta = slozka / utf8Path(fileStem(*item) + std::string(writer->extension()));
       if (!options_.force && isTaken(cesta)) {
         progress.finish();
-        std::cerr << "kexgen: " << utf8Text(cesta) << ": " << takenMessage(cesta) << "." << kolik() << "\n";
+        std::cerr << "kexgen: " << shownPath(cesta) << ": " << takenMessage(cesta) << "." << kolik() << "\n";
         return ExitIoError;
       }
       if (const IoKod kod = replaceFile(cesta, obsah)) {
@@ -259,7 +261,7 @@ class Emitter {
         return ExitIoError;
       }
       ++zapsano;
-      if (options_.verbose) std::cerr << "kexgen: wrote " << utf8Text(cesta) << "\n";
+      if (options_.verbose) std::cerr << "kexgen: wrote " << shownPath(cesta) << "\n";
       progress.tick(zapsano);
     }
     progress.finish();
@@ -482,7 +484,7 @@ int runProbe(const ProbeOptions& o) {
     return ExitOk;
   }
   if (!o.force && isTaken(utf8Path(o.output))) {
-    std::cerr << "kexgen: " << o.output << ": " << takenMessage(utf8Path(o.output)) << "\n";
+    std::cerr << "kexgen: " << shownPath(utf8Path(o.output)) << ": " << takenMessage(utf8Path(o.output)) << "\n";
     return ExitIoError;
   }
   if (const IoKod kod = replaceFile(utf8Path(o.output), text)) {
@@ -518,7 +520,7 @@ int run(int argc, char** argv) {
   // Options are spelt as on Linux on Windows too, where the parser would otherwise take an
   // argument that starts with "/" (a path) for an option.
   app.allow_windows_style_options(false);
-  app.footer("Exit status: 0 success, 1 an I/O error (the path and its message on stderr), 2 a usage error.");
+  app.footer("Exit status: 0 success, 1 an I/O error (the path and its cause on stderr), 2 a usage error.");
 
   NewOptions novy;
   OutputOptions vystupNovy;

@@ -1,5 +1,7 @@
 #include "cli/messages.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "cli/system.h"
@@ -7,6 +9,30 @@
 namespace kex::cli {
 
 namespace fs = std::filesystem;
+
+std::string shownPath(const fs::path& cesta) {
+  static const bool terminal = ::isatty(STDERR_FILENO) == 1;
+  const std::string text = utf8Text(cesta);
+  if (!terminal) return text;
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    // C0 and DEL, and the C1 controls (U+0080..U+009F), byte by byte.
+    const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (b >= 0x20 && b != 0x7F && !c1) {
+      out += text[i];
+      continue;
+    }
+    for (std::size_t k = 0; k < (c1 ? 2U : 1U); ++k) {
+      const auto z = static_cast<unsigned char>(text[i + k]);
+      out += '\\';
+      for (const unsigned posun : {6U, 3U, 0U}) out += static_cast<char>('0' + ((z >> posun) & 7U));
+    }
+    i += c1 ? 1 : 0;
+  }
+  return out;
+}
 
 bool isFolder(const fs::path& cesta) {
   std::error_code chyba;
@@ -27,7 +53,7 @@ std::string ioMessage(const fs::path& cesta, IoKod kod) {
     if (t == fs::file_type::not_found) continue;
     if (fs::is_directory(cast, chyba)) break;
     if (!cesta.has_filename() && cast == cesta.parent_path()) return "is not a folder";
-    return utf8Text(cast) + " is not a folder";
+    return shownPath(cast) + " is not a folder";
   }
   return ZpravaChyby(kod);
 }

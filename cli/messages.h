@@ -16,6 +16,10 @@ std::string ioMessage(const std::filesystem::path& cesta, IoKod kod);
 // "standard output is closed", or "standard output: " and the message for the code.
 std::string standardOutputMessage(IoKod kod);
 
+// A path as a message shows it: on a terminal its control characters escaped as `ls -b` does
+// (a file name from a folder's listing may hold what the terminal acts on); elsewhere as it is.
+std::string shownPath(const std::filesystem::path& cesta);
+
 // What stands at a path that must not be replaced without --force: "is a folder" (which
 // --force does not replace either) or "the file exists; --force replaces it".
 std::string takenMessage(const std::filesystem::path& cesta);

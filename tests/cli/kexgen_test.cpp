@@ -511,9 +511,9 @@ TEST_F(Kexgen, ADashIsAStandardStream) {
   EXPECT_EQ(vstup.status, 0) << vstup.err;
   EXPECT_EQ(vstup.out, run(jeden).out);
   writeBytes(slozka / "short", "xyz");
-  const auto kratky = testing::runKexgenWithInput({"show", "-"}, slozka, slozka / "short");
-  EXPECT_EQ(kratky.status, 1);
-  EXPECT_EQ(kratky.err, "kexgen: standard input: Read beyond end of file.\n");
+  const auto kratkyVstup = testing::runKexgenWithInput({"show", "-"}, slozka, slozka / "short");
+  EXPECT_EQ(kratkyVstup.status, 1);
+  EXPECT_EQ(kratkyVstup.err, "kexgen: standard input: Read beyond end of file.\n");
 }
 
 // Without --format the extension of --output names the format; any other extension keeps txt.
@@ -587,6 +587,12 @@ TEST_F(Kexgen, ATerminalIsShownControlCharactersEscaped) {
   // JSON escaped so keeps its value.
   const auto json = nlohmann::json::parse(testing::runKexgenOnTerminal({"show", "-f", "json", soubor}, slozka).out);
   EXPECT_EQ(json[0]["name"], cp1250::decode(p.jmeno.text()));
+  // A file name from a folder's listing, named in a message on a terminal.
+  const auto chybi = testing::runKexgenOnTerminal({"show", (slozka / "\x1b[2J\xC2\x9B.kex").string()}, slozka, true);
+  EXPECT_EQ(chybi.status, 1);
+  EXPECT_NE(chybi.out.find("/\\033[2J\\302\\233.kex: File not found."), std::string::npos) << chybi.out;
+  EXPECT_TRUE(bezRidicich(chybi.out)) << chybi.out;
+
   // A pipe gets the export's bytes, and the control characters as they are.
   EXPECT_EQ(run({"show", "--encoding", "cp1250", soubor}).out, TextExportu(p));
   EXPECT_NE(run({"show", "-f", "csv", soubor}).out.find("\"\x1b]0;PWNED\x07\x1b[2J\r\n\\\xC2\x90\""),

@@ -85,7 +85,7 @@ Run runKexgenWithoutStandardOutput(const std::vector<std::string>& args, const s
   return run;
 }
 
-Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch, bool errorsToo) {
   Run run;
   const auto err = scratch / ".kexgen-stderr";
   const int hlavni = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -97,7 +97,8 @@ Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesys
   ::tcgetattr(drzeny, &t);
   ::cfmakeraw(&t);
   ::tcsetattr(drzeny, TCSANOW, &t);
-  const pid_t pid = spawnProgram(KEXGEN_PATH, args, vedlejsi, err, "/dev/null");
+  const pid_t pid =
+      spawnProgram(KEXGEN_PATH, args, vedlejsi, errorsToo ? std::filesystem::path(vedlejsi) : err, "/dev/null");
   int stav = 0;
   bool skoncil = pid < 0;
   for (;;) {

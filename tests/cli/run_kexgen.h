@@ -33,6 +33,8 @@ Run runKexgenWithoutStandardOutput(const std::vector<std::string>& args, const s
 
 // The same with standard output on a terminal (a pseudo-terminal in raw mode, so that what the
 // program writes arrives unchanged).
-Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+// With `errorsToo`, standard error goes to the same terminal.
+Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                        bool errorsToo = false);
 
 }  // namespace kex::testing
