@@ -147,10 +147,14 @@ class Emitter {
       slozka_ = endsWithSeparator(options_.output) || isFolder(utf8Path(options_.output));
       if (!slozka_ && !options_.formatGiven) options_.format = formatOfExtension(options_.output, WriterFormats);
     }
+    // Where the format came from, for a message about it.
+    const std::string odkud = options_.formatGiven || options_.format == "txt"
+                                  ? ""
+                                  : " (the format " + options_.format + " comes from the extension of --output)";
     if (!options_.encoding.empty() && options_.format != "txt")
-      return usageError("--encoding: applies to --format txt only", prikaz_);
+      return usageError("--encoding: applies to --format txt only" + odkud, prikaz_);
     if (!options_.layout.empty() && options_.format != "pdf")
-      return usageError("--layout: applies to --format pdf only", prikaz_);
+      return usageError("--layout: applies to --format pdf only" + odkud, prikaz_);
     if (options_.format == "pdf" && options_.output.empty())
       return usageError("--format pdf: needs --output FILE", prikaz_);
     const bool terminal = options_.output.empty() && ::isatty(STDOUT_FILENO) == 1;
@@ -179,7 +183,8 @@ class Emitter {
     }
     const auto writer = factory_();
     if (!writer->oneDocument() && !slozka_ && pocet > 1)
-      return usageError("--format " + options_.format + ": more than one character needs --output DIR/", prikaz_);
+      return usageError("--format " + options_.format + ": more than one character needs --output DIR/" + odkud,
+                        prikaz_);
     if (writer->binary() && terminal)
       return usageError(
           "--format " + options_.format + ": binary output is not shown on a terminal; give --output or redirect it",

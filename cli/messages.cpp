@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 std::string shownPath(const fs::path& cesta) {
   static const bool terminal = ::isatty(STDERR_FILENO) == 1;
-  const std::string text = utf8Text(cesta);
+  std::string text = utf8Text(cesta);
   if (!terminal) return text;
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -88,6 +88,8 @@ TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
       {{"new", "-r", "0", "-c", "0", "--format", "xml"}, "--format"},
       {{"new", "-r", "0", "-c", "0", "--format", "csv", "--encoding", "utf-8"}, "--encoding"},
       {{"new", "-r", "0", "-c", "0", "--count", "2", "--format", "kex"}, "--output DIR/"},
+      {{"new", "-r", "0", "-c", "0", "-n", "2", "-o", "x.KEX"}, "DIR/ (the format kex comes from the extension"},
+      {{"new", "-r", "0", "-c", "0", "-o", "x.csv", "--encoding", "utf-8"}, "txt only (the format csv comes from"},
       {{"show"}, "files"},
       {{"probe"}, "--race"},
       {{"probe", "--all", "--race", "elf"}, "--all"},
