@@ -115,22 +115,29 @@ const std::string& magicText(MagickeBody::Druh druh) {
 // the last one is kept.
 class NameCache {
  public:
+  explicit NameCache(Controls controls) : controls_(controls) {}
+  // The name as text shows it, its control characters escaped for a terminal.
   const std::string& utf8(const TPostava& p) {
-    if (p.jmeno.text() != bajty_) {
-      bajty_ = p.jmeno.text();
-      utf8_ = cp1250::decode(bajty_);
-      json_.clear();
-      appendJsonString(json_, utf8_);
-    }
+    refresh(p);
     return utf8_;
   }
   // The same name as a JSON string, quotes included.
   const std::string& json(const TPostava& p) {
-    utf8(p);
+    refresh(p);
     return json_;
   }
 
  private:
+  void refresh(const TPostava& p) {
+    if (p.jmeno.text() == bajty_) return;
+    bajty_ = p.jmeno.text();
+    std::string text = cp1250::decode(bajty_);
+    json_.clear();
+    appendJsonString(json_, text, controls_);
+    utf8_ = controls_ == Controls::Visible ? cp1250::decode(visibleControls(bajty_)) : std::move(text);
+  }
+
+  Controls controls_;
   std::string bajty_ = std::string(1, '\0');  // no name is this one byte long
   std::string utf8_;
   std::string json_;
@@ -138,10 +145,11 @@ class NameCache {
 
 class TxtWriter final : public Writer {
  public:
-  explicit TxtWriter(Encoding encoding) : encoding_(encoding) {}
+  TxtWriter(Encoding encoding, Controls controls) : encoding_(encoding), controls_(controls) {}
 
   void character(std::string& out, const TPostava& p) override {
-    const std::string list = TextExportu(p);
+    const std::string list =
+        controls_ == Controls::Visible ? TextExportu(p, visibleControls(p.jmeno.text())) : TextExportu(p);
     if (encoding_ == Encoding::Export) {
       if (count_++ != 0) out += "\r\n";
       out += list;
@@ -155,12 +163,14 @@ class TxtWriter final : public Writer {
 
  private:
   Encoding encoding_;
+  Controls controls_;
   std::size_t count_ = 0;
 };
 
 // RFC 4180 with CR LF; a name a spreadsheet would read as a formula starts with an apostrophe.
 class CsvWriter final : public Writer {
  public:
+  explicit CsvWriter(Controls controls) : jmena_(controls) {}
   void begin(std::string& out) override {
     out +=
         "name,race,class,level,experience,hit_points,magic,"
@@ -304,6 +314,7 @@ class CodeTexts {
 // put together in a buffer of this writer and appended in one piece.
 class JsonObjects {
  public:
+  explicit JsonObjects(Controls controls) : jmena_(controls) {}
   void append(std::string& out, const TPostava& p) {
     const std::string& jmeno = jmena_.json(p);
     const std::string& rasa = rasy_[p.rasa];
@@ -390,6 +401,7 @@ class JsonObjects {
 
 class JsonWriter final : public Writer {
  public:
+  explicit JsonWriter(Controls controls) : objekty_(controls) {}
   void begin(std::string& out) override { out += '['; }
   void character(std::string& out, const TPostava& p) override {
     out += count_++ != 0 ? ",\n" : "\n";
@@ -405,6 +417,7 @@ class JsonWriter final : public Writer {
 
 class JsonlWriter final : public Writer {
  public:
+  explicit JsonlWriter(Controls controls) : objekty_(controls) {}
   void character(std::string& out, const TPostava& p) override {
     objekty_.append(out, p);
     out += '\n';
@@ -424,11 +437,11 @@ class KexWriter final : public Writer {
 
 }  // namespace
 
-std::unique_ptr<Writer> builtInWriter(std::string_view format, Encoding encoding) {
-  if (format == "txt") return std::make_unique<TxtWriter>(encoding);
-  if (format == "csv") return std::make_unique<CsvWriter>();
-  if (format == "json") return std::make_unique<JsonWriter>();
-  if (format == "jsonl") return std::make_unique<JsonlWriter>();
+std::unique_ptr<Writer> builtInWriter(std::string_view format, Encoding encoding, Controls controls) {
+  if (format == "txt") return std::make_unique<TxtWriter>(encoding, controls);
+  if (format == "csv") return std::make_unique<CsvWriter>(controls);
+  if (format == "json") return std::make_unique<JsonWriter>(controls);
+  if (format == "jsonl") return std::make_unique<JsonlWriter>(controls);
   if (format == "kex") return std::make_unique<KexWriter>();
   return nullptr;
 }
@@ -439,18 +452,47 @@ void appendBase64(std::string& out, std::string_view bytes) {
   encodeBase64(out.data() + start, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-void appendJsonString(std::string& out, std::string_view utf8) {
+std::string visibleControls(std::string_view bajty) {
+  std::string out;
+  out.reserve(bajty.size());
+  for (const char c : bajty) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool ridici = b < 0x20 || b == 0x7F || (b >= 0x80 && cp1250::HorniPolovina[b - 0x80] < 0xA0);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (!ridici) {
+      out += c;
+    } else if (b >= 0x07 && b <= 0x0D) {
+      out += '\\';
+      out += "abtnvfr"[b - 0x07];
+    } else {
+      out += '\\';
+      for (const unsigned posun : {6U, 3U, 0U}) out += static_cast<char>('0' + ((b >> posun) & 7U));
+    }
+  }
+  return out;
+}
+
+void appendJsonString(std::string& out, std::string_view utf8, Controls controls) {
   constexpr std::string_view Hex = "0123456789abcdef";
+  const auto escaped = [&](unsigned b) {
+    out += "\\u00";
+    out += Hex[b >> 4U];
+    out += Hex[b & 15U];
+  };
+  const bool vse = controls == Controls::Visible;
   out += '"';
-  for (const char c : utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
     const auto b = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
-    } else if (b < 0x20) {
-      out += "\\u00";
-      out += Hex[b >> 4U];
-      out += Hex[b & 15U];
+    } else if (b < 0x20 || (vse && b == 0x7F)) {
+      escaped(b);
+    } else if (vse && b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+      escaped(static_cast<unsigned char>(utf8[++i]));  // U+0080..U+009F, the C1 controls
     } else {
       out += c;
     }

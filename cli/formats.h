@@ -32,12 +32,24 @@ enum class Encoding {
   Utf8,    // the same sheet in UTF-8 with LF
 };
 
+// The control characters that a name from a file may hold.
+enum class Controls {
+  AsTheyAre,  // the format's own bytes, for files and pipes
+  Visible,    // for a terminal, which would act on them: escaped as `ls -b` does (\033, \r, \\)
+};
+
 // The formats built in: txt (in the given encoding), csv, json, jsonl and kex; none for any other.
-std::unique_ptr<Writer> builtInWriter(std::string_view format, Encoding encoding);
+std::unique_ptr<Writer> builtInWriter(std::string_view format, Encoding encoding,
+                                      Controls controls = Controls::AsTheyAre);
+
+// A name's Windows-1250 bytes with its control characters (C0, DEL and the five bytes the code
+// page leaves undefined, which stand for C1 controls) and backslashes escaped, as `ls -b` does.
+std::string visibleControls(std::string_view bajty);
 
 // Standard base64 with padding.
 void appendBase64(std::string& out, std::string_view bytes);
-// A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept.
-void appendJsonString(std::string& out, std::string_view utf8);
+// A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept; with
+// Controls::Visible also DEL and the C1 controls, which a terminal may act on.
+void appendJsonString(std::string& out, std::string_view utf8, Controls controls = Controls::AsTheyAre);
 
 }  // namespace kex::cli

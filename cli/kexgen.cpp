@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -12,12 +13,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/batch_random.h"
 #include "cli/format_module.h"
 #include "cli/formats.h"
+#include "cli/messages.h"
 #include "cli/names.h"
 #include "cli/output_thread.h"
 #include "cli/progress.h"
@@ -51,7 +54,27 @@ int usageError(const std::string& zprava, const std::string& prikaz) {
 }
 
 void ioError(const fs::path& cesta, IoKod kod, const std::string& dodatek = "") {
-  std::cerr << "kexgen: " << utf8Text(cesta) << ": " << ZpravaChyby(kod) << "." << dodatek << "\n";
+  std::cerr << "kexgen: " << shownPath(cesta) << ": " << ioMessage(cesta, kod) << "." << dodatek << "\n";
+}
+
+void standardOutputError(IoKod kod) { std::cerr << "kexgen: " << standardOutputMessage(kod) << ".\n"; }
+
+// The formats of `new` and `show`, and of `probe`.
+const std::vector<std::string> WriterFormats = {"txt", "csv", "json", "jsonl", "kex", "pdf"};
+const std::vector<std::string> ProbeFormats = {"txt", "csv", "json", "jsonl"};
+
+// The format a file's extension names, in any case; txt for any other.
+std::string formatOfExtension(const std::string& cesta, const std::vector<std::string>& formaty) {
+  std::string pripona = utf8Text(utf8Path(cesta).extension());
+  for (char& c : pripona) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string& f : formaty)
+    if (pripona == "." + f) return f;
+  return "txt";
+}
+
+// A path that ends in a separator names a folder: "/", or on Windows "\\" too.
+bool endsWithSeparator(std::string_view cesta) {
+  return !cesta.empty() && (cesta.back() == '/' || cesta.back() == fs::path::preferred_separator);
 }
 
 // The old contents that interrupted saves left aside, until the user has dealt with them.
@@ -77,7 +100,8 @@ bool isTaken(const fs::path& cesta) {
 
 struct OutputOptions {
   std::string format = "txt";
-  std::string output;
+  bool formatGiven = false;  // else the format follows the extension of --output
+  std::string output;        // empty for standard output
   std::string encoding;
   std::string layout;
   bool force = false;
@@ -88,12 +112,15 @@ struct OutputOptions {
 void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
   prikaz
       .add_option("--format,-f", o.format,
-                  "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf")
-      ->check(CLI::IsMember({"txt", "csv", "json", "jsonl", "kex", "pdf"}))
+                  "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf; without it, "
+                  "as the extension of --output says, else txt")
+      ->check(CLI::IsMember(WriterFormats))
       ->capture_default_str();
   prikaz.add_option("--output,-o", o.output,
-                    "a file, or a folder (an existing one, or a path ending in /) for one file per character; "
-                    "standard output without it");
+                    "a file, or a folder (an existing one, or a path ending in /, or \\ on Windows) for one file per "
+                    "character; "
+                    "standard output without it or with -. Without --format the file's extension gives the "
+                    "format (.txt .csv .json .jsonl .kex .pdf)");
   prikaz.add_flag("--force", o.force, "replace files that exist");
   prikaz
       .add_option("--encoding", o.encoding,
@@ -131,19 +158,24 @@ class Emitter {
   // Checks the options against where the output goes; a usage error's exit code, or none.
   std::optional<int> prepare(std::uint64_t pocet) {
     if (!options_.output.empty()) {
-      std::error_code chyba;
-      slozka_ = options_.output.back() == '/' || fs::is_directory(utf8Path(options_.output), chyba);
+      slozka_ = endsWithSeparator(options_.output) || isFolder(utf8Path(options_.output));
+      if (!slozka_ && !options_.formatGiven) options_.format = formatOfExtension(options_.output, WriterFormats);
     }
+    // Where the format came from, for a message about it.
+    const std::string odkud = options_.formatGiven || options_.format == "txt"
+                                  ? ""
+                                  : " (the format " + options_.format + " comes from the extension of --output)";
     if (!options_.encoding.empty() && options_.format != "txt")
-      return usageError("--encoding: applies to --format txt only", prikaz_);
+      return usageError("--encoding: applies to --format txt only" + odkud, prikaz_);
     if (!options_.layout.empty() && options_.format != "pdf")
-      return usageError("--layout: applies to --format pdf only", prikaz_);
+      return usageError("--layout: applies to --format pdf only" + odkud, prikaz_);
     if (options_.format == "pdf" && options_.output.empty())
       return usageError("--format pdf: needs --output FILE", prikaz_);
+    const bool terminal = options_.output.empty() && ::isatty(STDOUT_FILENO) == 1;
     Encoding encoding = Encoding::Export;
-    if (options_.encoding == "utf-8" ||
-        (options_.encoding.empty() && options_.output.empty() && ::isatty(STDOUT_FILENO) == 1))
-      encoding = Encoding::Utf8;
+    if (options_.encoding == "utf-8" || (options_.encoding.empty() && terminal)) encoding = Encoding::Utf8;
+    // A name from a file may carry what a terminal takes for commands; only a terminal gets them escaped.
+    const Controls controls = terminal ? Controls::Visible : Controls::AsTheyAre;
 
     if (isModuleFormat(options_.format)) {
       const std::string format = options_.format;
@@ -161,12 +193,13 @@ class Emitter {
       };
     } else {
       const std::string format = options_.format;
-      factory_ = [format, encoding] { return builtInWriter(format, encoding); };
+      factory_ = [format, encoding, controls] { return builtInWriter(format, encoding, controls); };
     }
     const auto writer = factory_();
     if (!writer->oneDocument() && !slozka_ && pocet > 1)
-      return usageError("--format " + options_.format + ": more than one character needs --output DIR/", prikaz_);
-    if (writer->binary() && options_.output.empty() && ::isatty(STDOUT_FILENO) == 1)
+      return usageError("--format " + options_.format + ": more than one character needs --output DIR/" + odkud,
+                        prikaz_);
+    if (writer->binary() && terminal)
       return usageError(
           "--format " + options_.format + ": binary output is not shown on a terminal; give --output or redirect it",
           prikaz_);
@@ -198,12 +231,12 @@ class Emitter {
     if (options_.output.empty()) {
       const IoKod kod = batch([](std::string_view kus) { return writeStandardOutput(kus); });
       progress.finish();
-      if (kod && !readerHasGone(kod)) ioError("standard output", kod);
+      if (kod && !readerHasGone(kod)) standardOutputError(kod);
       return kod ? ExitIoError : ExitOk;
     }
     const fs::path cil = utf8Path(options_.output);
     if (!options_.force && isTaken(cil)) {
-      std::cerr << "kexgen: " << options_.output << ": the file exists; --force replaces it\n";
+      std::cerr << "kexgen: " << shownPath(cil) << ": " << takenMessage(cil) << "\n";
       return ExitIoError;
     }
     OutputFile soubor;
@@ -212,6 +245,7 @@ class Emitter {
     if (!kod) kod = soubor.commit();
     progress.finish();
     if (kod) ioError(cil, kod, whatWasWritten(soubor));
+    if (!kod && options_.verbose) std::cerr << "kexgen: wrote " << shownPath(cil) << "\n";
     return kod ? ExitIoError : ExitOk;
   }
 
@@ -237,7 +271,7 @@ class Emitter {
       const fs::path cesta = slozka / utf8Path(fileStem(*item) + std::string(writer->extension()));
       if (!options_.force && isTaken(cesta)) {
         progress.finish();
-        std::cerr << "kexgen: " << utf8Text(cesta) << ": the file exists; --force replaces it." << kolik() << "\n";
+        std::cerr << "kexgen: " << shownPath(cesta) << ": " << takenMessage(cesta) << "." << kolik() << "\n";
         return ExitIoError;
       }
       // The names are the program's own: a link found at one is replaced, never followed out of
@@ -248,14 +282,14 @@ class Emitter {
         return ExitIoError;
       }
       ++zapsano;
-      if (options_.verbose) std::cerr << "kexgen: wrote " << utf8Text(cesta) << "\n";
+      if (options_.verbose) std::cerr << "kexgen: wrote " << shownPath(cesta) << "\n";
       progress.tick(zapsano);
     }
     progress.finish();
     return ExitOk;
   }
 
-  const OutputOptions& options_;
+  OutputOptions options_;
   std::string prikaz_;
   bool slozka_ = false;
   std::function<std::unique_ptr<Writer>()> factory_;
@@ -288,6 +322,14 @@ void raise(TPostava& p, int uroven, std::string_view volba, RandomSource& nahoda
 }
 
 int runNew(const NewOptions& o, const OutputOptions& vystup) {
+  if (o.rasa.empty() || o.povolani.empty()) {
+    const std::string chybi = o.rasa.empty() && o.povolani.empty() ? "--race and --class are"
+                              : o.rasa.empty()                     ? "--race is"
+                                                                   : "--class is";
+    return usageError(chybi + std::string(" required"), "new");
+  }
+  if (o.bestOf > 1 && o.rezim != "roll")
+    return usageError("--best-of: with --mode " + o.rezim + " every roll is the same; it needs --mode roll", "new");
   const auto rasa = parseRace(o.rasa);
   if (!rasa) return usageError("--race: unknown race \"" + o.rasa + "\"; valid: " + raceChoices(), "new");
   const auto povolani = parseBasicClass(o.povolani);
@@ -344,10 +386,19 @@ int runShow(const std::vector<std::string>& soubory, const OutputOptions& vystup
   std::size_t i = 0;
   const Source source = [&]() -> std::optional<Item> {
     while (i < soubory.size()) {
-      const fs::path cesta = utf8Path(soubory[i++]);
+      const std::string& soubor = soubory[i++];
       Item item{};
-      if (const IoKod kod = NactiPostavu(item.postava, cesta)) {
-        ioError(cesta, kod);
+      if (soubor == "-") {
+        // One record from standard input: its first 508 bytes.
+        TPostava p{};
+        if (const IoKod kod = readStandardInput(reinterpret_cast<char*>(&p), sizeof p)) {
+          std::cerr << "kexgen: standard input: " << ZpravaChyby(kod) << ".\n";
+          selhal = true;
+          continue;
+        }
+        item.postava = p;
+      } else if (const IoKod kod = NactiPostavu(item.postava, utf8Path(soubor))) {
+        ioError(utf8Path(soubor), kod);
         selhal = true;
         continue;
       }
@@ -368,6 +419,7 @@ struct ProbeOptions {
   std::string povolani;
   bool vse = false;
   std::string format = "txt";
+  bool formatGiven = false;
   std::string output;
   bool force = false;
 };
@@ -443,16 +495,17 @@ int runProbe(const ProbeOptions& o) {
       radky.push_back({r, c, *ZmerRozmeziVX(p, nahoda, hodiny)});
     }
   }
-  const std::string text = probeText(radky, o.format);
+  const std::string format = o.formatGiven || o.output.empty() ? o.format : formatOfExtension(o.output, ProbeFormats);
+  const std::string text = probeText(radky, format);
   if (o.output.empty()) {
     if (const IoKod kod = writeStandardOutput(text)) {
-      if (!readerHasGone(kod)) ioError("standard output", kod);
+      if (!readerHasGone(kod)) standardOutputError(kod);
       return ExitIoError;
     }
     return ExitOk;
   }
   if (!o.force && isTaken(utf8Path(o.output))) {
-    std::cerr << "kexgen: " << o.output << ": the file exists; --force replaces it\n";
+    std::cerr << "kexgen: " << shownPath(utf8Path(o.output)) << ": " << takenMessage(utf8Path(o.output)) << "\n";
     return ExitIoError;
   }
   if (const IoKod kod = replaceFile(utf8Path(o.output), text)) {
@@ -488,27 +541,33 @@ int run(int argc, char** argv) {
   // Options are spelt as on Linux on Windows too, where the parser would otherwise take an
   // argument that starts with "/" (a path) for an option.
   app.allow_windows_style_options(false);
-  app.footer("Exit status: 0 success, 1 an I/O error (the path and its message on stderr), 2 a usage error.");
+  app.footer("Exit status: 0 success, 1 an I/O error (the path and its cause on stderr), 2 a usage error.");
 
   NewOptions novy;
   OutputOptions vystupNovy;
   CLI::App* nw = app.add_subcommand("new", "generate characters as \"Nová postava\" does and raise them to a level");
-  nw->add_option("--race,-r", novy.rasa, "the race by its Czech name, with or without diacritics, or code 0-6")
-      ->required();
-  nw->add_option("--class,-c", novy.povolani, "the basic class by its Czech name or code 0-4")->required();
+  // Required, and checked after the parse, so that one message names every option missing.
+  nw->add_option("--race,-r", novy.rasa,
+                 "required: the race by its Czech name, with or without diacritics, or code 0-6");
+  nw->add_option("--class,-c", novy.povolani, "required: the basic class by its Czech name or code 0-4");
   nw->add_option("--level,-l", novy.uroven, "raise each to this level by the steps of \"Zvyš úroveň\"")
       ->check(CLI::Range(1, static_cast<int>(NejvyssiUroven)))
       ->capture_default_str();
   nw->add_option("--count,-n", novy.pocet, "how many characters, each rolled on its own")
       ->check(wholeNumber(1))
       ->capture_default_str();
-  nw->add_option("--specialisation", novy.specializace, "1, 2 or random: taken on the step into level 6")
+  nw->add_option("--specialisation", novy.specializace,
+                 "1, 2 or random: taken on the step into level 6, so it applies from --level 6 on")
       ->check(CLI::IsMember({"1", "2", "random"}))
       ->capture_default_str();
-  nw->add_option("--mode", novy.rezim, "roll, max (every die at its highest) or min (at its lowest)")
+  nw->add_option("--mode", novy.rezim,
+                 "roll, max (every die at its highest) or min (at its lowest); in max and min a Válečník gets "
+                 "the rules' fixed Charisma of his race, the farthest from 14 with max, the nearest with min")
       ->check(CLI::IsMember({"roll", "max", "min"}))
       ->capture_default_str();
-  nw->add_option("--best-of", novy.bestOf, "roll each K times and keep the roll with the highest VX")
+  nw->add_option("--best-of", novy.bestOf,
+                 "roll each K times and keep the roll with the highest VX (with --mode roll: in max and min every "
+                 "roll is the same)")
       ->check(wholeNumber(1));
   nw->add_option("--name", novy.jmeno,
                  "the name, at most 40 characters of Windows-1250; {n} is the character's number in the batch");
@@ -520,7 +579,7 @@ int run(int argc, char** argv) {
   std::vector<std::string> soubory;
   OutputOptions vystupShow;
   CLI::App* show = app.add_subcommand("show", "show the characters of .kex files");
-  show->add_option("files", soubory, "character files")->required();
+  show->add_option("files", soubory, "character files; - reads one record from standard input")->required();
   addOutputOptions(*show, vystupShow);
 
   ProbeOptions sonda;
@@ -530,9 +589,11 @@ int run(int argc, char** argv) {
   probe->add_option("--class,-c", sonda.povolani, "the basic class by name or code");
   probe->add_flag("--all", sonda.vse, "the table of all 35 races and classes");
   probe->add_option("--format,-f", sonda.format, "txt, csv, json or jsonl")
-      ->check(CLI::IsMember({"txt", "csv", "json", "jsonl"}))
+      ->check(CLI::IsMember(ProbeFormats))
       ->capture_default_str();
-  probe->add_option("--output,-o", sonda.output, "a file; standard output without it");
+  probe->add_option("--output,-o", sonda.output,
+                    "a file; standard output without it or with -. Without --format the file's extension gives the "
+                    "format (.txt .csv .json .jsonl)");
   probe->add_flag("--force", sonda.force, "replace a file that exists");
 
   const std::string prvni = argc > 1 ? argv[1] : "";
@@ -550,8 +611,25 @@ int run(int argc, char** argv) {
     return usageError(e.what(), failedCommand(app));
   }
 
-  if (nw->parsed()) return runNew(novy, vystupNovy);
-  if (show->parsed()) return runShow(soubory, vystupShow);
+  // An empty --output is a mistake rather than standard output, which "-" names.
+  const auto output = [](const CLI::App& prikaz, std::string& cesta) -> std::optional<int> {
+    if (prikaz.get_option("--output")->count() > 0 && cesta.empty())
+      return usageError("--output: an empty path; give a file, a folder, or - for standard output", prikaz.get_name());
+    if (cesta == "-") cesta.clear();
+    return std::nullopt;
+  };
+  if (nw->parsed()) {
+    if (const auto kod = output(*nw, vystupNovy.output)) return *kod;
+    vystupNovy.formatGiven = nw->get_option("--format")->count() > 0;
+    return runNew(novy, vystupNovy);
+  }
+  if (show->parsed()) {
+    if (const auto kod = output(*show, vystupShow.output)) return *kod;
+    vystupShow.formatGiven = show->get_option("--format")->count() > 0;
+    return runShow(soubory, vystupShow);
+  }
+  if (const auto kod = output(*probe, sonda.output)) return *kod;
+  sonda.formatGiven = probe->get_option("--format")->count() > 0;
   return runProbe(sonda);
 }
 

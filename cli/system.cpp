@@ -8,11 +8,14 @@
 #include <shellapi.h>
 #else
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #endif
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 namespace kex::cli {
@@ -47,10 +50,24 @@ std::vector<std::string> utf8Arguments(int argc, char** argv) {
 
 void prepareStandardStreams() {
   ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stdin), _O_BINARY);
   ::SetConsoleOutputCP(CP_UTF8);
 }
 
 bool readerHasGone(IoKod) { return false; }
+
+std::string standardOutputProblem() { return ::_get_osfhandle(1) < 0 ? "is closed" : ""; }
+
+IoKod readStandardInput(char* bajty, std::size_t n) {
+  while (n > 0) {
+    const int kus = ::_read(0, bajty, static_cast<unsigned>(n));
+    if (kus < 0) return KodChybySystemu(static_cast<int>(_doserrno), SystemCall::OnOpenFile);
+    if (kus == 0) return ioReadBeyondEnd;
+    bajty += kus;
+    n -= static_cast<std::size_t>(kus);
+  }
+  return ioOk;
+}
 
 fs::path programFolder() {
   std::wstring cesta(MAX_PATH, L'\0');
@@ -95,6 +112,24 @@ bool readerHasGone(IoKod kod) {
   std::signal(SIGPIPE, SIG_DFL);
   ::raise(SIGPIPE);
   return true;
+}
+
+std::string standardOutputProblem() {
+  const int stav = ::fcntl(STDOUT_FILENO, F_GETFL);
+  if (stav == -1) return "is closed";
+  return (static_cast<unsigned>(stav) & O_ACCMODE) == O_RDONLY ? "is open for reading only" : "";
+}
+
+IoKod readStandardInput(char* bajty, std::size_t n) {
+  while (n > 0) {
+    const ssize_t kus = ::read(STDIN_FILENO, bajty, n);
+    if (kus < 0 && errno == EINTR) continue;
+    if (kus < 0) return KodChybySystemu(errno, SystemCall::OnOpenFile);
+    if (kus == 0) return ioReadBeyondEnd;
+    bajty += kus;
+    n -= static_cast<std::size_t>(kus);
+  }
+  return ioOk;
 }
 
 fs::path programFolder() {

@@ -3,6 +3,7 @@
 // loading of format modules.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ void prepareStandardStreams();
 // program then ends quietly, by the signal that such a write raises, and this returns only
 // where the system has no such signal.
 bool readerHasGone(IoKod kod);
+
+// What keeps anything from being written to standard output: "is closed", "is open for reading
+// only", or nothing.
+std::string standardOutputProblem();
+
+// Reads the first `n` bytes of standard input; ioReadBeyondEnd when it ends before them.
+[[nodiscard]] IoKod readStandardInput(char* bajty, std::size_t n);
 
 // A path from UTF-8 text and back. On Windows a std::string would be read in the ANSI code
 // page; on POSIX systems the bytes pass as they are.

@@ -55,7 +55,9 @@ std::string radekVlastnosti(const TPostava& p) {
 
 }  // namespace
 
-std::string TextExportu(const TPostava& p) {
+std::string TextExportu(const TPostava& p) { return TextExportu(p, p.jmeno.text()); }
+
+std::string TextExportu(const TPostava& p, std::string_view jmeno) {
   const std::string rovnitka(SirkaListu, '=');
   const std::string_view rasa = NazevRasy(p.rasa);
   const std::string uroven = cislo(p.uroven);
@@ -63,7 +65,7 @@ std::string TextExportu(const TPostava& p) {
       std::string(Hlavicka),
       std::string(Titulek),
       rovnitka,
-      std::string(StitekJmena) + std::string(p.jmeno.text()),
+      std::string(StitekJmena) + std::string(jmeno),
       std::string(StitekRasy) + std::string(rasa) + mezeryZa(rasa, SirkaRasy) + std::string(StitekPovolani) +
           std::string(NazevPovolani(p.povolani)),
       std::string(StitekUrovne) + uroven + mezeryZa(uroven, SirkaUrovne) + std::string(StitekZkusenosti) +

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "files/chyby.h"
 #include "model/typy.h"
@@ -11,6 +12,8 @@ namespace kex {
 
 // The exact bytes of the sheet, CR LF after every line.
 std::string TextExportu(const TPostava& postava);
+// The same sheet with another text (Windows-1250) in the name's place, of any length.
+std::string TextExportu(const TPostava& postava, std::string_view jmeno);
 
 // Writes the sheet as the whole content of the file, which keeps all else it had (see
 // replaceFile). A failure leaves an existing file at the path as it was.

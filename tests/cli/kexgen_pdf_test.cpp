@@ -70,6 +70,11 @@ TEST_F(KexgenPdf, ABatchBecomesOneDocumentOfCardsWithEveryShownValue) {
     for (const std::string& radek : radkyKarty(json[i])) EXPECT_TRUE(obsahuje(karta, radek)) << i << ": " << radek;
   }
 
+  // Without --format the extension of --output names it, in any case.
+  const fs::path podlePripony = slozka / "druzina.PDF";
+  ASSERT_EQ(run(with(Druzina, {"-o", podlePripony.string()})).status, 0);
+  EXPECT_EQ(testing::pageCount(podlePripony), 2);
+
   // The same characters read back from their files, one sheet each.
   ASSERT_EQ(run(with(Druzina, {"-f", "kex", "-o", (slozka / "kex/").string()})).status, 0);
   Args show = {"show", "-f", "pdf", "--layout", "sheet", "-o", (slozka / "listy.pdf").string()};

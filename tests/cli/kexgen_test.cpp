@@ -1,5 +1,9 @@
 // kexgen as a user runs it: arguments, exit status, standard output and error, the files written.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -58,8 +62,10 @@ TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
   } pripady[] = {
       {{}, "subcommand"},
       {{"bogus"}, "bogus"},
-      {{"new", "--class", "0"}, "--race"},
-      {{"new", "--race", "0"}, "--class"},
+      {{"new", "--class", "0"}, "--race is required"},
+      {{"new", "--race", "0"}, "--class is required"},
+      {{"new"}, "--race and --class are required"},
+      {{"new", "--level", "3"}, "--race and --class are required"},
       {{"new", "-r", "ork", "-c", "0"}, "--race: unknown race \"ork\"; valid: Hobit, Kudůk, Trpaslík, Elf, Člověk"},
       {{"new", "-r", "0", "-c", "mág"}, "--class: unknown class \"mág\"; valid: Válečník, Hraničář"},
       {{"new", "-r", "0", "-c", "Kouzelník-mág"}, "--class"},
@@ -69,6 +75,12 @@ TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
       {{"new", "-r", "0", "-c", "0", "--count", "x"}, "--count: Value x is not a whole number from 1 to"},
       {{"new", "-r", "0", "-c", "0", "--count", "99999999999999999999"}, "--count"},
       {{"new", "-r", "0", "-c", "0", "--best-of", "0"}, "--best-of"},
+      {{"new", "-r", "0", "-c", "0", "--mode", "max", "--best-of", "3"},
+       "--best-of: with --mode max every roll is the same"},
+      {{"new", "-r", "0", "-c", "0", "--best-of", "2", "--mode", "min"}, "--best-of: with --mode min every roll"},
+      {{"new", "-r", "0", "-c", "0", "-o", ""}, "--output: an empty path"},
+      {{"show", "x.kex", "--output="}, "--output"},
+      {{"probe", "--all", "-o", ""}, "--output: an empty path"},
       {{"new", "-r", "0", "-c", "0", "--mode", "best"}, "--mode"},
       {{"new", "-r", "0", "-c", "0", "--specialisation", "3"}, "--specialisation"},
       {{"new", "-r", "0", "-c", "0", "--sex", "x"}, "--sex"},
@@ -79,6 +91,8 @@ TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
       {{"new", "-r", "0", "-c", "0", "--format", "xml"}, "--format"},
       {{"new", "-r", "0", "-c", "0", "--format", "csv", "--encoding", "utf-8"}, "--encoding"},
       {{"new", "-r", "0", "-c", "0", "--count", "2", "--format", "kex"}, "--output DIR/"},
+      {{"new", "-r", "0", "-c", "0", "-n", "2", "-o", "x.KEX"}, "DIR/ (the format kex comes from the extension"},
+      {{"new", "-r", "0", "-c", "0", "-o", "x.csv", "--encoding", "utf-8"}, "txt only (the format csv comes from"},
       {{"show"}, "files"},
       {{"probe"}, "--race"},
       {{"probe", "--all", "--race", "elf"}, "--all"},
@@ -413,8 +427,7 @@ TEST_F(Kexgen, AFailingFileMidBatchLeavesOnlyCompleteFiles) {
   fs::create_directories(slozka / "band/Strážný 2.kex");  // a folder where a file should go
   const auto r = run(with(Batch, {"-f", "kex", "-o", (slozka / "band/").string(), "--force"}));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "kexgen: " + (slozka / "band/Strážný 2.kex").string() + ": File access denied. 1 file was written.\n");
+  EXPECT_EQ(r.err, "kexgen: " + (slozka / "band/Strážný 2.kex").string() + ": is a folder. 1 file was written.\n");
   EXPECT_EQ(listFolder(slozka / "band"), "Strážný 1.kex Strážný 2.kex");
   EXPECT_EQ(readBytes(slozka / "band/Strážný 1.kex").size(), VelikostPostavy);
 
@@ -457,6 +470,147 @@ TEST_F(Kexgen, FileNamesFromNamesStayInTheirFolder) {
           .status,
       0);
   EXPECT_EQ(listFolder(slozka / "sarky"), "Šárka 1.csv Šárka 2.csv");
+}
+
+// What kexgen can see at the path names the cause, where the window's message for the code would not.
+TEST_F(Kexgen, IoErrorsNameTheirCause) {
+  ASSERT_EQ(::mkfifo((slozka / "fifo").c_str(), 0600), 0);
+  const int zasuvka = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresa{};
+  adresa.sun_family = AF_UNIX;
+  const std::string cestaZasuvky = (slozka / "sock").string();
+  ASSERT_LT(cestaZasuvky.size(), sizeof adresa.sun_path);
+  std::copy(cestaZasuvky.begin(), cestaZasuvky.end(), adresa.sun_path);
+  ASSERT_EQ(::bind(zasuvka, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
+  writeBytes(slozka / "afile", "x");
+  fs::create_directory(slozka / "dir");
+  const std::string s = slozka.string() + "/";
+  const Args jeden = {"new", "-r", "0", "-c", "0", "-f", "csv"};
+  const struct {
+    Args args;
+    std::string zprava;
+  } pripady[] = {
+      {with(jeden, {"-o", s + "fifo", "--force"}), s + "fifo: no reader on the pipe."},
+      {with(jeden, {"-o", s + "sock", "--force"}), s + "sock: is a socket, which takes no file."},
+      {with(jeden, {"-o", s + "afile/"}), s + "afile/: is not a folder."},
+      {with(jeden, {"-o", s + "afile/x.csv"}), s + "afile/x.csv: " + s + "afile is not a folder."},
+      {with(jeden, {"-o", s + "afile/sub/x.csv"}), s + "afile/sub/x.csv: " + s + "afile is not a folder."},
+      {{"show", s + "dir"}, s + "dir: is a folder."},
+      {{"probe", "--all", "-o", s + "dir"}, s + "dir: is a folder\n"},
+      {{"probe", "--all", "-o", s + "dir", "--force"}, s + "dir: is a folder."},
+      {{"probe", "--all", "-o", s + "afile/x.csv"}, s + "afile/x.csv: " + s + "afile is not a folder."},
+  };
+  for (const auto& p : pripady) {
+    const auto r = run(p.args);
+    EXPECT_EQ(r.status, 1) << p.zprava;
+    EXPECT_EQ(r.err.rfind("kexgen: " + p.zprava, 0), 0U) << r.err;
+  }
+  const auto zavreny = testing::runKexgenWithoutStandardOutput(jeden, slozka);
+  EXPECT_EQ(zavreny.status, 1);
+  EXPECT_EQ(zavreny.err, "kexgen: standard output is closed.\n");
+  ::close(zasuvka);
+}
+
+// "-" is standard output for --output and standard input for show; an empty path is a usage error (above).
+TEST_F(Kexgen, ADashIsAStandardStream) {
+  const Args jeden = {"new", "-r", "2", "-c", "3", "--seed", "8", "-f", "csv"};
+  const auto r = run(with(jeden, {"-o", "-"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, run(jeden).out);
+  EXPECT_EQ(listFolder(slozka), "");
+
+  ASSERT_EQ(run({"new", "-r", "2", "-c", "3", "--seed", "8", "-f", "kex", "-o", (slozka / "a.kex").string()}).status,
+            0);
+  const auto vstup = testing::runKexgenWithInput({"show", "-f", "csv", "-"}, slozka, slozka / "a.kex");
+  EXPECT_EQ(vstup.status, 0) << vstup.err;
+  EXPECT_EQ(vstup.out, run(jeden).out);
+  writeBytes(slozka / "short", "xyz");
+  const auto kratkyVstup = testing::runKexgenWithInput({"show", "-"}, slozka, slozka / "short");
+  EXPECT_EQ(kratkyVstup.status, 1);
+  EXPECT_EQ(kratkyVstup.err, "kexgen: standard input: Read beyond end of file.\n");
+}
+
+// Without --format the extension of --output names the format; any other extension keeps txt.
+TEST_F(Kexgen, TheExtensionOfTheOutputGivesTheFormat) {
+  const Args jeden = {"new", "-r", "5", "-c", "1", "--seed", "12"};
+  for (const std::string format : {"txt", "csv", "json", "jsonl", "kex"}) {
+    const fs::path cil = slozka / ("out." + format);
+    ASSERT_EQ(run(with(jeden, {"-o", cil.string()})).status, 0) << format;
+    EXPECT_EQ(readBytes(cil), run(with(jeden, {"-f", format})).out) << format;
+  }
+  const std::string txt = run(jeden).out;
+  ASSERT_EQ(run(with(jeden, {"-o", (slozka / "OUT.JSON").string()})).status, 0);
+  EXPECT_EQ(readBytes(slozka / "OUT.JSON"), run(with(jeden, {"-f", "json"})).out);
+  ASSERT_EQ(run(with(jeden, {"-o", (slozka / "out.dat").string()})).status, 0);
+  EXPECT_EQ(readBytes(slozka / "out.dat"), txt);
+  ASSERT_EQ(run(with(jeden, {"-f", "txt", "-o", (slozka / "given.csv").string()})).status, 0);
+  EXPECT_EQ(readBytes(slozka / "given.csv"), txt);
+  ASSERT_EQ(run({"probe", "--all", "-o", (slozka / "probe.json").string()}).status, 0);
+  EXPECT_EQ(readBytes(slozka / "probe.json"), run({"probe", "--all", "-f", "json"}).out);
+}
+
+TEST_F(Kexgen, VerboseNamesWhatWasWritten) {
+  const fs::path json = slozka / "out.json";
+  const auto novy = run({"new", "-r", "0", "-c", "0", "--seed", "4", "-o", json.string(), "-v"});
+  EXPECT_EQ(novy.status, 0);
+  EXPECT_EQ(novy.err, "kexgen: seed 4\nkexgen: wrote " + json.string() + "\n");
+  ASSERT_EQ(run({"new", "-r", "0", "-c", "0", "-f", "kex", "-o", (slozka / "a.kex").string()}).status, 0);
+  const fs::path csv = slozka / "x.csv";
+  const auto show = run({"show", "-v", "-o", csv.string(), (slozka / "a.kex").string()});
+  EXPECT_EQ(show.status, 0);
+  EXPECT_EQ(show.err, "kexgen: wrote " + csv.string() + "\n");
+  const auto slozkou = run({"show", "-v", "-f", "kex", "-o", (slozka / "b/").string(), (slozka / "a.kex").string()});
+  EXPECT_EQ(slozkou.err, "kexgen: wrote " + (slozka / "b/Bezejmenný 1.kex").string() + "\n");
+}
+
+// A name from a file may hold what a terminal acts on (a new title, a cleared screen, a line
+// break in the sheet): a terminal is shown it escaped, in every format; files and pipes get it as it is.
+TEST_F(Kexgen, ATerminalIsShownControlCharactersEscaped) {
+  TPostava p{};
+  p.jmeno.assign("\x1b]0;PWNED\x07\x1b[2J\r\n\\\x90");
+  writeBytes(slozka / "esc.kex", bytesOf(p));
+  const std::string soubor = (slozka / "esc.kex").string();
+  const auto radky = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  const auto bezRidicich = [](const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return (b < 0x20 && c != '\r' && c != '\n') || b == 0x7F;
+    });
+  };
+  const std::string jmeno = R"(\033]0;PWNED\a\033[2J\r\n\\\220)";
+  const struct {
+    Args args;
+    std::string ukazka;  // how the name is shown
+    long radku;          // the output's lines
+  } pripady[] = {
+      {{"show", "--encoding", "utf-8", soubor}, "Jméno: " + jmeno + "\n", 13},
+      {{"show", soubor}, "Jméno: " + jmeno + "\n", 13},
+      {{"show", "--encoding", "cp1250", soubor}, cp1250::encode("Jméno: ") + jmeno + "\r\n", 13},
+      {{"show", "-f", "csv", soubor}, "\r\n" + jmeno + ",", 2},
+      {{"show", "-f", "json", soubor}, R"({"name":"\u001b]0;PWNED\u0007\u001b[2J\u000d\u000a\\\u0090")", 3},
+      {{"show", "-f", "jsonl", soubor}, R"({"name":"\u001b]0;PWNED\u0007\u001b[2J\u000d\u000a\\\u0090")", 1},
+  };
+  for (const auto& c : pripady) {
+    const auto r = testing::runKexgenOnTerminal(c.args, slozka);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.ukazka), std::string::npos) << r.out;
+    EXPECT_EQ(radky(r.out), c.radku) << r.out;
+    EXPECT_TRUE(bezRidicich(r.out)) << r.out;
+    EXPECT_EQ(r.out.find("\xC2\x90"), std::string::npos) << r.out;  // U+0090, a C1 control
+  }
+  // JSON escaped so keeps its value.
+  const auto json = nlohmann::json::parse(testing::runKexgenOnTerminal({"show", "-f", "json", soubor}, slozka).out);
+  EXPECT_EQ(json[0]["name"], cp1250::decode(p.jmeno.text()));
+  // A file name from a folder's listing, named in a message on a terminal.
+  const auto chybi = testing::runKexgenOnTerminal({"show", (slozka / "\x1b[2J\xC2\x9B.kex").string()}, slozka, true);
+  EXPECT_EQ(chybi.status, 1);
+  EXPECT_NE(chybi.out.find("/\\033[2J\\302\\233.kex: File not found."), std::string::npos) << chybi.out;
+  EXPECT_TRUE(bezRidicich(chybi.out)) << chybi.out;
+
+  // A pipe gets the export's bytes, and the control characters as they are.
+  EXPECT_EQ(run({"show", "--encoding", "cp1250", soubor}).out, TextExportu(p));
+  EXPECT_NE(run({"show", "-f", "csv", soubor}).out.find("\"\x1b]0;PWNED\x07\x1b[2J\r\n\\\xC2\x90\""),
+            std::string::npos);
 }
 
 }  // namespace

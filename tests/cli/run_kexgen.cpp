@@ -15,9 +15,11 @@ namespace kex::testing {
 
 namespace {
 
-// Starts the program with standard output to `stdoutPath`; its pid, or -1.
+// Starts the program with standard input from `input`, standard output to `stdoutPath` (closed
+// when empty); its pid, or -1.
 pid_t spawnProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                   const std::string& stdoutPath, const std::filesystem::path& err) {
+                   const std::string& stdoutPath, const std::filesystem::path& err,
+                   const std::filesystem::path& input) {
   std::vector<std::string> vse{program.string()};
   vse.insert(vse.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -26,8 +28,11 @@ pid_t spawnProgram(const std::filesystem::path& program, const std::vector<std::
   argv.push_back(nullptr);
   posix_spawn_file_actions_t akce;
   posix_spawn_file_actions_init(&akce);
-  posix_spawn_file_actions_addopen(&akce, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&akce, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&akce, 0, input.c_str(), O_RDONLY, 0);
+  if (stdoutPath.empty())
+    posix_spawn_file_actions_addclose(&akce, 1);
+  else
+    posix_spawn_file_actions_addopen(&akce, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&akce, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
   if (posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ) != 0) pid = -1;
@@ -41,6 +46,20 @@ int exitStatus(pid_t pid) {
   return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
 }
 
+// Standard output and error to files of the scratch folder, read back.
+Run runWithFiles(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& scratch, const std::filesystem::path& input) {
+  const auto out = scratch / ".kexgen-stdout";
+  const auto err = scratch / ".kexgen-stderr";
+  Run run;
+  run.status = exitStatus(spawnProgram(program, args, out.string(), err, input));
+  run.out = readBytes(out);
+  run.err = readBytes(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
 }  // namespace
 
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
@@ -49,18 +68,24 @@ Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path&
 
 Run runKexgenAt(const std::filesystem::path& program, const std::vector<std::string>& args,
                 const std::filesystem::path& scratch) {
-  const auto out = scratch / ".kexgen-stdout";
+  return runWithFiles(program, args, scratch, "/dev/null");
+}
+
+Run runKexgenWithInput(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                       const std::filesystem::path& input) {
+  return runWithFiles(KEXGEN_PATH, args, scratch, input);
+}
+
+Run runKexgenWithoutStandardOutput(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
   const auto err = scratch / ".kexgen-stderr";
   Run run;
-  run.status = exitStatus(spawnProgram(program, args, out.string(), err));
-  run.out = readBytes(out);
+  run.status = exitStatus(spawnProgram(KEXGEN_PATH, args, "", err, "/dev/null"));
   run.err = readBytes(err);
-  std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
 }
 
-Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch, bool errorsToo) {
   Run run;
   const auto err = scratch / ".kexgen-stderr";
   const int hlavni = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -72,7 +97,8 @@ Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesys
   ::tcgetattr(drzeny, &t);
   ::cfmakeraw(&t);
   ::tcsetattr(drzeny, TCSANOW, &t);
-  const pid_t pid = spawnProgram(KEXGEN_PATH, args, vedlejsi, err);
+  const pid_t pid =
+      spawnProgram(KEXGEN_PATH, args, vedlejsi, errorsToo ? std::filesystem::path(vedlejsi) : err, "/dev/null");
   int stav = 0;
   bool skoncil = pid < 0;
   for (;;) {

@@ -25,8 +25,16 @@ Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path&
 Run runKexgenAt(const std::filesystem::path& program, const std::vector<std::string>& args,
                 const std::filesystem::path& scratch);
 
+// The same with standard input from a file.
+Run runKexgenWithInput(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                       const std::filesystem::path& input);
+// The same with standard output closed.
+Run runKexgenWithoutStandardOutput(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+
 // The same with standard output on a terminal (a pseudo-terminal in raw mode, so that what the
 // program writes arrives unchanged).
-Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+// With `errorsToo`, standard error goes to the same terminal.
+Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                        bool errorsToo = false);
 
 }  // namespace kex::testing

@@ -15,10 +15,11 @@ failures=0
 registered=$(complete -p kexgen)
 [ "$registered" = "complete -F _kexgen kexgen" ] || { echo "complete -p kexgen: $registered"; failures=1; }
 
-# What a Tab after LINE offers, sorted, one line.
+# What a Tab after LINE offers, sorted, one line. The words are split as bash splits them,
+# at blanks and around "=" (which is in COMP_WORDBREAKS).
 offered() {
   local line=$1
-  read -ra COMP_WORDS <<<"$line"
+  read -ra COMP_WORDS <<<"${line//=/ = }"
   [[ $line == *" " ]] && COMP_WORDS+=("")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   COMP_LINE=$line
@@ -55,6 +56,11 @@ kexgen probe --class H|Hraničář
 kexgen new --mode |max min roll 
 kexgen new --specialisation |1 2 random 
 kexgen new -f j|json jsonl 
+kexgen new --format=|csv json jsonl kex pdf txt 
+kexgen new --format=js|json jsonl 
+kexgen new --race=K|Kroll Kudůk 
+kexgen probe --all --format=c|csv 
+kexgen new --force=|
 kexgen probe --format |csv json jsonl txt 
 kexgen new --level |
 kexgen new --name |

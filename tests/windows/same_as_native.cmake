@@ -5,6 +5,8 @@
 #   cmake -DEMULATOR=wine -DWINDOWS=kexgen.exe -DNATIVE=kexgen -DWORK=folder
 #         -DARGS="new|--seed|1|..." -P same_as_native.cmake
 # The arguments are separated by "|", which no argument holds, since ctest would split a list.
+# "{sep}" is the folder separator as each system writes it: "\" on Windows, "/" natively; only
+# the last argument may end in it (a list item that ends in "\" would swallow the next ";").
 string(REPLACE "|" ";" ARGS "${ARGS}")
 foreach(side windows native)
   set(folder ${WORK}/${side})
@@ -12,10 +14,12 @@ foreach(side windows native)
   file(MAKE_DIRECTORY ${folder}/files)
   if(side STREQUAL "windows")
     set(command ${EMULATOR} ${WINDOWS})
+    string(REPLACE "{sep}" "\\" args "${ARGS}")
   else()
     set(command ${NATIVE})
+    string(REPLACE "{sep}" "/" args "${ARGS}")
   endif()
-  execute_process(COMMAND ${command} ${ARGS}
+  execute_process(COMMAND ${command} ${args}
                   WORKING_DIRECTORY ${folder}/files
                   OUTPUT_FILE ${folder}/stdout
                   ERROR_FILE ${folder}/stderr
