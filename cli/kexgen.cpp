@@ -98,6 +98,16 @@ bool isTaken(const fs::path& cesta) {
   return fs::symlink_status(cesta, chyba).type() != fs::file_type::not_found;
 }
 
+// The same for an output the user named: a pipe or a device there (/dev/null, a FIFO) is written
+// into, not replaced, and needs no --force.
+bool isTakenOutput(const fs::path& cesta) {
+  std::error_code chyba;
+  const fs::file_type typ = fs::status(cesta, chyba).type();
+  const bool proud = typ == fs::file_type::fifo || typ == fs::file_type::character || typ == fs::file_type::block ||
+                     typ == fs::file_type::socket;
+  return isTaken(cesta) && !proud;
+}
+
 struct OutputOptions {
   std::string format = "txt";
   bool formatGiven = false;  // else the format follows the extension of --output
@@ -235,7 +245,7 @@ class Emitter {
       return kod ? ExitIoError : ExitOk;
     }
     const fs::path cil = utf8Path(options_.output);
-    if (!options_.force && isTaken(cil)) {
+    if (!options_.force && isTakenOutput(cil)) {
       std::cerr << "kexgen: " << shownPath(cil) << ": " << takenMessage(cil) << "\n";
       return ExitIoError;
     }
@@ -504,7 +514,7 @@ int runProbe(const ProbeOptions& o) {
     }
     return ExitOk;
   }
-  if (!o.force && isTaken(utf8Path(o.output))) {
+  if (!o.force && isTakenOutput(utf8Path(o.output))) {
     std::cerr << "kexgen: " << shownPath(utf8Path(o.output)) << ": " << takenMessage(utf8Path(o.output)) << "\n";
     return ExitIoError;
   }

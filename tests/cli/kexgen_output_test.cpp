@@ -122,6 +122,15 @@ TEST_F(KexgenOutput, APipeThatTookPartOfTheBatchIsNotToldNothingWasWritten) {
   EXPECT_EQ(r.err, "kexgen: " + roura.string() + ": I/O error 32. The output is incomplete.\n");
 }
 
+TEST_F(KexgenOutput, APipeOrADeviceIsWrittenIntoWithoutForce) {
+  const auto r = run({"new", "-r", "0", "-c", "0", "-o", "/dev/null"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  writeBytes(slozka / "soubor.txt", "old");
+  EXPECT_EQ(run({"new", "-r", "0", "-c", "0", "-o", (slozka / "soubor.txt").string()}).status, 1);
+  EXPECT_EQ(readBytes(slozka / "soubor.txt"), "old");
+}
+
 TEST_F(KexgenOutput, LinksAtTheFolderFilesNamesAreReplacedNeverFollowed) {
   fs::create_directories(slozka / "venku");
   fs::create_directories(slozka / "sl");
