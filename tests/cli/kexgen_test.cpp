@@ -1,8 +1,6 @@
 // kexgen as a user runs it: arguments, exit status, standard output and error, the files written.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "model/cp1250.h"
 #include "model/konst.h"
 #include "run_kexgen.h"
+#include "tests/files/local_socket.h"
 #include "tests/files/unprivileged.h"
 #include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
@@ -475,13 +474,8 @@ TEST_F(Kexgen, FileNamesFromNamesStayInTheirFolder) {
 // What kexgen can see at the path names the cause, where the window's message for the code would not.
 TEST_F(Kexgen, IoErrorsNameTheirCause) {
   ASSERT_EQ(::mkfifo((slozka / "fifo").c_str(), 0600), 0);
-  const int zasuvka = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un adresa{};
-  adresa.sun_family = AF_UNIX;
-  const std::string cestaZasuvky = (slozka / "sock").string();
-  ASSERT_LT(cestaZasuvky.size(), sizeof adresa.sun_path);
-  std::copy(cestaZasuvky.begin(), cestaZasuvky.end(), adresa.sun_path);
-  ASSERT_EQ(::bind(zasuvka, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
+  const testing::LocalSocket zasuvka(slozka / "sock");
+  ASSERT_TRUE(zasuvka.bound());
   writeBytes(slozka / "afile", "x");
   fs::create_directory(slozka / "dir");
   const std::string s = slozka.string() + "/";
@@ -508,7 +502,6 @@ TEST_F(Kexgen, IoErrorsNameTheirCause) {
   const auto zavreny = testing::runKexgenWithoutStandardOutput(jeden, slozka);
   EXPECT_EQ(zavreny.status, 1);
   EXPECT_EQ(zavreny.err, "kexgen: standard output is closed.\n");
-  ::close(zasuvka);
 }
 
 // "-" is standard output for --output and standard input for show; an empty path is a usage error (above).

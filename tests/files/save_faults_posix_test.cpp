@@ -4,21 +4,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "files/system_file.h"
+#include "tests/files/local_socket.h"
 #include "tests/files/save_test.h"
 #include "tests/files/unprivileged.h"
 
@@ -222,19 +220,13 @@ TEST_F(SaveUnderFault, AnotherUsersFileOrPipeInAStickyFolderIsRefusedAsTheShellR
 
 TEST_F(SaveUnderFault, ThePipeWithoutAReaderAndTheSocketAreRefusedAtOnce) {
   ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0600), 0);
-  const int zasuvka = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un adresa{};
-  adresa.sun_family = AF_UNIX;
-  const std::string cesta = (slozka / "zasuvka").string();
-  ASSERT_LT(cesta.size(), sizeof adresa.sun_path);
-  std::memcpy(adresa.sun_path, cesta.c_str(), cesta.size());
-  ASSERT_EQ(::bind(zasuvka, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
+  const testing::LocalSocket zasuvka(slozka / "zasuvka");
+  ASSERT_TRUE(zasuvka.bound());
   for (const char* jmeno : {"roura", "zasuvka"}) {
     OutputFile soubor;
     EXPECT_EQ(ZpravaChyby(soubor.open(slozka / jmeno)), "I/O error " + std::to_string(ENXIO)) << jmeno;
     EXPECT_FALSE(soubor.targetTouched());
   }
-  ::close(zasuvka);
 }
 
 TEST_F(SaveUnderFault, ASlowButSteadyReaderGetsTheWholeOutput) {

@@ -1,0 +1,37 @@
+// A local socket bound at a path, as a file of a folder that no save can write (POSIX).
+#pragma once
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace kex::testing {
+
+class LocalSocket {
+ public:
+  // bound() is false where the path is too long for a socket or cannot be bound.
+  explicit LocalSocket(const std::filesystem::path& cesta) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un adresa{};
+    adresa.sun_family = AF_UNIX;
+    const std::string jmeno = cesta.string();
+    if (fd_ < 0 || jmeno.size() >= sizeof adresa.sun_path) return;
+    std::copy(jmeno.begin(), jmeno.end(), adresa.sun_path);
+    bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa) == 0;
+  }
+  LocalSocket(const LocalSocket&) = delete;
+  LocalSocket& operator=(const LocalSocket&) = delete;
+  ~LocalSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool bound() const { return bound_; }
+
+ private:
+  int fd_;
+  bool bound_ = false;
+};
+
+}  // namespace kex::testing
