@@ -398,6 +398,8 @@ int runShow(const std::vector<std::string>& soubory, const OutputOptions& vystup
     while (i < soubory.size()) {
       const std::string& soubor = soubory[i++];
       Item item{};
+      // Standard input, and a pipe given as a file (`<(command)`), are waited for as long as they
+      // take, as a command-line program waits for its input.
       if (soubor == "-") {
         // One record from standard input: its first 508 bytes.
         TPostava p{};
@@ -407,7 +409,7 @@ int runShow(const std::vector<std::string>& soubory, const OutputOptions& vystup
           continue;
         }
         item.postava = p;
-      } else if (const IoKod kod = NactiPostavu(item.postava, utf8Path(soubor))) {
+      } else if (const IoKod kod = NactiPostavu(item.postava, utf8Path(soubor), std::nullopt)) {
         ioError(utf8Path(soubor), kod);
         selhal = true;
         continue;

@@ -11,10 +11,10 @@ IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& cesta) {
   return replaceFile(cesta, {reinterpret_cast<const char*>(&postava), sizeof postava});
 }
 
-IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta) {
+IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta, ReadWait cekani) {
   TPostava nacteno{};
   InputFile f;
-  IoKod kod = f.open(cesta);
+  IoKod kod = f.open(cesta, cekani);
   if (!kod) kod = f.readExactly(reinterpret_cast<char*>(&nacteno), sizeof nacteno);
   if (!kod) kod = f.close();
   if (!kod) postava = nacteno;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "files/chyby.h"
+#include "files/system_file.h"
 #include "model/typy.h"
 
 namespace kex {
@@ -12,7 +13,9 @@ namespace kex {
 // replaceFile). A failure leaves an existing file at the path as it was.
 [[nodiscard]] IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& cesta);
 
-// Reads the first 508 bytes of the file. The record changes only when all of them arrived.
-[[nodiscard]] IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta);
+// Reads the first 508 bytes of the file. The record changes only when all of them arrived. A
+// pipe or device is waited for as `cekani` says.
+[[nodiscard]] IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta,
+                                 ReadWait cekani = NonRegularFileWait);
 
 }  // namespace kex

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,12 @@ namespace kex {
 
 // How long a read or a write of a file that is no regular file (a pipe, a device) may wait
 // for the other side to move before it fails, so that a silent writer or a reader that stops
-// draining never holds the program.
+// draining never holds the window.
 inline constexpr std::chrono::milliseconds NonRegularFileWait{2000};
+
+// How long a read of a pipe or device waits for its writer: at most that long without a byte, or
+// for ever (nullopt), as a command-line program waits for the input it was given.
+using ReadWait = std::optional<std::chrono::milliseconds>;
 
 // A file opened for reading; closes itself unless close() has been called. A regular file is
 // read under a shared lock, so that a save of this program never changes it in the middle.
@@ -33,15 +38,16 @@ class InputFile {
   ~InputFile();
 
   // Never waits for a writer to appear.
-  [[nodiscard]] IoKod open(const std::filesystem::path& cesta);
+  [[nodiscard]] IoKod open(const std::filesystem::path& cesta, ReadWait cekani = NonRegularFileWait);
   // Exactly n bytes; an earlier end of the file is ioReadBeyondEnd. A pipe or device that
-  // delivers nothing for NonRegularFileWait fails with ETIMEDOUT's code.
+  // delivers nothing for the open's wait fails with ETIMEDOUT's code.
   [[nodiscard]] IoKod readExactly(char* cil, std::size_t n);
   // Closing reports the errors the system deferred.
   [[nodiscard]] IoKod close();
 
  private:
   long long handle_ = -1;  // the system's handle of the file; -1 while none is open
+  ReadWait cekani_ = NonRegularFileWait;
 };
 
 // A save: the new content of the file at a path, handed over piece by piece and made the

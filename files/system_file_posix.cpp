@@ -517,7 +517,7 @@ InputFile::~InputFile() {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
-IoKod InputFile::open(const fs::path& cesta) {
+IoKod InputFile::open(const fs::path& cesta, ReadWait cekani) {
   if (const IoKod kod = checkName(cesta)) return kod;
   Fd soubor;
   if (const int chyba = openAt(AT_FDCWD, cesta.c_str(), O_RDONLY, 0, soubor)) return pathCode(chyba);
@@ -525,6 +525,7 @@ IoKod InputFile::open(const fs::path& cesta) {
   if (::fstat(soubor.get(), &st) == 0 && S_ISREG(st.st_mode)) lockFile(soubor.get(), F_RDLCK);
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
   handle_ = soubor.release();
+  cekani_ = cekani;
   return ioOk;
 }
 
@@ -534,7 +535,7 @@ IoKod InputFile::readExactly(char* cil, std::size_t n) {
     const ssize_t r = ::read(fd, cil, n);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (const int chyba = posix::waitFor(fd, POLLIN, NonRegularFileWait)) return fileCode(chyba);
+      if (const int chyba = posix::waitFor(fd, POLLIN, cekani_)) return fileCode(chyba);
       continue;
     }
     if (r < 0) return fileCode(errno);

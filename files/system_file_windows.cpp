@@ -186,7 +186,7 @@ InputFile::~InputFile() {
   if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(handle_)));
 }
 
-IoKod InputFile::open(const fs::path& cesta) {
+IoKod InputFile::open(const fs::path& cesta, ReadWait cekani) {
   if (const IoKod kod = checkName(cesta)) return kod;
   std::wstring plna;
   if (const DWORD chyba = extendedPath(cesta, plna)) return pathCode(chyba);
@@ -195,6 +195,7 @@ IoKod InputFile::open(const fs::path& cesta) {
       ::CreateFileW(plna.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return pathCode(::GetLastError());
   handle_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(h));
+  cekani_ = cekani;
   return ioOk;
 }
 
@@ -212,7 +213,7 @@ IoKod InputFile::readExactly(char* cil, std::size_t n) {
         return chyba == ERROR_BROKEN_PIPE ? ioReadBeyondEnd : fileCode(chyba);
       }
       if (k_dispozici == 0) {
-        if (Clock::now() - pohyb >= NonRegularFileWait) return fileCode(WAIT_TIMEOUT);
+        if (cekani_ && Clock::now() - pohyb >= *cekani_) return fileCode(WAIT_TIMEOUT);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         continue;
       }

@@ -122,6 +122,39 @@ TEST_F(KexgenOutput, APipeThatTookPartOfTheBatchIsNotToldNothingWasWritten) {
   EXPECT_EQ(r.err, "kexgen: " + roura.string() + ": I/O error 32. The output is incomplete.\n");
 }
 
+TEST_F(KexgenOutput, ShowWaitsForAPipesWriterAsForStandardInput) {
+  ASSERT_EQ(run({"new", "-r", "0", "-c", "0", "-f", "kex", "--seed", "3", "-o", (slozka / "a.kex").string()}).status,
+            0);
+  const std::string zaznam = readBytes(slozka / "a.kex");
+  int trubka[2];
+  ASSERT_EQ(::pipe(trubka), 0);
+  const fs::path out = slozka / ".out";
+  std::vector<std::string> slova = {KEXGEN_PATH, "show", "/dev/fd/5"};
+  std::vector<char*> argv;
+  argv.reserve(slova.size() + 1);
+  for (auto& slovo : slova) argv.push_back(slovo.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t akce;
+  posix_spawn_file_actions_init(&akce);
+  posix_spawn_file_actions_adddup2(&akce, trubka[0], 5);
+  posix_spawn_file_actions_addclose(&akce, trubka[1]);
+  posix_spawn_file_actions_addopen(&akce, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&akce);
+  ::close(trubka[0]);
+  // Silent for longer than the window would wait, as `<(sleep 3; cat a.kex)` is.
+  std::this_thread::sleep_for(NonRegularFileWait + std::chrono::milliseconds(500));
+  const auto predtim = std::signal(SIGPIPE, SIG_IGN);  // kexgen may have gone already
+  EXPECT_EQ(::write(trubka[1], zaznam.data(), zaznam.size()), static_cast<ssize_t>(zaznam.size()));
+  std::signal(SIGPIPE, predtim);
+  ::close(trubka[1]);
+  int stav = -1;
+  ::waitpid(pid, &stav, 0);
+  EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
+  EXPECT_EQ(readBytes(out), run({"show", (slozka / "a.kex").string()}).out);
+}
+
 TEST_F(KexgenOutput, APipeOrADeviceIsWrittenIntoWithoutForce) {
   const auto r = run({"new", "-r", "0", "-c", "0", "-o", "/dev/null"});
   EXPECT_EQ(r.status, 0) << r.err;
