@@ -1,9 +1,11 @@
-// Timings of the rules core: one generation, one evaluation, a climb to level 36, one probe.
+// Timings of the rules core: one generation, one evaluation, a climb to level 36, one probe, the
+// odds of one race and class.
 #include <benchmark/benchmark.h>
 
 #include "engine/generovani.h"
 #include "engine/list_postavy.h"
 #include "engine/rozmezi.h"
+#include "engine/sance.h"
 #include "engine/uroven.h"
 #include "model/konst.h"
 
@@ -73,6 +75,27 @@ void BM_ZjistiRozmeziVX(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ZjistiRozmeziVX(p, nahoda, hodiny));
 }
 BENCHMARK(BM_ZjistiRozmeziVX);
+
+// The probe's range alone, without its caption.
+void BM_ZmerRozmeziVX(benchmark::State& state) {
+  SystemRandom nahoda;
+  SystemDayClock hodiny;
+  TPostava p = novaPostava(nahoda, hodiny);
+  for (auto _ : state) benchmark::DoNotOptimize(ZmerRozmeziVX(p, nahoda, hodiny));
+}
+BENCHMARK(BM_ZmerRozmeziVX);
+
+// Every VX of one race and class with the best of ten rolls: an Elf Kouzelník, as the probe's
+// character, and the Člověk Alchymista, the roll of the most dice.
+void BM_SanceHodu(benchmark::State& state) {
+  const auto rasa = static_cast<std::uint8_t>(state.range(0));
+  const auto povolani = static_cast<std::uint8_t>(state.range(1));
+  for (auto _ : state) {
+    const auto sance = SpoctiSance(rasa, povolani);
+    benchmark::DoNotOptimize(NejlepsiZ(sance->vx, 10));
+  }
+}
+BENCHMARK(BM_SanceHodu)->Args({Elf, Kouzelnik})->Args({Clovek, Alchymista});
 
 }  // namespace
 }  // namespace kex

@@ -1,5 +1,6 @@
 #include "engine/generovani.h"
 
+#include "engine/predpis_hodu.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
 
@@ -7,7 +8,6 @@ namespace kex {
 
 namespace {
 
-constexpr int StenyKostky = 6;  // a die adds 0..5
 constexpr int StenyPresvedceni = 10;
 
 }  // namespace
@@ -36,18 +36,16 @@ void HodVlastnosti(TPostava& postava, TRezimHodu rezim, RandomSource& nahoda, co
   };
   const std::uint8_t r = postava.rasa;
   const std::uint8_t c = postava.povolani;
+  const auto predpis = PredpisHodu(r, c);
+  const auto hod = [&](int a) {
+    std::int32_t& hodnota = postava.vlastnosti[a].hodnota;
+    hodnota = predpis[a].zaklad;
+    for (int k = 0; k < predpis[a].kostky; ++k) hodnota += kostka();
+  };
 
-  for (const auto& [cislo, zaklad] : HlavniVlastnosti[c]) postava.vlastnost(cislo).hodnota = zaklad + kostka();
-
-  // Race modifiers reach only the primary attributes: the only ones rolled so far.
+  for (const auto& hlavni : HlavniVlastnosti[c]) hod(hlavni.vlastnost - 1);
   for (int a = 0; a < PocetVlastnosti; ++a) {
-    if (postava.vlastnosti[a].hodnota > 0) postava.vlastnosti[a].hodnota += RasoveOpravy[r][a];
-  }
-  for (int a = 0; a < PocetVlastnosti; ++a) {
-    TVlastnost& v = postava.vlastnosti[a];
-    if (v.hodnota != 0) continue;
-    v.hodnota = RasoveHody[r][a].zaklad;
-    for (int k = 0; k < RasoveHody[r][a].kostky; ++k) v.hodnota += kostka();
+    if (!predpis[a].hlavni) hod(a);
   }
 
   // In the extreme modes a warrior's Charisma takes the value nearest to or farthest from 14.
