@@ -72,8 +72,8 @@ std::pair<int, std::string> readAndGoAway(const Args& args, const fs::path& sloz
   argv.push_back(nullptr);
   posix_spawn_file_actions_t akce;
   posix_spawn_file_actions_init(&akce);
-  posix_spawn_file_actions_adddup2(&akce, trubka[1], 1);
   posix_spawn_file_actions_addclose(&akce, trubka[0]);
+  posix_spawn_file_actions_adddup2(&akce, trubka[1], 1);
   posix_spawn_file_actions_addopen(&akce, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
   const int spusteni = posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ);
@@ -129,15 +129,16 @@ TEST_F(KexgenOutput, ShowWaitsForAPipesWriterAsForStandardInput) {
   int trubka[2];
   ASSERT_EQ(::pipe(trubka), 0);
   const fs::path out = slozka / ".out";
-  std::vector<std::string> slova = {KEXGEN_PATH, "show", "/dev/fd/5"};
+  constexpr int Cislo = 50;  // above any descriptor the test itself holds
+  std::vector<std::string> slova = {KEXGEN_PATH, "show", "/dev/fd/" + std::to_string(Cislo)};
   std::vector<char*> argv;
   argv.reserve(slova.size() + 1);
   for (auto& slovo : slova) argv.push_back(slovo.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t akce;
   posix_spawn_file_actions_init(&akce);
-  posix_spawn_file_actions_adddup2(&akce, trubka[0], 5);
   posix_spawn_file_actions_addclose(&akce, trubka[1]);
+  posix_spawn_file_actions_adddup2(&akce, trubka[0], Cislo);
   posix_spawn_file_actions_addopen(&akce, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
   ASSERT_EQ(posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ), 0);
