@@ -1,6 +1,5 @@
 #include "files/recovery.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
