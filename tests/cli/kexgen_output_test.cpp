@@ -18,8 +18,6 @@
 #include "tests/files/unprivileged.h"
 #include "tests/support/folder_test.h"
 
-extern char** environ;
-
 namespace kex {
 namespace {
 
@@ -65,29 +63,23 @@ std::pair<int, std::string> readAndGoAway(const Args& args, const fs::path& sloz
   int trubka[2];
   if (::pipe(trubka) != 0) return {-1, ""};
   const fs::path err = slozka / ".kexgen-stderr";
-  std::vector<std::string> slova = with({KEXGEN_PATH}, args);
-  std::vector<char*> argv;
-  argv.reserve(slova.size() + 1);
-  for (auto& s : slova) argv.push_back(s.data());
-  argv.push_back(nullptr);
   posix_spawn_file_actions_t akce;
   posix_spawn_file_actions_init(&akce);
   posix_spawn_file_actions_addclose(&akce, trubka[0]);
   posix_spawn_file_actions_adddup2(&akce, trubka[1], 1);
   posix_spawn_file_actions_addopen(&akce, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  const int spusteni = posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ);
+  const pid_t pid = testing::spawnWith(KEXGEN_PATH, args, akce);
   posix_spawn_file_actions_destroy(&akce);
   ::close(trubka[1]);
   std::string kus(kolik, '\0');
-  for (std::size_t precteno = 0; spusteni == 0 && precteno < kolik;) {
+  for (std::size_t precteno = 0; pid > 0 && precteno < kolik;) {
     const ssize_t n = ::read(trubka[0], kus.data(), kolik - precteno);
     if (n <= 0) break;
     precteno += static_cast<std::size_t>(n);
   }
   ::close(trubka[0]);
   int stav = -1;
-  if (spusteni == 0) ::waitpid(pid, &stav, 0);
+  if (pid > 0) ::waitpid(pid, &stav, 0);
   return {stav, readBytes(err)};
 }
 
@@ -130,19 +122,14 @@ TEST_F(KexgenOutput, ShowWaitsForAPipesWriterAsForStandardInput) {
   ASSERT_EQ(::pipe(trubka), 0);
   const fs::path out = slozka / ".out";
   constexpr int Cislo = 50;  // above any descriptor the test itself holds
-  std::vector<std::string> slova = {KEXGEN_PATH, "show", "/dev/fd/" + std::to_string(Cislo)};
-  std::vector<char*> argv;
-  argv.reserve(slova.size() + 1);
-  for (auto& slovo : slova) argv.push_back(slovo.data());
-  argv.push_back(nullptr);
   posix_spawn_file_actions_t akce;
   posix_spawn_file_actions_init(&akce);
   posix_spawn_file_actions_addclose(&akce, trubka[1]);
   posix_spawn_file_actions_adddup2(&akce, trubka[0], Cislo);
   posix_spawn_file_actions_addopen(&akce, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ), 0);
+  const pid_t pid = testing::spawnWith(KEXGEN_PATH, {"show", "/dev/fd/" + std::to_string(Cislo)}, akce);
   posix_spawn_file_actions_destroy(&akce);
+  ASSERT_GT(pid, 0);
   ::close(trubka[0]);
   // Silent for longer than the window would wait, as `<(sleep 3; cat a.kex)` is.
   std::this_thread::sleep_for(NonRegularFileWait + std::chrono::milliseconds(500));

@@ -13,6 +13,18 @@
 
 namespace kex::testing {
 
+pid_t spawnWith(const std::filesystem::path& program, const std::vector<std::string>& args,
+                const posix_spawn_file_actions_t& akce) {
+  std::vector<std::string> vse{program.string()};
+  vse.insert(vse.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  argv.reserve(vse.size() + 1);
+  for (auto& a : vse) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  return posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
 namespace {
 
 // Starts the program with standard input from `input`, standard output to `stdoutPath` (closed
@@ -20,12 +32,6 @@ namespace {
 pid_t spawnProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                    const std::string& stdoutPath, const std::filesystem::path& err,
                    const std::filesystem::path& input) {
-  std::vector<std::string> vse{program.string()};
-  vse.insert(vse.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(vse.size() + 1);
-  for (auto& a : vse) argv.push_back(a.data());
-  argv.push_back(nullptr);
   posix_spawn_file_actions_t akce;
   posix_spawn_file_actions_init(&akce);
   posix_spawn_file_actions_addopen(&akce, 0, input.c_str(), O_RDONLY, 0);
@@ -34,8 +40,7 @@ pid_t spawnProgram(const std::filesystem::path& program, const std::vector<std::
   else
     posix_spawn_file_actions_addopen(&akce, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&akce, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ) != 0) pid = -1;
+  const pid_t pid = spawnWith(program, args, akce);
   posix_spawn_file_actions_destroy(&akce);
   return pid;
 }

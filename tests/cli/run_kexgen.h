@@ -1,6 +1,9 @@
 // Runs the built kexgen as a user would, and what it gave back.
 #pragma once
 
+#include <spawn.h>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +21,10 @@ inline std::vector<std::string> with(std::vector<std::string> a, const std::vect
   a.insert(a.end(), more.begin(), more.end());
   return a;
 }
+
+// Starts the program with the arguments and the given descriptors (`akce`); its pid, or -1.
+pid_t spawnWith(const std::filesystem::path& program, const std::vector<std::string>& args,
+                const posix_spawn_file_actions_t& akce);
 
 // Standard input is empty, standard output and error are files (not a terminal).
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch);

@@ -127,7 +127,7 @@ TEST_F(Klavesy, TheMenuPostavaHasTheThreeButtonsCommandsEnabledWithTheirButtons)
   EXPECT_EQ(std::memcmp(&okno->postava(), &chraneny, sizeof chraneny), 0);
 }
 
-// Every command of the menus has a key, and the keys that are not the spec's own standard
+// Every command of the menus has a key, and the keys that are not the program's own standard
 // commands mean nothing to a text box or any other part of the toolkit.
 TEST_F(Klavesy, EveryCommandHasAKeyThatClashesWithNoStandardKey) {
   struct Prikaz {
