@@ -15,8 +15,8 @@
 
 #include "files/system_file.h"
 #include "run_kexgen.h"
-#include "tests/files/unprivileged.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/unprivileged.h"
 
 namespace kex {
 namespace {

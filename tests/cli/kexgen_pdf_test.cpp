@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "run_kexgen.h"
-#include "tests/print/poppler.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/poppler.h"
 
 namespace kex {
 namespace {

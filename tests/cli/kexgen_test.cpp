@@ -16,9 +16,9 @@
 #include "model/konst.h"
 #include "run_kexgen.h"
 #include "tests/files/local_socket.h"
-#include "tests/files/unprivileged.h"
 #include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/unprivileged.h"
 
 namespace kex {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/files/unprivileged.h"
+#include "tests/support/unprivileged.h"
 
 namespace kex::cli {
 namespace {

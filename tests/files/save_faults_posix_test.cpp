@@ -18,7 +18,7 @@
 #include "files/system_file.h"
 #include "tests/files/local_socket.h"
 #include "tests/files/save_test.h"
-#include "tests/files/unprivileged.h"
+#include "tests/support/unprivileged.h"
 
 namespace kex {
 namespace {

@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "files/export.h"
-#include "tests/files/unprivileged.h"
 #include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/unprivileged.h"
 
 namespace kex {
 namespace {

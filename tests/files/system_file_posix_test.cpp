@@ -26,7 +26,7 @@
 
 #include "files/soubor.h"
 #include "tests/files/save_test.h"
-#include "tests/files/unprivileged.h"
+#include "tests/support/unprivileged.h"
 
 namespace kex {
 namespace {

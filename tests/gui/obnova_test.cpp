@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "files/system_file.h"
-#include "tests/files/unprivileged.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 #include "ui/errorbox.h"
 #include "ui/recovery_notice.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/cp1250.h"
-#include "poppler.h"
 #include "print/karta.h"
 #include "print/pdf.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/poppler.h"
 
 namespace kex::print {
 namespace {

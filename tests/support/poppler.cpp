@@ -1,4 +1,4 @@
-#include "poppler.h"
+#include "tests/support/poppler.h"
 
 #include <array>
 #include <cstdio>
