@@ -27,14 +27,7 @@ namespace fs = std::filesystem;
 const std::string Stare = "old content";
 
 using testing::bytesOf;
-
-TPostava patterned(unsigned char zacatek) {
-  TPostava p{};
-  auto* b = reinterpret_cast<unsigned char*>(&p);
-  for (std::size_t i = 0; i < sizeof p; ++i) b[i] = static_cast<unsigned char>(zacatek + i * 37);
-  p.jmeno.delka = 5;
-  return p;
-}
+using testing::patterned;
 
 // The names in a folder, sorted, by the system's own listing, which takes any path.
 std::vector<std::wstring> namesIn(const std::wstring& slozka) {
@@ -94,52 +87,6 @@ TEST_F(WindowsFile, ReadsTheStandardLibrarysErrorsAsWindowsOwn) {
   EXPECT_EQ(KodChybySystemu(std::error_code(ERROR_ACCESS_DENIED, std::system_category())), ioAccessDenied);
   EXPECT_EQ(ZpravaChyby(KodChybySystemu(std::make_error_code(std::errc::file_exists))),
             "I/O error " + std::to_string(EEXIST));
-}
-
-TEST_F(WindowsFile, ReportsWhatTheSystemRefusesAndLeavesNothingBehind) {
-  fs::create_directory(slozka / "slozka");
-  writeBytes(slozka / "slozka" / "uvnitr.kex", Stare);
-  struct Pripad {
-    const char* popis;
-    fs::path cesta;
-    IoKod nacteni;
-    IoKod zapis;
-  };
-  const Pripad pripady[] = {
-      {"missing file", slozka / "neni.kex", ioFileNotFound, ioOk},
-      // Windows' own number 3, which is the program's code 3.
-      {"missing folder", slozka / "neni" / "postava.kex", ioInvalidFilename, ioInvalidFilename},
-      {"folder as the file", slozka / "slozka", ioAccessDenied, ioAccessDenied},
-      {"name too long", slozka / std::string(256, 'x'), ioInvalidFilename, ioInvalidFilename},
-      {"a character no name holds", slozka / "a<b.kex", ioInvalidFilename, ioInvalidFilename},
-  };
-  for (const auto& p : pripady) {
-    TPostava nacteno = postava;
-    EXPECT_EQ(NactiPostavu(nacteno, p.cesta), p.nacteni) << p.popis;
-    EXPECT_EQ(bytesOf(nacteno), bytesOf(postava)) << p.popis;
-    if (p.zapis == ioOk) continue;
-    for (const Zapis zapis : Zapisy) {
-      EXPECT_EQ(zapis(postava, p.cesta), p.zapis) << p.popis;
-      EXPECT_EQ(listFolder(slozka), "slozka") << p.popis;
-      EXPECT_EQ(readBytes(slozka / "slozka" / "uvnitr.kex"), Stare) << p.popis;
-    }
-  }
-}
-
-TEST_F(WindowsFile, LoadsTheFirst508BytesAndRefusesAShorterFile) {
-  const std::string zaznam = bytesOf(patterned(3));
-  for (const std::size_t delka : {std::size_t{0}, std::size_t{1}, VelikostPostavy - 1, VelikostPostavy + 92}) {
-    writeBytes(slozka / "soubor.kex", (zaznam + std::string(92, '\x7f')).substr(0, delka));
-    TPostava nacteno = postava;
-    const IoKod kod = NactiPostavu(nacteno, slozka / "soubor.kex");
-    if (delka < VelikostPostavy) {
-      EXPECT_EQ(kod, ioReadBeyondEnd) << delka;
-      EXPECT_EQ(bytesOf(nacteno), bytesOf(postava)) << delka;
-    } else {
-      EXPECT_EQ(kod, ioOk) << delka;
-      EXPECT_EQ(bytesOf(nacteno), zaznam) << delka;
-    }
-  }
 }
 
 TEST_F(WindowsFile, RefusesAReadOnlyFileAndKeepsIt) {
