@@ -7,13 +7,13 @@
 namespace kex {
 namespace {
 
-struct Zprava {
-  IoKod kod;
+struct Message {
+  IoKod code;
   // cppcheck-suppress unusedStructMember ; read through the iterator in ZpravaChyby, which cppcheck does not follow
   std::string_view text;
 };
 
-constexpr std::array<Zprava, 8> Zpravy = {{
+constexpr std::array<Message, 8> Messages = {{
     {ioFileNotFound, "File not found"},
     {ioInvalidFilename, "Invalid filename"},
     {ioTooManyOpenFiles, "Too many open files"},
@@ -26,11 +26,11 @@ constexpr std::array<Zprava, 8> Zpravy = {{
 
 }  // namespace
 
-std::string ZpravaChyby(IoKod kod) {
-  const auto* it = std::find_if(Zpravy.begin(), Zpravy.end(), [&](const Zprava& z) { return z.kod == kod; });
-  if (it != Zpravy.end()) return std::string(it->text);
-  const IoKod cislo = kod >= ioOsErrorBase ? kod - ioOsErrorBase : kod;
-  return "I/O error " + std::to_string(cislo);
+std::string ZpravaChyby(IoKod code) {
+  const auto* it = std::find_if(Messages.begin(), Messages.end(), [&](const Message& m) { return m.code == code; });
+  if (it != Messages.end()) return std::string(it->text);
+  const IoKod number = code >= ioOsErrorBase ? code - ioOsErrorBase : code;
+  return "I/O error " + std::to_string(number);
 }
 
 }  // namespace kex

@@ -34,14 +34,14 @@ enum class SystemCall { OnPath, OnOpenFile };
 
 // The code of an operating-system error number. Each system has its own table, beside its
 // file calls (chyby_posix.cpp for errno).
-[[nodiscard]] IoKod KodChybySystemu(int cisloChyby, SystemCall volani = SystemCall::OnPath);
+[[nodiscard]] IoKod KodChybySystemu(int errorNumber, SystemCall call = SystemCall::OnPath);
 
 // The code of an error that the standard library reports (std::filesystem) from a call given
 // a path. On Windows it carries either Windows' own number or the C runtime's errno.
-[[nodiscard]] IoKod KodChybySystemu(const std::error_code& chyba);
+[[nodiscard]] IoKod KodChybySystemu(const std::error_code& error);
 
 // The message without the closing full stop, which the window adds.
 // An unmapped system error reads "I/O error N" with its own errno N.
-std::string ZpravaChyby(IoKod kod);
+std::string ZpravaChyby(IoKod code);
 
 }  // namespace kex

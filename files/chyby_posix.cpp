@@ -8,14 +8,14 @@
 namespace kex {
 namespace {
 
-struct KodChyby {
-  int cislo;
-  IoKod kod;
-  bool jenCesta;  // a fault of the name: read so only from a call given a path
+struct ErrorCode {
+  int number;
+  IoKod code;
+  bool pathOnly;  // a fault of the name: read so only from a call given a path
 };
 
 // The one place where the system's errors meet the program's codes.
-constexpr std::array<KodChyby, 15> KodyChybSystemu = {{
+constexpr std::array<ErrorCode, 15> SystemErrorCodes = {{
     {ENOENT, ioFileNotFound, true},   // a missing file or folder
     {ENOTDIR, ioFileNotFound, true},  // a folder on the way is a file
     {ENAMETOOLONG, ioInvalidFilename, true},
@@ -35,13 +35,13 @@ constexpr std::array<KodChyby, 15> KodyChybSystemu = {{
 
 }  // namespace
 
-IoKod KodChybySystemu(const std::error_code& chyba) { return KodChybySystemu(chyba.value()); }
+IoKod KodChybySystemu(const std::error_code& error) { return KodChybySystemu(error.value()); }
 
-IoKod KodChybySystemu(int cisloChyby, SystemCall volani) {
-  const auto* it = std::find_if(KodyChybSystemu.begin(), KodyChybSystemu.end(), [&](const KodChyby& k) {
-    return k.cislo == cisloChyby && (volani == SystemCall::OnPath || !k.jenCesta);
+IoKod KodChybySystemu(int errorNumber, SystemCall call) {
+  const auto* it = std::find_if(SystemErrorCodes.begin(), SystemErrorCodes.end(), [&](const ErrorCode& k) {
+    return k.number == errorNumber && (call == SystemCall::OnPath || !k.pathOnly);
   });
-  return it != KodyChybSystemu.end() ? it->kod : ioOsErrorBase + cisloChyby;
+  return it != SystemErrorCodes.end() ? it->code : ioOsErrorBase + errorNumber;
 }
 
 }  // namespace kex

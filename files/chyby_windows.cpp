@@ -14,14 +14,14 @@ namespace {
 
 constexpr DWORD DiskQuotaExceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack
 
-struct KodChyby {
-  DWORD cislo;
-  IoKod kod;
-  bool jenCesta;  // a fault of the name: read so only from a call given a path
+struct ErrorCode {
+  DWORD number;
+  IoKod code;
+  bool pathOnly;  // a fault of the name: read so only from a call given a path
 };
 
 // The one place where the system's errors meet the program's codes.
-constexpr std::array<KodChyby, 18> KodyChybSystemu = {{
+constexpr std::array<ErrorCode, 18> SystemErrorCodes = {{
     {ERROR_FILE_NOT_FOUND, ioFileNotFound, true},
     {ERROR_PATH_NOT_FOUND, ioInvalidFilename, true},  // a missing folder on the way
     {ERROR_TOO_MANY_OPEN_FILES, ioTooManyOpenFiles, false},
@@ -44,7 +44,7 @@ constexpr std::array<KodChyby, 18> KodyChybSystemu = {{
 
 // The C runtime's errno values that the standard library's file calls report, as the Windows
 // errors they stand for.
-constexpr std::array<std::pair<int, DWORD>, 9> ChybyCRuntime = {{
+constexpr std::array<std::pair<int, DWORD>, 9> CRuntimeErrors = {{
     {ENOENT, ERROR_FILE_NOT_FOUND},
     {ENOTDIR, ERROR_PATH_NOT_FOUND},  // a file where the path needs a folder
     {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE},
@@ -58,18 +58,18 @@ constexpr std::array<std::pair<int, DWORD>, 9> ChybyCRuntime = {{
 
 }  // namespace
 
-IoKod KodChybySystemu(const std::error_code& chyba) {
-  if (chyba.category() != std::generic_category()) return KodChybySystemu(chyba.value());
-  const auto* it =
-      std::find_if(ChybyCRuntime.begin(), ChybyCRuntime.end(), [&](const auto& p) { return p.first == chyba.value(); });
-  return it != ChybyCRuntime.end() ? KodChybySystemu(static_cast<int>(it->second)) : ioOsErrorBase + chyba.value();
+IoKod KodChybySystemu(const std::error_code& error) {
+  if (error.category() != std::generic_category()) return KodChybySystemu(error.value());
+  const auto* it = std::find_if(CRuntimeErrors.begin(), CRuntimeErrors.end(),
+                                [&](const auto& p) { return p.first == error.value(); });
+  return it != CRuntimeErrors.end() ? KodChybySystemu(static_cast<int>(it->second)) : ioOsErrorBase + error.value();
 }
 
-IoKod KodChybySystemu(int cisloChyby, SystemCall volani) {
-  const auto* it = std::find_if(KodyChybSystemu.begin(), KodyChybSystemu.end(), [&](const KodChyby& k) {
-    return k.cislo == static_cast<DWORD>(cisloChyby) && (volani == SystemCall::OnPath || !k.jenCesta);
+IoKod KodChybySystemu(int errorNumber, SystemCall call) {
+  const auto* it = std::find_if(SystemErrorCodes.begin(), SystemErrorCodes.end(), [&](const ErrorCode& k) {
+    return k.number == static_cast<DWORD>(errorNumber) && (call == SystemCall::OnPath || !k.pathOnly);
   });
-  return it != KodyChybSystemu.end() ? it->kod : ioOsErrorBase + cisloChyby;
+  return it != SystemErrorCodes.end() ? it->code : ioOsErrorBase + errorNumber;
 }
 
 }  // namespace kex

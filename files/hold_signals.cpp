@@ -8,53 +8,54 @@
 namespace kex::posix {
 namespace {
 
-constexpr std::array<int, 4> Drzene = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array<int, 4> Signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-std::mutex zamek;
-int drzeni = 0;  // holds in force, under the lock
-std::array<struct sigaction, Drzene.size()> puvodni{};
-std::array<bool, Drzene.size()> nahrazeno{};
-std::array<std::atomic<bool>, Drzene.size()> prislo{};
+std::mutex settingsLock;
+int holds = 0;  // holds in force, under the lock
+std::array<struct sigaction, Signals.size()> original{};
+std::array<bool, Signals.size()> replaced{};
+std::array<std::atomic<bool>, Signals.size()> arrived{};
 
-void zapamatuj(int signal) {
-  for (std::size_t i = 0; i < Drzene.size(); ++i) {
-    if (Drzene[i] == signal) prislo[i].store(true);
+void remember(int signal) {
+  for (std::size_t i = 0; i < Signals.size(); ++i) {
+    if (Signals[i] == signal) arrived[i].store(true);
   }
 }
 
 }  // namespace
 
 HoldSignals::HoldSignals() {
-  const std::lock_guard z(zamek);
-  if (drzeni++ > 0) return;
-  for (std::size_t i = 0; i < Drzene.size(); ++i) {
-    struct sigaction nova {};
-    nova.sa_handler = &zapamatuj;
-    nova.sa_flags = SA_RESTART;
-    sigfillset(&nova.sa_mask);
-    nahrazeno[i] = false;
-    if (::sigaction(Drzene[i], nullptr, &puvodni[i]) != 0) continue;
+  const std::lock_guard guard(settingsLock);
+  if (holds++ > 0) return;
+  for (std::size_t i = 0; i < Signals.size(); ++i) {
+    struct sigaction action {};
+    action.sa_handler = &remember;
+    action.sa_flags = SA_RESTART;
+    sigfillset(&action.sa_mask);
+    replaced[i] = false;
+    if (::sigaction(Signals[i], nullptr, &original[i]) != 0) continue;
     // An ignored signal stays ignored.
-    if ((puvodni[i].sa_flags & SA_SIGINFO) == 0 && puvodni[i].sa_handler == SIG_IGN) continue;
-    nahrazeno[i] = ::sigaction(Drzene[i], &nova, nullptr) == 0;
+    if ((original[i].sa_flags & SA_SIGINFO) == 0 && original[i].sa_handler == SIG_IGN) continue;
+    replaced[i] = ::sigaction(Signals[i], &action, nullptr) == 0;
   }
 }
 
 HoldSignals::~HoldSignals() {
-  const std::lock_guard z(zamek);
-  if (--drzeni > 0) return;
-  for (std::size_t i = 0; i < Drzene.size(); ++i) {
-    if (nahrazeno[i]) ::sigaction(Drzene[i], &puvodni[i], nullptr);
+  const std::lock_guard guard(settingsLock);
+  if (--holds > 0) return;
+  for (std::size_t i = 0; i < Signals.size(); ++i) {
+    if (replaced[i]) ::sigaction(Signals[i], &original[i], nullptr);
   }
-  for (std::size_t i = 0; i < Drzene.size(); ++i) {
-    if (nahrazeno[i] && prislo[i].exchange(false)) ::raise(Drzene[i]);
+  for (std::size_t i = 0; i < Signals.size(); ++i) {
+    if (replaced[i] && arrived[i].exchange(false)) ::raise(Signals[i]);
   }
 }
 
 void ignoreWriteSignals() {
   for (const int signal : {SIGXFSZ, SIGPIPE}) {
-    struct sigaction nyni {};
-    if (::sigaction(signal, nullptr, &nyni) == 0 && (nyni.sa_flags & SA_SIGINFO) == 0 && nyni.sa_handler == SIG_DFL)
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+        current.sa_handler == SIG_DFL)
       std::signal(signal, SIG_IGN);
   }
 }

@@ -29,51 +29,51 @@ constexpr unsigned UserFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_
                                FS_TOPDIR_FL | FS_NOCOW_FL | FS_PROJINHERIT_FL;
 
 std::optional<unsigned> fileFlags(int fd) {
-  int priznaky = 0;
-  if (::ioctl(fd, FS_IOC_GETFLAGS, &priznaky) != 0) return std::nullopt;
-  return static_cast<unsigned>(priznaky) & UserFlags;
+  int userFlags = 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &userFlags) != 0) return std::nullopt;
+  return static_cast<unsigned>(userFlags) & UserFlags;
 }
 
 // Every extended attribute the process can see, the access-control list included; nullopt
 // when they cannot be read.
 std::optional<std::map<std::string, std::string>> attributes(int fd) {
-  std::map<std::string, std::string> atributy;
-  ssize_t delka = ::flistxattr(fd, nullptr, 0);
-  if (delka < 0) return errno == ENOTSUP ? std::optional(atributy) : std::nullopt;
-  std::string jmena(static_cast<std::size_t>(delka), '\0');
-  delka = ::flistxattr(fd, jmena.data(), jmena.size());
-  if (delka < 0) return std::nullopt;
-  jmena.resize(static_cast<std::size_t>(delka));
-  for (std::size_t od = 0; od < jmena.size();) {
-    const std::string jmeno = jmena.c_str() + od;
-    od += jmeno.size() + 1;
-    const ssize_t n = ::fgetxattr(fd, jmeno.c_str(), nullptr, 0);
+  std::map<std::string, std::string> attrs;
+  ssize_t length = ::flistxattr(fd, nullptr, 0);
+  if (length < 0) return errno == ENOTSUP ? std::optional(attrs) : std::nullopt;
+  std::string names(static_cast<std::size_t>(length), '\0');
+  length = ::flistxattr(fd, names.data(), names.size());
+  if (length < 0) return std::nullopt;
+  names.resize(static_cast<std::size_t>(length));
+  for (std::size_t offset = 0; offset < names.size();) {
+    const std::string name = names.c_str() + offset;
+    offset += name.size() + 1;
+    const ssize_t n = ::fgetxattr(fd, name.c_str(), nullptr, 0);
     if (n < 0) return std::nullopt;
-    std::string hodnota(static_cast<std::size_t>(n), '\0');
-    const ssize_t m = ::fgetxattr(fd, jmeno.c_str(), hodnota.data(), hodnota.size());
+    std::string value(static_cast<std::size_t>(n), '\0');
+    const ssize_t m = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
     if (m < 0) return std::nullopt;
-    hodnota.resize(static_cast<std::size_t>(m));
-    atributy.emplace(jmeno, std::move(hodnota));
+    value.resize(static_cast<std::size_t>(m));
+    attrs.emplace(name, std::move(value));
   }
-  return atributy;
+  return attrs;
 }
 
-// Gives `novy` the attributes of `stary` and takes away those it has of its own (an access
+// Gives `fresh` the attributes of `old` and takes away those it has of its own (an access
 // list inherited from the folder); false when the system does not let it.
-bool copyAttributes(int stary, int novy) {
-  const auto puvodni = attributes(stary);
-  const auto vlastni = attributes(novy);
-  if (!puvodni || !vlastni) return false;
-  for (const auto& [jmeno, hodnota] : *vlastni) {
-    if (!puvodni->contains(jmeno) && ::fremovexattr(novy, jmeno.c_str()) != 0) return false;
+bool copyAttributes(int old, int fresh) {
+  const auto original = attributes(old);
+  const auto own = attributes(fresh);
+  if (!original || !own) return false;
+  for (const auto& [name, value] : *own) {
+    if (!original->contains(name) && ::fremovexattr(fresh, name.c_str()) != 0) return false;
   }
-  for (const auto& [jmeno, hodnota] : *puvodni) {
-    const auto it = vlastni->find(jmeno);
-    if ((it == vlastni->end() || it->second != hodnota) &&
-        ::fsetxattr(novy, jmeno.c_str(), hodnota.data(), hodnota.size(), 0) != 0)
+  for (const auto& [name, value] : *original) {
+    const auto it = own->find(name);
+    if ((it == own->end() || it->second != value) &&
+        ::fsetxattr(fresh, name.c_str(), value.data(), value.size(), 0) != 0)
       return false;
   }
-  return attributes(novy) == puvodni && fileFlags(novy) == fileFlags(stary);
+  return attributes(fresh) == original && fileFlags(fresh) == fileFlags(old);
 }
 
 bool isMountPoint(int fd) {
@@ -87,9 +87,9 @@ bool isMountPoint(int fd) {
   return false;  // a rename over a mount point fails, and the file is then written in place
 }
 
-bool entriesStay(int slozka) {
-  const auto priznaky = fileFlags(slozka);
-  return priznaky && (*priznaky & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+bool entriesStay(int folder) {
+  const auto userFlags = fileFlags(folder);
+  return userFlags && (*userFlags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
 }
 #else
 bool copyAttributes(int, int) { return true; }
@@ -99,52 +99,52 @@ bool entriesStay(int) { return false; }
 
 }  // namespace
 
-bool foldersEntriesStay(int slozka) { return entriesStay(slozka); }
+bool foldersEntriesStay(int folder) { return entriesStay(folder); }
 
-bool copyIdentity(int stary, const struct stat& st, int novy) {
-  struct stat nove {};
-  if (::fstat(novy, &nove) != 0) return false;
-  if ((nove.st_uid != st.st_uid || nove.st_gid != st.st_gid) &&
-      ::fchown(novy, nove.st_uid != st.st_uid ? st.st_uid : static_cast<uid_t>(-1), st.st_gid) != 0)
+bool copyIdentity(int old, const struct stat& st, int fresh) {
+  struct stat after {};
+  if (::fstat(fresh, &after) != 0) return false;
+  if ((after.st_uid != st.st_uid || after.st_gid != st.st_gid) &&
+      ::fchown(fresh, after.st_uid != st.st_uid ? st.st_uid : static_cast<uid_t>(-1), st.st_gid) != 0)
     return false;
   // After the owner, whose change clears the set-user and set-group bits.
-  if (::fchmod(novy, st.st_mode & 07777) != 0) return false;
-  if (!copyAttributes(stary, novy)) return false;
-  if (::fstat(novy, &nove) != 0) return false;
-  return nove.st_uid == st.st_uid && nove.st_gid == st.st_gid && (nove.st_mode & 07777) == (st.st_mode & 07777);
+  if (::fchmod(fresh, st.st_mode & 07777) != 0) return false;
+  if (!copyAttributes(old, fresh)) return false;
+  if (::fstat(fresh, &after) != 0) return false;
+  return after.st_uid == st.st_uid && after.st_gid == st.st_gid && (after.st_mode & 07777) == (st.st_mode & 07777);
 }
 
 namespace {
 
 // A path of the mount table, where a space, a tab, a line end and a backslash are octal escapes.
-std::string unescape(const std::string& pole) {
-  std::string cesta;
-  for (std::size_t i = 0; i < pole.size(); ++i) {
-    const bool osmickove = pole[i] == '\\' && i + 3 < pole.size() && (pole[i + 1] >= '0' && pole[i + 1] <= '3') &&
-                           (pole[i + 2] >= '0' && pole[i + 2] <= '7') && (pole[i + 3] >= '0' && pole[i + 3] <= '7');
-    if (osmickove) {
-      cesta += static_cast<char>((pole[i + 1] - '0') * 64 + (pole[i + 2] - '0') * 8 + (pole[i + 3] - '0'));
+std::string unescape(const std::string& fields) {
+  std::string path;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const bool octal = fields[i] == '\\' && i + 3 < fields.size() && (fields[i + 1] >= '0' && fields[i + 1] <= '3') &&
+                       (fields[i + 2] >= '0' && fields[i + 2] <= '7') && (fields[i + 3] >= '0' && fields[i + 3] <= '7');
+    if (octal) {
+      path += static_cast<char>((fields[i + 1] - '0') * 64 + (fields[i + 2] - '0') * 8 + (fields[i + 3] - '0'));
       i += 3;
     } else {
-      cesta += pole[i];
+      path += fields[i];
     }
   }
-  return cesta;
+  return path;
 }
 
 // A bind mount of the file anywhere: a mount of the file's device whose root is no folder's and
 // whose mount point shows this very file.
 bool mountedElsewhere(const struct stat& st) {
-  std::ifstream tabulka("/proc/self/mountinfo");
-  const std::string zarizeni = std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
-  std::string radek;
-  while (std::getline(tabulka, radek)) {
-    std::istringstream pole(radek);
-    std::string id, rodic, cislo, koren, misto;
-    if (!(pole >> id >> rodic >> cislo >> koren >> misto) || cislo != zarizeni || koren == "/") continue;
-    struct stat pripojeny {};
-    if (::stat(unescape(misto).c_str(), &pripojeny) == 0 && S_ISREG(pripojeny.st_mode) &&
-        pripojeny.st_dev == st.st_dev && pripojeny.st_ino == st.st_ino)
+  std::ifstream mountTable("/proc/self/mountinfo");
+  const std::string device = std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
+  std::string line;
+  while (std::getline(mountTable, line)) {
+    std::istringstream fields(line);
+    std::string id, parent, number, root, mountPoint;
+    if (!(fields >> id >> parent >> number >> root >> mountPoint) || number != device || root == "/") continue;
+    struct stat mounted {};
+    if (::stat(unescape(mountPoint).c_str(), &mounted) == 0 && S_ISREG(mounted.st_mode) &&
+        mounted.st_dev == st.st_dev && mounted.st_ino == st.st_ino)
       return true;
   }
   return false;

@@ -9,13 +9,13 @@ namespace kex::posix {
 // Gives the new file the old file's owner, group and permissions, and everything else the old
 // one carries (extended attributes with the access-control list, file flags); false when any of
 // it cannot be given, so that the rename would lose it.
-bool copyIdentity(int stary, const struct stat& st, int novy);
+bool copyIdentity(int old, const struct stat& st, int fresh);
 
 // The file is a mount point, or mounted anywhere else in the mount table (a bind mount of it):
 // a rename would leave the mount showing the old file.
 bool isMounted(int fd, const struct stat& st);
 
 // A folder that keeps its entries (append-only or immutable) would keep a temporary name too.
-bool foldersEntriesStay(int slozka);
+bool foldersEntriesStay(int folder);
 
 }  // namespace kex::posix

@@ -20,9 +20,9 @@ class Fd {
   explicit Fd(int fd) : fd_(fd) {}
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
-  Fd(Fd&& jiny) noexcept : fd_(jiny.release()) {}
-  Fd& operator=(Fd&& jiny) noexcept {
-    reset(jiny.release());
+  Fd(Fd&& other) noexcept : fd_(other.release()) {}
+  Fd& operator=(Fd&& other) noexcept {
+    reset(other.release());
     return *this;
   }
   ~Fd() { reset(); }
@@ -40,22 +40,22 @@ class Fd {
 
 // Opens without blocking: on a pipe that nobody reads or writes, on a device that waits for a
 // carrier. The descriptor stays non-blocking; reads and writes wait for it. An error number.
-int openAt(int slozka, const char* cesta, int flags, mode_t mode, Fd& soubor);
+int openAt(int folder, const char* path, int flags, mode_t mode, Fd& file);
 
 // How long a write may wait on a descriptor that takes nothing: for ever (nullopt), or at most
 // this long without any byte taken.
 using Wait = std::optional<std::chrono::milliseconds>;
 
-// Waits until the descriptor is ready for `udalost`; ETIMEDOUT after `cekani`.
-int waitFor(int fd, short udalost, Wait cekani);
+// Waits until the descriptor is ready for `event`; ETIMEDOUT after `wait`.
+int waitFor(int fd, short event, Wait wait);
 
 // All of `bytes` at the descriptor's position, waiting where it is full; an error number.
-// `zapsano` counts the bytes taken, also when the write then fails.
-int writeAll(int fd, std::string_view bytes, Wait cekani, std::uint64_t* zapsano = nullptr);
-// All of `bytes` at `od`, for regular files.
-int pwriteAll(int fd, std::string_view bytes, off_t od);
-// The first `delka` bytes of one regular file over those of another.
-int copyRange(int z, int na, off_t delka);
+// `written` counts the bytes taken, also when the write then fails.
+int writeAll(int fd, std::string_view bytes, Wait wait, std::uint64_t* written = nullptr);
+// All of `bytes` at `offset`, for regular files.
+int pwriteAll(int fd, std::string_view bytes, off_t offset);
+// The first `length` bytes of one regular file over those of another.
+int copyRange(int from, int to, off_t length);
 
 // Eight letters and digits that no other call of this or another process is likely to give,
 // for names that must not meet a file already there.

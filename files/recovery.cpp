@@ -19,39 +19,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Pripona = ".kex-recovery";
-constexpr std::string_view PoznamkaPredpona = "recovery-";
-constexpr std::size_t NejdelsiJmeno = 255;
+constexpr std::string_view Suffix = ".kex-recovery";
+constexpr std::string_view NotePrefix = "recovery-";
+constexpr std::size_t LongestName = 255;
 
 // A lock that tells other processes the note belongs to a save still running.
-bool lockNote(int fd, short druh, bool cekat) {
-  struct flock zamek {};
-  zamek.l_type = druh;
-  zamek.l_whence = SEEK_SET;
-  return ::fcntl(fd, cekat ? F_OFD_SETLKW : F_OFD_SETLK, &zamek) == 0;
+bool lockNote(int fd, short kind, bool wait) {
+  struct flock lock {};
+  lock.l_type = kind;
+  lock.l_whence = SEEK_SET;
+  return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0;
 }
 
 // A file without a name in the folder, where the file system has such files.
-bool openUnnamed(int slozka, Fd& soubor) {
+bool openUnnamed(int folder, Fd& file) {
 #ifdef O_TMPFILE
-  return openAt(slozka, ".", O_TMPFILE | O_RDWR, 0600, soubor) == 0;
+  return openAt(folder, ".", O_TMPFILE | O_RDWR, 0600, file) == 0;
 #else
-  (void)slozka;
-  (void)soubor;
+  (void)folder;
+  (void)file;
   return false;
 #endif
 }
 
-int makeFolder(const fs::path& cesta) {
-  std::error_code chyba;
-  fs::create_directories(cesta, chyba);
-  if (chyba) return chyba.value();
-  return ::access(cesta.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+int makeFolder(const fs::path& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) return error.value();
+  return ::access(path.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
-bool writeNote(int fd, const std::vector<std::string>& pole) {
+bool writeNote(int fd, const std::vector<std::string>& fields) {
   std::string text;
-  for (const auto& p : pole) text += p + '\0';
+  for (const auto& p : fields) text += p + '\0';
   return pwriteAll(fd, text, 0) == 0 && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 && ::fsync(fd) == 0;
 }
 
@@ -59,14 +59,14 @@ std::vector<std::string> readNote(int fd) {
   std::string text(16384, '\0');
   const ssize_t n = ::pread(fd, text.data(), text.size(), 0);
   text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-  std::vector<std::string> pole;
-  for (std::size_t od = 0; od < text.size();) {
-    const std::size_t konec = text.find('\0', od);
-    if (konec == std::string::npos) break;
-    pole.push_back(text.substr(od, konec - od));
-    od = konec + 1;
+  std::vector<std::string> fields;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::size_t stop = text.find('\0', offset);
+    if (stop == std::string::npos) break;
+    fields.push_back(text.substr(offset, stop - offset));
+    offset = stop + 1;
   }
-  return pole;
+  return fields;
 }
 
 }  // namespace
@@ -74,116 +74,116 @@ std::vector<std::string> readNote(int fd) {
 fs::path cacheFolder() {
   const char* xdg = std::getenv("XDG_CACHE_HOME");
   if (xdg && xdg[0] == '/') return fs::path(xdg) / "kex";
-  const char* domov = std::getenv("HOME");
-  if (!domov || domov[0] != '/') {
-    const passwd* uzivatel = ::getpwuid(::geteuid());
-    domov = uzivatel ? uzivatel->pw_dir : nullptr;
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/') {
+    const passwd* user = ::getpwuid(::geteuid());
+    home = user ? user->pw_dir : nullptr;
   }
-  if (!domov || domov[0] != '/') return {};
-  return fs::path(domov) / ".cache" / "kex";
+  if (!home || home[0] != '/') return {};
+  return fs::path(home) / ".cache" / "kex";
 }
 
 void Recovery::discard() {
-  if (nechat_ || cesta_.empty()) return;
-  ::unlink(cesta_.c_str());
-  if (!poznamka_.empty()) ::unlink(poznamka_.c_str());
-  cesta_.clear();
-  poznamka_.clear();
+  if (keep_ || path_.empty()) return;
+  ::unlink(path_.c_str());
+  if (!note_.empty()) ::unlink(note_.c_str());
+  path_.clear();
+  note_.clear();
 }
 
-int Recovery::copyInto(int slozka, const fs::path& slozkaCesta, const std::string& jmeno, int soubor) {
-  Fd kopie;
+int Recovery::copyInto(int folder, const fs::path& folderPath, const std::string& name, int file) {
+  Fd copy;
   // Unnamed until complete, so that a kill never leaves half a copy under its name.
-  const bool nepojmenovana = openUnnamed(slozka, kopie);
-  if (!nepojmenovana) {
-    if (const int chyba = openAt(slozka, jmeno.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, kopie))
-      return chyba;
+  const bool unnamed = openUnnamed(folder, copy);
+  if (!unnamed) {
+    if (const int error = openAt(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, copy))
+      return error;
   }
-  cesta_ = slozkaCesta / jmeno;
-  int chyba = copyRange(soubor, kopie.get(), delka_);
-  if (!chyba && ::fsync(kopie.get()) != 0) chyba = errno;
-  if (!chyba && nepojmenovana) {
-    const std::string zdroj = "/proc/self/fd/" + std::to_string(kopie.get());
-    if (::linkat(AT_FDCWD, zdroj.c_str(), slozka, jmeno.c_str(), AT_SYMLINK_FOLLOW) != 0) chyba = errno;
+  path_ = folderPath / name;
+  int error = copyRange(file, copy.get(), length_);
+  if (!error && ::fsync(copy.get()) != 0) error = errno;
+  if (!error && unnamed) {
+    const std::string source = "/proc/self/fd/" + std::to_string(copy.get());
+    if (::linkat(AT_FDCWD, source.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) != 0) error = errno;
   }
-  if (!chyba) ::fsync(slozka);
-  if (chyba) {
-    if (!nepojmenovana) ::unlinkat(slozka, jmeno.c_str(), 0);
-    cesta_.clear();
-    return chyba;
+  if (!error) ::fsync(folder);
+  if (error) {
+    if (!unnamed) ::unlinkat(folder, name.c_str(), 0);
+    path_.clear();
+    return error;
   }
-  kopie_ = std::move(kopie);
+  copy_ = std::move(copy);
   return 0;
 }
 
-int Recovery::keep(int soubor, off_t delka, int slozka, const fs::path& slozkaCesta, const std::string& jmeno,
-                   const fs::path& cil) {
-  if (const int chyba = injectedError(WriteStep::Recovery)) return chyba;
-  delka_ = delka;
+int Recovery::keep(int file, off_t length, int folder, const fs::path& folderPath, const std::string& name,
+                   const fs::path& target) {
+  if (const int error = injectedError(WriteStep::Recovery)) return error;
+  length_ = length;
   const std::string id = uniqueLetters();
 
   // Where the copy may go, in this order: beside the file, in the user's cache folder, in the
   // system's folder for temporary files (for a user without a home).
-  struct Misto {
-    int slozka;
-    fs::path cesta;
-    std::string jmeno;
+  struct Place {
+    int folder;
+    fs::path path;
+    std::string name;
   };
-  std::vector<Misto> mista;
-  if (slozka >= 0 && !slozkaCesta.empty() && ::faccessat(slozka, ".", W_OK | X_OK, AT_EACCESS) == 0) {
-    std::string vedle = "." + jmeno + std::string(Pripona) + "-" + id;
-    if (vedle.size() > NejdelsiJmeno) vedle = std::string(Pripona) + "-" + id;
-    mista.push_back({slozka, slozkaCesta, vedle});
+  std::vector<Place> places;
+  if (folder >= 0 && !folderPath.empty() && ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0) {
+    std::string beside = "." + name + std::string(Suffix) + "-" + id;
+    if (beside.size() > LongestName) beside = std::string(Suffix) + "-" + id;
+    places.push_back({folder, folderPath, beside});
   }
-  const fs::path mezipamet = cacheFolder();
-  const bool maMezipamet = !mezipamet.empty() && makeFolder(mezipamet) == 0;
-  Fd slozkaMezipameti;
-  if (maMezipamet && openAt(AT_FDCWD, mezipamet.c_str(), O_RDONLY | O_DIRECTORY, 0, slozkaMezipameti) == 0)
-    mista.push_back({slozkaMezipameti.get(), mezipamet, id + std::string(Pripona)});
-  std::error_code chybaCesty;
-  const fs::path docasna = fs::temp_directory_path(chybaCesty);
-  Fd slozkaDocasna;
-  if (!chybaCesty && openAt(AT_FDCWD, docasna.c_str(), O_RDONLY | O_DIRECTORY, 0, slozkaDocasna) == 0)
-    mista.push_back({slozkaDocasna.get(), docasna, ".kex-" + id + std::string(Pripona)});
+  const fs::path cache = cacheFolder();
+  const bool hasCache = !cache.empty() && makeFolder(cache) == 0;
+  Fd cacheDir;
+  if (hasCache && openAt(AT_FDCWD, cache.c_str(), O_RDONLY | O_DIRECTORY, 0, cacheDir) == 0)
+    places.push_back({cacheDir.get(), cache, id + std::string(Suffix)});
+  std::error_code pathError;
+  const fs::path temporary = fs::temp_directory_path(pathError);
+  Fd tempFolder;
+  if (!pathError && openAt(AT_FDCWD, temporary.c_str(), O_RDONLY | O_DIRECTORY, 0, tempFolder) == 0)
+    places.push_back({tempFolder.get(), temporary, ".kex-" + id + std::string(Suffix)});
 
   // The note first, naming the copy to come: a kill before the copy is complete leaves a note of
   // a copy that is not there, which the next run removes. Without a cache folder there is no
   // note, and only the message of a failed save names the copy.
-  Fd poznamka;
-  if (maMezipamet) {
-    const fs::path cesta = mezipamet / (std::string(PoznamkaPredpona) + id);
-    if (openAt(AT_FDCWD, cesta.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, poznamka) == 0) {
-      if (lockNote(poznamka.get(), F_WRLCK, true)) {
-        poznamka_ = cesta;
+  Fd note;
+  if (hasCache) {
+    const fs::path path = cache / (std::string(NotePrefix) + id);
+    if (openAt(AT_FDCWD, path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, note) == 0) {
+      if (lockNote(note.get(), F_WRLCK, true)) {
+        note_ = path;
       } else {
-        ::unlink(cesta.c_str());
-        poznamka.reset();
+        ::unlink(path.c_str());
+        note.reset();
       }
     }
   }
-  int chyba = ENOENT;
-  for (const Misto& m : mista) {
-    if (!poznamka_.empty() &&
-        !writeNote(poznamka.get(), {cil.string(), (m.cesta / m.jmeno).string(), std::to_string(delka)})) {
-      chyba = errno ? errno : EIO;
+  int error = ENOENT;
+  for (const Place& m : places) {
+    if (!note_.empty() &&
+        !writeNote(note.get(), {target.string(), (m.path / m.name).string(), std::to_string(length)})) {
+      error = errno ? errno : EIO;
       continue;
     }
-    chyba = copyInto(m.slozka, m.cesta, m.jmeno, soubor);
-    if (!chyba) break;
+    error = copyInto(m.folder, m.path, m.name, file);
+    if (!error) break;
   }
-  if (chyba) {
-    if (!poznamka_.empty()) ::unlink(poznamka_.c_str());
-    poznamka_.clear();
-    return chyba;
+  if (error) {
+    if (!note_.empty()) ::unlink(note_.c_str());
+    note_.clear();
+    return error;
   }
-  poznamkaFd_ = std::move(poznamka);  // the lock stays while the save runs
+  noteFd_ = std::move(note);  // the lock stays while the save runs
   return 0;
 }
 
-int Recovery::restore(int soubor) const {
-  if (const int chyba = copyRange(kopie_.get(), soubor, delka_)) return chyba;
-  if (::ftruncate(soubor, delka_) != 0) return errno;
-  return ::fsync(soubor) == 0 ? 0 : errno;
+int Recovery::restore(int file) const {
+  if (const int error = copyRange(copy_.get(), file, length_)) return error;
+  if (::ftruncate(file, length_) != 0) return errno;
+  return ::fsync(file) == 0 ? 0 : errno;
 }
 
 }  // namespace kex::posix
@@ -191,29 +191,30 @@ int Recovery::restore(int soubor) const {
 namespace kex {
 
 std::vector<RecoveryCopy> leftRecoveryCopies() {
-  std::vector<RecoveryCopy> kopie;
-  const std::filesystem::path mezipamet = posix::cacheFolder();
-  if (mezipamet.empty()) return kopie;
-  std::error_code chyba;
-  for (const auto& polozka : std::filesystem::directory_iterator(mezipamet, chyba)) {
-    const std::string jmeno = polozka.path().filename().string();
-    if (jmeno.rfind(posix::PoznamkaPredpona, 0) != 0) continue;
-    posix::Fd poznamka;
-    if (posix::openAt(AT_FDCWD, polozka.path().c_str(), O_RDWR | O_NOFOLLOW, 0, poznamka) != 0) continue;
-    if (!posix::lockNote(poznamka.get(), F_WRLCK, false)) continue;  // a save that is running now
-    const auto pole = posix::readNote(poznamka.get());
+  std::vector<RecoveryCopy> copies;
+  const std::filesystem::path cache = posix::cacheFolder();
+  if (cache.empty()) return copies;
+  std::error_code error;
+  for (const auto& item : std::filesystem::directory_iterator(cache, error)) {
+    const std::string name = item.path().filename().string();
+    if (name.rfind(posix::NotePrefix, 0) != 0) continue;
+    posix::Fd note;
+    if (posix::openAt(AT_FDCWD, item.path().c_str(), O_RDWR | O_NOFOLLOW, 0, note) != 0) continue;
+    if (!posix::lockNote(note.get(), F_WRLCK, false)) continue;  // a save that is running now
+    const auto fields = posix::readNote(note.get());
     struct stat st {};
-    const bool uplna = pole.size() == 3 && ::lstat(pole[1].c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                       std::to_string(st.st_size) == pole[2];
-    if (uplna) {
-      kopie.push_back({pole[0], pole[1]});
+    const bool complete = fields.size() == 3 && ::lstat(fields[1].c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                          std::to_string(st.st_size) == fields[2];
+    if (complete) {
+      copies.push_back({fields[0], fields[1]});
     } else {
       // The save ended before its copy was complete, so before it changed the file.
-      if (pole.size() == 3 && ::lstat(pole[1].c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(pole[1].c_str());
-      ::unlink(polozka.path().c_str());
+      if (fields.size() == 3 && ::lstat(fields[1].c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(fields[1].c_str());
+      ::unlink(item.path().c_str());
     }
   }
-  return kopie;
+  return copies;
 }
 
 }  // namespace kex

@@ -21,27 +21,27 @@ class Recovery {
   // Removes the copy and its note unless leave() was called.
   ~Recovery() { discard(); }
 
-  // Copies the first `delka` bytes of `soubor`, the file at `cil`, and flushes the copy. The
-  // file's entry is `jmeno` in the folder `slozka` at `slozkaCesta`; -1 where none is known.
+  // Copies the first `length` bytes of `file`, the file at `target`, and flushes the copy. The
+  // file's entry is `name` in the folder `folder` at `folderPath`; -1 where none is known.
   // An error number.
-  int keep(int soubor, off_t delka, int slozka, const std::filesystem::path& slozkaCesta, const std::string& jmeno,
-           const std::filesystem::path& cil);
+  int keep(int file, off_t length, int folder, const std::filesystem::path& folderPath, const std::string& name,
+           const std::filesystem::path& target);
   // Writes the old content back over the file and gives it its old length.
-  int restore(int soubor) const;
+  int restore(int file) const;
   // The copy stays, with its note, for the user: the file could not be given its content back.
-  void leave() { nechat_ = true; }
+  void leave() { keep_ = true; }
   // The file has its new content on disk: the copy and its note go.
   void discard();
-  const std::filesystem::path& path() const { return cesta_; }
+  const std::filesystem::path& path() const { return path_; }
 
  private:
-  int copyInto(int slozka, const std::filesystem::path& slozkaCesta, const std::string& jmeno, int soubor);
-  Fd kopie_;
-  Fd poznamkaFd_;  // the note, locked while the save runs
-  off_t delka_ = 0;
-  std::filesystem::path cesta_;  // of the copy
-  std::filesystem::path poznamka_;
-  bool nechat_ = false;
+  int copyInto(int folder, const std::filesystem::path& folderPath, const std::string& name, int file);
+  Fd copy_;
+  Fd noteFd_;  // the note, locked while the save runs
+  off_t length_ = 0;
+  std::filesystem::path path_;  // of the copy
+  std::filesystem::path note_;
+  bool keep_ = false;
 };
 
 // The user's folder for the program's notes and copies: $XDG_CACHE_HOME/kex, else

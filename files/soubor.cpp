@@ -6,19 +6,19 @@
 
 namespace kex {
 
-IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& cesta) {
+IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& path) {
   // The record's own bytes, padding and the bytes after each text included.
-  return replaceFile(cesta, {reinterpret_cast<const char*>(&postava), sizeof postava});
+  return replaceFile(path, {reinterpret_cast<const char*>(&postava), sizeof postava});
 }
 
-IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta, ReadWait cekani) {
-  TPostava nacteno{};
+IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& path, ReadWait wait) {
+  TPostava loaded{};
   InputFile f;
-  IoKod kod = f.open(cesta, cekani);
-  if (!kod) kod = f.readExactly(reinterpret_cast<char*>(&nacteno), sizeof nacteno);
-  if (!kod) kod = f.close();
-  if (!kod) postava = nacteno;
-  return kod;
+  IoKod code = f.open(path, wait);
+  if (!code) code = f.readExactly(reinterpret_cast<char*>(&loaded), sizeof loaded);
+  if (!code) code = f.close();
+  if (!code) postava = loaded;
+  return code;
 }
 
 }  // namespace kex

@@ -11,11 +11,11 @@ namespace kex {
 
 // Writes the record as the whole content of the file, which keeps all else it had (see
 // replaceFile). A failure leaves an existing file at the path as it was.
-[[nodiscard]] IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& cesta);
+[[nodiscard]] IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& path);
 
 // Reads the first 508 bytes of the file. The record changes only when all of them arrived. A
-// pipe or device is waited for as `cekani` says.
-[[nodiscard]] IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& cesta,
-                                 ReadWait cekani = NonRegularFileWait);
+// pipe or device is waited for as `wait` says.
+[[nodiscard]] IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& path,
+                                 ReadWait wait = NonRegularFileWait);
 
 }  // namespace kex

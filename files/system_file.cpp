@@ -8,20 +8,20 @@
 namespace kex {
 namespace {
 
-std::atomic<WriteStepHook> zahajeniKroku{nullptr};
+std::atomic<WriteStepHook> stepHook{nullptr};
 
 }  // namespace
 
-void setWriteStepHook(WriteStepHook hook) { zahajeniKroku.store(hook); }
+void setWriteStepHook(WriteStepHook hook) { stepHook.store(hook); }
 
-int injectedError(WriteStep krok) {
-  const WriteStepHook hook = zahajeniKroku.load();
-  return hook ? hook(krok) : 0;
+int injectedError(WriteStep step) {
+  const WriteStepHook hook = stepHook.load();
+  return hook ? hook(step) : 0;
 }
 
-IoKod checkName(const std::filesystem::path& cesta) {
-  const auto& jmeno = cesta.native();
-  return jmeno.empty() || jmeno.find(std::filesystem::path::value_type{0}) != jmeno.npos ? ioInvalidFilename : ioOk;
+IoKod checkName(const std::filesystem::path& path) {
+  const auto& name = path.native();
+  return name.empty() || name.find(std::filesystem::path::value_type{0}) != name.npos ? ioInvalidFilename : ioOk;
 }
 
 }  // namespace kex

@@ -38,16 +38,16 @@ class InputFile {
   ~InputFile();
 
   // Never waits for a writer to appear.
-  [[nodiscard]] IoKod open(const std::filesystem::path& cesta, ReadWait cekani = NonRegularFileWait);
+  [[nodiscard]] IoKod open(const std::filesystem::path& path, ReadWait wait = NonRegularFileWait);
   // Exactly n bytes; an earlier end of the file is ioReadBeyondEnd. A pipe or device that
   // delivers nothing for the open's wait fails with ETIMEDOUT's code.
-  [[nodiscard]] IoKod readExactly(char* cil, std::size_t n);
+  [[nodiscard]] IoKod readExactly(char* target, std::size_t n);
   // Closing reports the errors the system deferred.
   [[nodiscard]] IoKod close();
 
  private:
   long long handle_ = -1;  // the system's handle of the file; -1 while none is open
-  ReadWait cekani_ = NonRegularFileWait;
+  ReadWait wait_ = NonRegularFileWait;
 };
 
 // A save: the new content of the file at a path, handed over piece by piece and made the
@@ -71,7 +71,7 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
 
-  [[nodiscard]] IoKod open(const std::filesystem::path& cesta, LastLink odkaz = LastLink::Follow);
+  [[nodiscard]] IoKod open(const std::filesystem::path& path, LastLink link = LastLink::Follow);
   [[nodiscard]] IoKod write(std::string_view piece);
   [[nodiscard]] IoKod commit();
   // Whether a failed save has changed what the target holds: bytes that reached a pipe's
@@ -84,12 +84,12 @@ class OutputFile {
   struct State;
 
  private:
-  std::unique_ptr<State> stav_;
+  std::unique_ptr<State> state_;
 };
 
-// Makes `bytes` the whole content of the file at `cesta`, as one save.
-[[nodiscard]] IoKod replaceFile(const std::filesystem::path& cesta, std::string_view bytes,
-                                LastLink odkaz = LastLink::Follow);
+// Makes `bytes` the whole content of the file at `path`, as one save.
+[[nodiscard]] IoKod replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                LastLink link = LastLink::Follow);
 
 // All of `bytes` to the program's standard output; a full pipe, also one the caller opened
 // without blocking, is waited for as long as it takes.
@@ -119,7 +119,7 @@ enum class WriteStep {
 };
 // Called before each step; a nonzero return is the system error number the step then fails
 // with. Null (the default) lets every step run as usual.
-using WriteStepHook = int (*)(WriteStep krok);
+using WriteStepHook = int (*)(WriteStep step);
 void setWriteStepHook(WriteStepHook hook);
 
 }  // namespace kex

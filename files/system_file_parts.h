@@ -12,10 +12,10 @@
 namespace kex {
 
 // 3 for a name no file system takes (empty, or holding a zero byte, which would cut it short).
-[[nodiscard]] IoKod checkName(const std::filesystem::path& cesta);
+[[nodiscard]] IoKod checkName(const std::filesystem::path& path);
 
 // The error number the test hook makes the step fail with; 0 to run it.
-[[nodiscard]] int injectedError(WriteStep krok);
+[[nodiscard]] int injectedError(WriteStep step);
 
 // Content handed out piece by piece, which a replace may need more than once (a new file
 // first, then a rewrite in place): each call of writeTo gives all of it again from its start.

@@ -25,8 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-IoKod pathCode(DWORD cislo) { return cislo ? KodChybySystemu(static_cast<int>(cislo), SystemCall::OnPath) : ioOk; }
-IoKod fileCode(DWORD cislo) { return cislo ? KodChybySystemu(static_cast<int>(cislo), SystemCall::OnOpenFile) : ioOk; }
+IoKod pathCode(DWORD number) { return number ? KodChybySystemu(static_cast<int>(number), SystemCall::OnPath) : ioOk; }
+IoKod fileCode(DWORD number) {
+  return number ? KodChybySystemu(static_cast<int>(number), SystemCall::OnOpenFile) : ioOk;
+}
 
 // A handle that closes itself.
 class Handle {
@@ -45,9 +47,9 @@ class Handle {
   }
   // The handle is gone even when closing fails, so it is never retried.
   DWORD close() {
-    const HANDLE zavirany = h_;
+    const HANDLE closing = h_;
     h_ = INVALID_HANDLE_VALUE;
-    return ::CloseHandle(zavirany) ? 0 : ::GetLastError();
+    return ::CloseHandle(closing) ? 0 : ::GetLastError();
   }
 
  private:
@@ -58,126 +60,127 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 
 // The path in the form that no length limit of the old API cuts short (\\?\C:\...), made
 // absolute against the current folder.
-DWORD extendedPath(const fs::path& cesta, std::wstring& plna) {
-  const std::wstring& jmeno = cesta.native();
-  DWORD delka = ::GetFullPathNameW(jmeno.c_str(), 0, nullptr, nullptr);
-  if (delka == 0) return ::GetLastError();
-  plna.assign(delka, L'\0');
-  delka = ::GetFullPathNameW(jmeno.c_str(), delka, plna.data(), nullptr);
-  if (delka == 0) return ::GetLastError();
-  plna.resize(delka);
+DWORD extendedPath(const fs::path& path, std::wstring& full) {
+  const std::wstring& name = path.native();
+  DWORD length = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return ::GetLastError();
+  full.assign(length, L'\0');
+  length = ::GetFullPathNameW(name.c_str(), length, full.data(), nullptr);
+  if (length == 0) return ::GetLastError();
+  full.resize(length);
   // No file system of Windows takes a longer name, and the system's answer to one differs
   // between the calls.
-  constexpr std::size_t NejdelsiJmeno = 255;
-  std::size_t zacatek = 0;
-  while (zacatek <= plna.size()) {
-    const std::size_t konec = std::min(plna.find_first_of(LR"(\/)", zacatek), plna.size());
-    if (konec - zacatek > NejdelsiJmeno) return ERROR_FILENAME_EXCED_RANGE;
-    zacatek = konec + 1;
+  constexpr std::size_t LongestName = 255;
+  std::size_t start = 0;
+  while (start <= full.size()) {
+    const std::size_t stop = std::min(full.find_first_of(LR"(\/)", start), full.size());
+    if (stop - start > LongestName) return ERROR_FILENAME_EXCED_RANGE;
+    start = stop + 1;
   }
-  if (plna.rfind(LR"(\\?\)", 0) == 0 || plna.rfind(LR"(\\.\)", 0) == 0) return 0;  // already so, or a device
-  if (plna.rfind(LR"(\\)", 0) == 0) {
-    plna.replace(0, 2, LR"(\\?\UNC\)");  // \\server\share\...
+  if (full.rfind(LR"(\\?\)", 0) == 0 || full.rfind(LR"(\\.\)", 0) == 0) return 0;  // already so, or a device
+  if (full.rfind(LR"(\\)", 0) == 0) {
+    full.replace(0, 2, LR"(\\?\UNC\)");  // \\server\share\...
   } else {
-    plna.insert(0, LR"(\\?\)");
+    full.insert(0, LR"(\\?\)");
   }
   return 0;
 }
 
 // The file a path ends at once the system has followed its links, from the open handle.
-DWORD finalPath(HANDLE h, std::wstring& cesta) {
-  DWORD delka = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-  if (delka == 0) return ::GetLastError();
-  cesta.assign(delka, L'\0');
-  delka = ::GetFinalPathNameByHandleW(h, cesta.data(), delka, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-  if (delka == 0) return ::GetLastError();
-  cesta.resize(delka);
+DWORD finalPath(HANDLE h, std::wstring& path) {
+  DWORD length = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (length == 0) return ::GetLastError();
+  path.assign(length, L'\0');
+  length = ::GetFinalPathNameByHandleW(h, path.data(), length, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (length == 0) return ::GetLastError();
+  path.resize(length);
   return 0;
 }
 
-std::wstring folderOf(const std::wstring& cesta) {
-  const auto lomitko = cesta.find_last_of(L"\\/");
-  return lomitko == std::wstring::npos ? std::wstring(L".") : cesta.substr(0, lomitko);
+std::wstring folderOf(const std::wstring& path) {
+  const auto slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
 }
 
 DWORD writeAll(HANDLE h, std::string_view bytes) {
   while (!bytes.empty()) {
-    const auto kus = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 30U));
-    DWORD zapsano = 0;
-    if (!::WriteFile(h, bytes.data(), kus, &zapsano, nullptr)) return ::GetLastError();
-    if (zapsano == 0) return ERROR_HANDLE_DISK_FULL;  // a short write
-    bytes.remove_prefix(zapsano);
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 30U));
+    DWORD written = 0;
+    if (!::WriteFile(h, bytes.data(), chunk, &written, nullptr)) return ::GetLastError();
+    if (written == 0) return ERROR_HANDLE_DISK_FULL;  // a short write
+    bytes.remove_prefix(written);
   }
   return 0;
 }
 
-DWORD writeContent(HANDLE h, const ContentSource& obsah) {
-  if (const int chyba = injectedError(WriteStep::Write)) return static_cast<DWORD>(chyba);
-  return static_cast<DWORD>(obsah.writeTo([&](std::string_view kus) { return static_cast<int>(writeAll(h, kus)); }));
+DWORD writeContent(HANDLE h, const ContentSource& content) {
+  if (const int error = injectedError(WriteStep::Write)) return static_cast<DWORD>(error);
+  return static_cast<DWORD>(
+      content.writeTo([&](std::string_view chunk) { return static_cast<int>(writeAll(h, chunk)); }));
 }
 
 // A new, empty file beside the target; the caller removes it on every path but success.
-DWORD createTemporary(const std::wstring& slozka, Handle& soubor, std::wstring& docasna) {
-  static std::atomic<unsigned> poradi{0};
-  constexpr int Pokusy = 100;
-  DWORD chyba = 0;
-  for (int i = 0; i < Pokusy; ++i) {
-    docasna =
-        slozka + L"\\.kex-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(poradi++) + L".tmp";
-    soubor.reset(::CreateFileW(docasna.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
-    if (soubor.valid()) return 0;
-    chyba = ::GetLastError();
-    if (chyba != ERROR_FILE_EXISTS && chyba != ERROR_ALREADY_EXISTS) return chyba;
+DWORD createTemporary(const std::wstring& folder, Handle& file, std::wstring& temporary) {
+  static std::atomic<unsigned> counter{0};
+  constexpr int Attempts = 100;
+  DWORD error = 0;
+  for (int i = 0; i < Attempts; ++i) {
+    temporary =
+        folder + L"\\.kex-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(counter++) + L".tmp";
+    file.reset(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
+    if (file.valid()) return 0;
+    error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return error;
   }
-  return chyba;
+  return error;
 }
 
 // Writes the temporary file and puts it in the target's place: ReplaceFileW over an existing
 // file, MoveFileExW for a new one.
-IoKod replaceWhole(const std::wstring& cil, bool existuje, const ContentSource& obsah, bool& zadnaSlozka) {
-  Handle soubor;
-  std::wstring docasna;
-  DWORD chyba = injectedError(WriteStep::CreateNamed);
-  if (!chyba) chyba = createTemporary(folderOf(cil), soubor, docasna);
-  if (chyba) {
-    zadnaSlozka = chyba == ERROR_ACCESS_DENIED;
-    return pathCode(chyba);
+IoKod replaceWhole(const std::wstring& target, bool exists, const ContentSource& content, bool& noFolder) {
+  Handle file;
+  std::wstring temporary;
+  DWORD error = injectedError(WriteStep::CreateNamed);
+  if (!error) error = createTemporary(folderOf(target), file, temporary);
+  if (error) {
+    noFolder = error == ERROR_ACCESS_DENIED;
+    return pathCode(error);
   }
 
-  IoKod kod = ioOk;
-  if ((chyba = writeContent(soubor.get(), obsah)) != 0) {
-    kod = fileCode(chyba);
-  } else if ((chyba = injectedError(WriteStep::Flush)) != 0 ||
-             (!::FlushFileBuffers(soubor.get()) && (chyba = ::GetLastError()) != 0)) {
-    kod = fileCode(chyba);
-  } else if ((chyba = soubor.close()) != 0) {
-    kod = fileCode(chyba);
-  } else if ((chyba = injectedError(WriteStep::Rename)) != 0) {
-    kod = pathCode(chyba);
-  } else if (existuje
-                 ? !::ReplaceFileW(cil.c_str(), docasna.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                   nullptr)
-                 : !::MoveFileExW(docasna.c_str(), cil.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    kod = pathCode(::GetLastError());
+  IoKod code = ioOk;
+  if ((error = writeContent(file.get(), content)) != 0) {
+    code = fileCode(error);
+  } else if ((error = injectedError(WriteStep::Flush)) != 0 ||
+             (!::FlushFileBuffers(file.get()) && (error = ::GetLastError()) != 0)) {
+    code = fileCode(error);
+  } else if ((error = file.close()) != 0) {
+    code = fileCode(error);
+  } else if ((error = injectedError(WriteStep::Rename)) != 0) {
+    code = pathCode(error);
+  } else if (exists ? !::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                      nullptr, nullptr)
+                    : !::MoveFileExW(temporary.c_str(), target.c_str(),
+                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    code = pathCode(::GetLastError());
   }
-  if (kod) {
-    soubor.reset();
-    ::DeleteFileW(docasna.c_str());
+  if (code) {
+    file.reset();
+    ::DeleteFileW(temporary.c_str());
   }
-  return kod;
+  return code;
 }
 
 // Rewrites the open target from its start and cuts it to the new length.
-IoKod rewriteInPlace(HANDLE h, const ContentSource& obsah) {
-  LARGE_INTEGER zacatek{};
-  DWORD chyba = 0;
-  if (!::SetFilePointerEx(h, zacatek, nullptr, FILE_BEGIN)) chyba = ::GetLastError();
-  if (!chyba) chyba = writeContent(h, obsah);
-  if (!chyba && !::SetEndOfFile(h)) chyba = ::GetLastError();
-  if (!chyba) chyba = injectedError(WriteStep::Flush);
-  if (!chyba && !::FlushFileBuffers(h)) chyba = ::GetLastError();
-  return fileCode(chyba);
+IoKod rewriteInPlace(HANDLE h, const ContentSource& content) {
+  LARGE_INTEGER start{};
+  DWORD error = 0;
+  if (!::SetFilePointerEx(h, start, nullptr, FILE_BEGIN)) error = ::GetLastError();
+  if (!error) error = writeContent(h, content);
+  if (!error && !::SetEndOfFile(h)) error = ::GetLastError();
+  if (!error) error = injectedError(WriteStep::Flush);
+  if (!error && !::FlushFileBuffers(h)) error = ::GetLastError();
+  return fileCode(error);
 }
 
 }  // namespace
@@ -186,50 +189,50 @@ InputFile::~InputFile() {
   if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(handle_)));
 }
 
-IoKod InputFile::open(const fs::path& cesta, ReadWait cekani) {
-  if (const IoKod kod = checkName(cesta)) return kod;
-  std::wstring plna;
-  if (const DWORD chyba = extendedPath(cesta, plna)) return pathCode(chyba);
+IoKod InputFile::open(const fs::path& path, ReadWait wait) {
+  if (const IoKod code = checkName(path)) return code;
+  std::wstring full;
+  if (const DWORD error = extendedPath(path, full)) return pathCode(error);
   // A folder fails here with "access denied", as it should: it is no file to read.
   const HANDLE h =
-      ::CreateFileW(plna.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ::CreateFileW(full.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return pathCode(::GetLastError());
   handle_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(h));
-  cekani_ = cekani;
+  wait_ = wait;
   return ioOk;
 }
 
-IoKod InputFile::readExactly(char* cil, std::size_t n) {
+IoKod InputFile::readExactly(char* target, std::size_t n) {
   const auto h = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(handle_));
-  const bool roura = ::GetFileType(h) == FILE_TYPE_PIPE;
-  auto pohyb = Clock::now();  // the last byte that came
+  const bool isPipe = ::GetFileType(h) == FILE_TYPE_PIPE;
+  auto lastMove = Clock::now();  // the last byte that came
   while (n > 0) {
-    if (roura) {
+    if (isPipe) {
       // A pipe is read only once it holds something, so that a silent writer cannot hold
       // the program longer than the wait allows.
-      DWORD k_dispozici = 0;
-      if (!::PeekNamedPipe(h, nullptr, 0, nullptr, &k_dispozici, nullptr)) {
-        const DWORD chyba = ::GetLastError();
-        return chyba == ERROR_BROKEN_PIPE ? ioReadBeyondEnd : fileCode(chyba);
+      DWORD available = 0;
+      if (!::PeekNamedPipe(h, nullptr, 0, nullptr, &available, nullptr)) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_BROKEN_PIPE ? ioReadBeyondEnd : fileCode(error);
       }
-      if (k_dispozici == 0) {
-        if (cekani_ && Clock::now() - pohyb >= *cekani_) return fileCode(WAIT_TIMEOUT);
+      if (available == 0) {
+        if (wait_ && Clock::now() - lastMove >= *wait_) return fileCode(WAIT_TIMEOUT);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         continue;
       }
     }
-    const auto kus = static_cast<DWORD>(std::min<std::size_t>(n, 1U << 30U));
-    DWORD precteno = 0;
-    if (!::ReadFile(h, cil, kus, &precteno, nullptr)) {
-      const DWORD chyba = ::GetLastError();
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(n, 1U << 30U));
+    DWORD got = 0;
+    if (!::ReadFile(h, target, chunk, &got, nullptr)) {
+      const DWORD error = ::GetLastError();
       // The end of a file, or of a pipe whose writer has closed it.
-      if (chyba == ERROR_HANDLE_EOF || chyba == ERROR_BROKEN_PIPE) return ioReadBeyondEnd;
-      return fileCode(chyba);
+      if (error == ERROR_HANDLE_EOF || error == ERROR_BROKEN_PIPE) return ioReadBeyondEnd;
+      return fileCode(error);
     }
-    if (precteno == 0) return ioReadBeyondEnd;
-    cil += precteno;
-    n -= precteno;
-    pohyb = Clock::now();
+    if (got == 0) return ioReadBeyondEnd;
+    target += got;
+    n -= got;
+    lastMove = Clock::now();
   }
   return ioOk;
 }
@@ -242,143 +245,143 @@ IoKod InputFile::close() {
 
 namespace {
 
-// Makes the content the whole content of the file at `cesta`.
-IoKod replaceWith(const fs::path& cesta, const ContentSource& obsah) {
-  if (const IoKod kod = checkName(cesta)) return kod;
-  std::wstring plna;
-  if (const DWORD chyba = extendedPath(cesta, plna)) return pathCode(chyba);
+// Makes the content the whole content of the file at `path`.
+IoKod replaceWith(const fs::path& path, const ContentSource& content) {
+  if (const IoKod code = checkName(path)) return code;
+  std::wstring full;
+  if (const DWORD error = extendedPath(path, full)) return pathCode(error);
 
   // Opening the target asks the system whether it may be written, and follows its links.
-  Handle cil(
-      ::CreateFileW(plna.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!cil.valid()) {
-    const DWORD chyba = ::GetLastError();
-    if (chyba != ERROR_FILE_NOT_FOUND) return pathCode(chyba);
-    bool zadnaSlozka = false;
-    return replaceWhole(plna, false, obsah, zadnaSlozka);
+  Handle target(
+      ::CreateFileW(full.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!target.valid()) {
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) return pathCode(error);
+    bool noFolder = false;
+    return replaceWhole(full, false, content, noFolder);
   }
-  if (::GetFileType(cil.get()) != FILE_TYPE_DISK) {
+  if (::GetFileType(target.get()) != FILE_TYPE_DISK) {
     // A device or a pipe is written as it is, never replaced by a file.
-    IoKod kod = fileCode(writeContent(cil.get(), obsah));
-    if (!kod) kod = fileCode(cil.close());
-    return kod;
+    IoKod code = fileCode(writeContent(target.get(), content));
+    if (!code) code = fileCode(target.close());
+    return code;
   }
 
-  BY_HANDLE_FILE_INFORMATION udaje{};
-  if (!::GetFileInformationByHandle(cil.get(), &udaje)) return fileCode(::GetLastError());
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(target.get(), &info)) return fileCode(::GetLastError());
   // The attribute binds every user, administrators too, even where the system lets them open
   // the file for writing.
-  if (udaje.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return ioAccessDenied;
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return ioAccessDenied;
   // A file whose real path the system cannot tell (Wine cannot past 260 characters) is
   // rewritten in place, as is one with other names.
-  std::wstring skutecna;
-  if (udaje.nNumberOfLinks == 1 && finalPath(cil.get(), skutecna) == 0) {
-    (void)cil.close();  // ReplaceFileW wants the target closed; nothing was written through it
-    bool zadnaSlozka = false;
-    const IoKod kod = replaceWhole(skutecna, true, obsah, zadnaSlozka);
-    if (!zadnaSlozka) return kod;
+  std::wstring real;
+  if (info.nNumberOfLinks == 1 && finalPath(target.get(), real) == 0) {
+    (void)target.close();  // ReplaceFileW wants the target closed; nothing was written through it
+    bool noFolder = false;
+    const IoKod code = replaceWhole(real, true, content, noFolder);
+    if (!noFolder) return code;
     // No new file may be made in the folder, but the target may be written.
-    cil.reset(::CreateFileW(skutecna.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                            nullptr));
-    if (!cil.valid()) return pathCode(::GetLastError());
+    target.reset(
+        ::CreateFileW(real.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!target.valid()) return pathCode(::GetLastError());
   }
-  IoKod kod = rewriteInPlace(cil.get(), obsah);
-  if (!kod) kod = fileCode(cil.close());
-  return kod;
+  IoKod code = rewriteInPlace(target.get(), content);
+  if (!code) code = fileCode(target.close());
+  return code;
 }
 
 // The new content on its way: a file that the system deletes when it is closed, whatever ends
 // the program, in the target's folder or else in the system's folder for temporary files.
 class Spool final : public ContentSource {
  public:
-  DWORD create(const fs::path& cil) {
-    const fs::path slozka = cil.has_parent_path() ? cil.parent_path() : fs::path(".");
-    if (createIn(slozka) == 0) return 0;
-    std::error_code chyba;
-    const fs::path docasna = fs::temp_directory_path(chyba);
-    return chyba ? static_cast<DWORD>(ERROR_PATH_NOT_FOUND) : createIn(docasna);
+  DWORD create(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (createIn(folder) == 0) return 0;
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    return error ? static_cast<DWORD>(ERROR_PATH_NOT_FOUND) : createIn(temporary);
   }
 
-  DWORD write(std::string_view kus) {
-    if (const DWORD chyba = writeAll(h_.get(), kus)) return chyba;
-    delka_ += kus.size();
+  DWORD write(std::string_view chunk) {
+    if (const DWORD error = writeAll(h_.get(), chunk)) return error;
+    length_ += chunk.size();
     return 0;
   }
 
-  std::uint64_t size() const override { return delka_; }
+  std::uint64_t size() const override { return length_; }
 
   int writeTo(const std::function<int(std::string_view)>& write) const override {
-    LARGE_INTEGER zacatek{};
-    if (!::SetFilePointerEx(h_.get(), zacatek, nullptr, FILE_BEGIN)) return static_cast<int>(::GetLastError());
-    std::string kus(std::size_t{1} << 20, '\0');
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(h_.get(), start, nullptr, FILE_BEGIN)) return static_cast<int>(::GetLastError());
+    std::string chunk(std::size_t{1} << 20, '\0');
     for (;;) {
-      DWORD precteno = 0;
-      if (!::ReadFile(h_.get(), kus.data(), static_cast<DWORD>(kus.size()), &precteno, nullptr))
+      DWORD got = 0;
+      if (!::ReadFile(h_.get(), chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr))
         return static_cast<int>(::GetLastError());
-      if (precteno == 0) break;
-      if (const int chyba = write({kus.data(), precteno})) return chyba;
+      if (got == 0) break;
+      if (const int error = write({chunk.data(), got})) return error;
     }
     // Further pieces are added at the end.
-    return ::SetFilePointerEx(h_.get(), zacatek, nullptr, FILE_END) ? 0 : static_cast<int>(::GetLastError());
+    return ::SetFilePointerEx(h_.get(), start, nullptr, FILE_END) ? 0 : static_cast<int>(::GetLastError());
   }
 
  private:
-  DWORD createIn(const fs::path& slozka) {
-    static std::atomic<unsigned> poradi{0};
-    DWORD chyba = 0;
-    for (int pokus = 0; pokus < 100; ++pokus) {
-      const fs::path cesta =
-          slozka / (L".kex-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(poradi++) + L".tmp");
-      h_.reset(::CreateFileW(cesta.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  DWORD createIn(const fs::path& folder) {
+    static std::atomic<unsigned> counter{0};
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const fs::path path =
+          folder / (L".kex-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(counter++) + L".tmp");
+      h_.reset(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
       if (h_.valid()) return 0;
-      chyba = ::GetLastError();
-      if (chyba != ERROR_FILE_EXISTS && chyba != ERROR_ALREADY_EXISTS) break;
+      error = ::GetLastError();
+      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
-    return chyba;
+    return error;
   }
 
   Handle h_;
-  std::uint64_t delka_ = 0;
+  std::uint64_t length_ = 0;
 };
 
 }  // namespace
 
 struct OutputFile::State {
-  fs::path cesta;
+  fs::path path;
   Spool spool;
-  IoKod chyba = ioInvalidFilename;  // until the open
+  IoKod error = ioInvalidFilename;  // until the open
 };
 
-OutputFile::OutputFile() : stav_(std::make_unique<State>()) {}
+OutputFile::OutputFile() : state_(std::make_unique<State>()) {}
 OutputFile::~OutputFile() = default;
 
 // Links are followed as the system follows them, also for LastLink::Replace: the program makes
 // no links of its own on Windows.
-IoKod OutputFile::open(const fs::path& cesta, LastLink) {
-  stav_ = std::make_unique<State>();
-  stav_->cesta = cesta;
-  stav_->chyba = checkName(cesta);
-  if (!stav_->chyba) stav_->chyba = pathCode(stav_->spool.create(cesta));
-  return stav_->chyba;
+IoKod OutputFile::open(const fs::path& path, LastLink) {
+  state_ = std::make_unique<State>();
+  state_->path = path;
+  state_->error = checkName(path);
+  if (!state_->error) state_->error = pathCode(state_->spool.create(path));
+  return state_->error;
 }
 
 IoKod OutputFile::write(std::string_view piece) {
-  if (!stav_->chyba) stav_->chyba = fileCode(stav_->spool.write(piece));
-  return stav_->chyba;
+  if (!state_->error) state_->error = fileCode(state_->spool.write(piece));
+  return state_->error;
 }
 
 IoKod OutputFile::commit() {
-  if (!stav_->chyba) stav_->chyba = replaceWith(stav_->cesta, stav_->spool);
-  return stav_->chyba;
+  if (!state_->error) state_->error = replaceWith(state_->path, state_->spool);
+  return state_->error;
 }
 
 bool OutputFile::targetTouched() const { return false; }
 
 fs::path OutputFile::recoveryCopy() const { return {}; }
 
-IoKod replaceFile(const fs::path& cesta, std::string_view bytes, LastLink) {
-  return replaceWith(cesta, BytesSource(bytes));
+IoKod replaceFile(const fs::path& path, std::string_view bytes, LastLink) {
+  return replaceWith(path, BytesSource(bytes));
 }
 
 IoKod writeStandardOutput(std::string_view bytes) {
