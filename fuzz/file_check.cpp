@@ -113,7 +113,7 @@ Vysledek checkEdits(const TPostava& p, std::span<const std::uint8_t> bytes, std:
   const std::string_view jmeno(reinterpret_cast<const char*>(bytes.data()) + od, delka);
   ZmenJmeno(q, jmeno);
   if (q.jmeno.text() != jmeno.substr(0, q.jmeno.capacity)) return "name edit: not the first 40 bytes";
-  if (!sameExcept(p, q, {testing::pole::Jmeno})) return "name edit: changed more than the name";
+  if (!sameExcept(p, q, {testing::field::Jmeno})) return "name edit: changed more than the name";
   if (auto e = checkSheet(q, "name edit"); !e.empty()) return e;
 
   const TPostava predPresvedcenim = q;
@@ -127,7 +127,7 @@ Vysledek checkEdits(const TPostava& p, std::span<const std::uint8_t> bytes, std:
   const std::uint8_t ocekavane =
       pohlavi == 0 || pohlavi == 1 ? static_cast<std::uint8_t>(pohlavi) : predPohlavim.pohlavi;
   if (q.pohlavi != ocekavane) return "sex edit";
-  if (!sameExcept(predPohlavim, q, {testing::pole::Pohlavi})) return "sex edit changed more than the sex";
+  if (!sameExcept(predPohlavim, q, {testing::field::Pohlavi})) return "sex edit changed more than the sex";
   return checkSheet(q, "hand edits");
 }
 
@@ -136,9 +136,9 @@ Vysledek checkLevels(const TPostava& p, Specializace odpoved, std::uint64_t h, c
   SystemRandom nahoda;
   nahoda.reseed(static_cast<std::uint32_t>(h >> 32));
   TPostava q = p;
-  std::optional<testing::Nabidka> nabidka;
+  std::optional<testing::Offer> nabidka;
   const OtazkaSpecializace otazka = [&](std::string_view prvni, std::string_view druha) {
-    nabidka = testing::Nabidka{std::string(prvni), std::string(druha)};
+    nabidka = testing::Offer{std::string(prvni), std::string(druha)};
     return odpoved;
   };
   for (int krok = 0; krok <= NejvyssiUroven + 2; ++krok) {

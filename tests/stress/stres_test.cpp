@@ -243,8 +243,8 @@ class Stress : public Okno {
                                    });
     if (!maPostavu) return {};
     const TPostava& p = okno->postava();
-    std::optional<Nabidka> otazka;
-    if (!ukazan.isEmpty()) otazka = Nabidka{ui::toCp1250(nabidka[0]), ui::toCp1250(nabidka[1])};
+    std::optional<Offer> otazka;
+    if (!ukazan.isEmpty()) otazka = Offer{ui::toCp1250(nabidka[0]), ui::toCp1250(nabidka[1])};
     if (auto e = checkLevelUp(pred, p, otazka, prvni ? Specializace::Prvni : Specializace::Druha); !e.empty()) return e;
     if (p.uroven == NejvyssiUroven && pred.uroven < NejvyssiUroven) ++pocty["highest level reached"];
     if (otazka) ++pocty["specialisation chosen"];

@@ -17,97 +17,97 @@ namespace kex::testing {
 namespace {
 
 // The answers armed and not yet given, by their timers; none outlives its test.
-std::vector<QTimer*>& hlidaci() {
-  static std::vector<QTimer*> cekajici;
-  return cekajici;
+std::vector<QTimer*>& armedAnswers() {
+  static std::vector<QTimer*> armed;
+  return armed;
 }
 
-void odeber(QTimer* hlidac) {
-  std::erase(hlidaci(), hlidac);
-  hlidac->stop();
-  hlidac->deleteLater();
+void disarm(QTimer* timer) {
+  std::erase(armedAnswers(), timer);
+  timer->stop();
+  timer->deleteLater();
 }
 
 // Ends a modal window the test left open, so that the test fails and goes on.
-void zavri(QWidget* okno) {
-  if (auto* d = qobject_cast<QDialog*>(okno))
+void closeModal(QWidget* window) {
+  if (auto* d = qobject_cast<QDialog*>(window))
     d->done(QDialog::Rejected);
   else
-    okno->close();
+    window->close();
 }
 
 // Once its answer has run, the dialog must close: it is ended if it stays open.
-void hlidejZavreni(QDialog& dialog, const QString& jmeno) {
+void expectClosed(QDialog& dialog, const QString& name) {
   if (!dialog.isVisible()) return;
-  auto* hlidac = new QTimer;
+  auto* timer = new QTimer;
   const QPointer<QDialog> d(&dialog);
-  const QDeadlineTimer mez(MezCekaniMs);
-  QObject::connect(hlidac, &QTimer::timeout, [=] {
-    if (d && d->isVisible() && !mez.hasExpired()) return;
-    hlidac->stop();
-    hlidac->deleteLater();
+  const QDeadlineTimer deadline(MezCekaniMs);
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    if (d && d->isVisible() && !deadline.hasExpired()) return;
+    timer->stop();
+    timer->deleteLater();
     if (!d || !d->isVisible()) return;
-    ADD_FAILURE() << "dialog " << jmeno.toStdString() << " stayed open after its answer";
-    zavri(d);
+    ADD_FAILURE() << "dialog " << name.toStdString() << " stayed open after its answer";
+    closeModal(d);
   });
-  hlidac->start(10);
+  timer->start(10);
 }
 
 }  // namespace
 
-void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce) {
-  auto* hlidac = new QTimer;
-  hlidac->setObjectName(jmeno);
-  hlidaci().push_back(hlidac);
-  const QDeadlineTimer mez(MezCekaniMs);
-  QObject::connect(hlidac, &QTimer::timeout, [=] {
+void kdyzSeUkaze(const QString& name, const std::function<void(QDialog&)>& answer) {
+  auto* timer = new QTimer;
+  timer->setObjectName(name);
+  armedAnswers().push_back(timer);
+  const QDeadlineTimer deadline(MezCekaniMs);
+  QObject::connect(timer, &QTimer::timeout, [=] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     // The user answers a dialog once it has come up: shown, and the window that the keys go to.
     // Answered before its activation has arrived, a closed dialog would take the activation
     // from the main window afterwards.
-    const bool ukazan = d && d->objectName() == jmeno && d->isVisible() && QApplication::activeWindow() == d;
-    if (!ukazan && !mez.hasExpired()) return;
-    odeber(hlidac);
-    if (ukazan) {
-      akce(*d);
-      hlidejZavreni(*d, jmeno);
+    const bool shown = d && d->objectName() == name && d->isVisible() && QApplication::activeWindow() == d;
+    if (!shown && !deadline.hasExpired()) return;
+    disarm(timer);
+    if (shown) {
+      answer(*d);
+      expectClosed(*d, name);
       return;
     }
-    ADD_FAILURE() << "dialog " << jmeno.toStdString() << " was not shown";
-    if (QWidget* jiny = QApplication::activeModalWidget()) zavri(jiny);
+    ADD_FAILURE() << "dialog " << name.toStdString() << " was not shown";
+    if (QWidget* other = QApplication::activeModalWidget()) closeModal(other);
   });
-  hlidac->start(10);
+  timer->start(10);
 }
 
-void zrusNepouzitaHlidani() {
-  while (!hlidaci().empty()) {
-    ADD_FAILURE() << "dialog " << hlidaci().back()->objectName().toStdString() << " was not shown";
-    odeber(hlidaci().back());
+void failUnusedAnswers() {
+  while (!armedAnswers().empty()) {
+    ADD_FAILURE() << "dialog " << armedAnswers().back()->objectName().toStdString() << " was not shown";
+    disarm(armedAnswers().back());
   }
 }
 
 void napis(QWidget* w, const QString& text) {
-  for (const QChar z : text) {
-    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
-    QApplication::sendEvent(w, &stisk);
-    QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(z));
-    QApplication::sendEvent(w, &uvolneni);
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &release);
   }
 }
 
 void Okno::klavesa(Qt::Key k, Qt::KeyboardModifiers m) {
   // The main window itself, not a dialog over it, which the toolkit counts as its activation too.
   ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == okno.get(); }, MezCekaniMs));
-  QWidget* cil = QApplication::focusWidget();
-  QTest::keyClick(cil ? cil : okno.get(), k, m);
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target ? target : okno.get(), k, m);
 }
 
-void Okno::otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> hodiny) {
-  if (!hodiny) hodiny = std::make_unique<FixedDayClock>(0);
-  okno = std::make_unique<ui::TForm1>(std::move(nahoda), std::move(hodiny));
+void Okno::otevri(std::unique_ptr<RandomSource> random, std::unique_ptr<DayClock> clock) {
+  if (!clock) clock = std::make_unique<FixedDayClock>(0);
+  okno = std::make_unique<ui::TForm1>(std::move(random), std::move(clock));
   ui::FileDialog::testAnswer = [this](ui::FileDialog& d) {
     dotazanyDialogy.push_back(d.objectName());
-    return dalsiSoubor;
+    return nextFile;
   };
   ui::errorBoxHook = [this](QMessageBox& b) {
     chyby.push_back({b.windowTitle(), b.text(), b.icon(), b.standardButtons()});
@@ -118,21 +118,21 @@ void Okno::otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock
 }
 
 void Okno::TearDown() {
-  zrusNepouzitaHlidani();
+  failUnusedAnswers();
   ui::FileDialog::testAnswer = nullptr;
   ui::errorBoxHook = nullptr;
   okno.reset();
 }
 
-QAction* Okno::akce(const char* jmeno) {
-  auto* a = okno->findChild<QAction*>(QString::fromLatin1(jmeno));
-  EXPECT_NE(a, nullptr) << jmeno;
+QAction* Okno::akce(const char* name) {
+  auto* a = okno->findChild<QAction*>(QString::fromLatin1(name));
+  EXPECT_NE(a, nullptr) << name;
   return a;
 }
 
-QDialog* Okno::dialog(const char* jmeno) {
-  auto* d = okno->findChild<QDialog*>(QString::fromLatin1(jmeno), Qt::FindDirectChildrenOnly);
-  EXPECT_NE(d, nullptr) << jmeno;
+QDialog* Okno::dialog(const char* name) {
+  auto* d = okno->findChild<QDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+  EXPECT_NE(d, nullptr) << name;
   return d;
 }
 
@@ -151,6 +151,6 @@ void Okno::novaPostava(int rasa, int povolani) {
   QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
 }
 
-void Okno::odpovedSouboru(std::optional<QString> soubor) { dalsiSoubor = std::move(soubor); }
+void Okno::odpovedSouboru(std::optional<QString> file) { nextFile = std::move(file); }
 
 }  // namespace kex::testing

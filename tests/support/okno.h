@@ -27,7 +27,7 @@ namespace kex::testing {
 inline constexpr int MezCekaniMs = 30000;
 
 // What the error box would have shown.
-struct ChybovaZprava {
+struct ErrorBoxShown {
   QString titulek;
   QString text;
   QMessageBox::Icon ikona;
@@ -37,14 +37,14 @@ struct ChybovaZprava {
 // Types text, any characters, into the widget.
 void napis(QWidget* w, const QString& text);
 
-// Runs `akce` inside the modal loop of the dialog named `jmeno` once it is shown and active.
+// Runs `answer` inside the modal loop of the dialog named `name` once it is shown and active.
 // The answer must end the dialog. A dialog that does not come up, or stays open after its
 // answer, fails the test and is closed; so is a wrong modal window in its place.
-void kdyzSeUkaze(const QString& jmeno, const std::function<void(QDialog&)>& akce);
+void kdyzSeUkaze(const QString& name, const std::function<void(QDialog&)>& answer);
 
 // Fails the test for each answer that was armed and never given, and disarms it, so that it
 // cannot answer a dialog of a later test.
-void zrusNepouzitaHlidani();
+void failUnusedAnswers();
 
 class Okno : public ::testing::Test {
  protected:
@@ -52,16 +52,16 @@ class Okno : public ::testing::Test {
 
   // Creates and activates the main window, as the start-up does; the time of day stands at
   // midnight unless a clock is given.
-  void otevri(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> hodiny = nullptr);
+  void otevri(std::unique_ptr<RandomSource> random, std::unique_ptr<DayClock> clock = nullptr);
 
   template <typename W = QWidget>
-  W* prvek(const char* jmeno) {
-    auto* w = okno->centralWidget()->findChild<W*>(QString::fromLatin1(jmeno));
-    EXPECT_NE(w, nullptr) << jmeno;
+  W* prvek(const char* name) {
+    auto* w = okno->centralWidget()->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  QAction* akce(const char* jmeno);
-  QDialog* dialog(const char* jmeno);
+  QAction* akce(const char* name);
+  QDialog* dialog(const char* name);
   QString text(const char* label);
   QColor barvaTextu(const char* label);
 
@@ -72,12 +72,12 @@ class Okno : public ::testing::Test {
   void novaPostava(int rasa, int povolani);
 
   // The next file dialog is answered with this file (nothing: cancelled).
-  void odpovedSouboru(std::optional<QString> soubor);
+  void odpovedSouboru(std::optional<QString> file);
 
   std::unique_ptr<ui::TForm1> okno;
   std::vector<QString> dotazanyDialogy;  // file dialogs asked, by name
-  std::vector<ChybovaZprava> chyby;      // error boxes, in place of showing them
-  std::optional<QString> dalsiSoubor;
+  std::vector<ErrorBoxShown> chyby;      // error boxes, in place of showing them
+  std::optional<QString> nextFile;
 };
 
 }  // namespace kex::testing

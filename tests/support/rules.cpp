@@ -12,10 +12,10 @@ namespace kex::testing {
 
 namespace {
 
-using Bajty = std::array<unsigned char, VelikostPostavy>;
+using RecordBytes = std::array<unsigned char, VelikostPostavy>;
 
-Bajty bajty(const TPostava& p) {
-  Bajty b{};
+RecordBytes recordBytes(const TPostava& p) {
+  RecordBytes b{};
   std::memcpy(b.data(), &p, sizeof p);
   return b;
 }
@@ -34,23 +34,23 @@ std::string checkAttributesAndAlignment(const TPostava& p) {
 
 // The hit points a rolled level may add: a die, the class's addition and the Odolnost bonus,
 // at least 1. Where a loaded record's values can wrap the byte, only "at least one" is sure.
-bool rolledGain(const TPostava& pred, int zisk) {
-  const ZivotyTridy& z = ZivotyPovolani[ZakladniPovolani(pred.povolani)];
-  const std::int64_t bonus = pred.vlastnost(Odolnost).bonus;
-  const std::int64_t nejmene = 1 + z.pridavek + bonus;
-  const std::int64_t nejvice = z.kostka + z.pridavek + bonus;
-  if (pred.zivoty + nejmene < 0 || pred.zivoty + nejvice > 255) return zisk != 0;
-  return zisk >= std::max<std::int64_t>(1, nejmene) && zisk <= std::max<std::int64_t>(1, nejvice);
+bool rolledGain(const TPostava& before, int gain) {
+  const ZivotyTridy& gains = ZivotyPovolani[ZakladniPovolani(before.povolani)];
+  const std::int64_t bonus = before.vlastnost(Odolnost).bonus;
+  const std::int64_t least = 1 + gains.pridavek + bonus;
+  const std::int64_t most = gains.kostka + gains.pridavek + bonus;
+  if (before.zivoty + least < 0 || before.zivoty + most > 255) return gain != 0;
+  return gain >= std::max<std::int64_t>(1, least) && gain <= std::max<std::int64_t>(1, most);
 }
 
 }  // namespace
 
-bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Pole> pole) {
-  Bajty x = bajty(a);
-  Bajty y = bajty(b);
-  for (const Pole p : pole) {
-    std::fill_n(x.begin() + static_cast<std::ptrdiff_t>(p.od), p.delka, 0);
-    std::fill_n(y.begin() + static_cast<std::ptrdiff_t>(p.od), p.delka, 0);
+bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Field> fields) {
+  RecordBytes x = recordBytes(a);
+  RecordBytes y = recordBytes(b);
+  for (const Field p : fields) {
+    std::fill_n(x.begin() + static_cast<std::ptrdiff_t>(p.offset), p.size, 0);
+    std::fill_n(y.begin() + static_cast<std::ptrdiff_t>(p.offset), p.size, 0);
   }
   return x == y;
 }
@@ -75,62 +75,62 @@ std::string checkRules(const TPostava& p) {
   return {};
 }
 
-std::string checkRolled(const TPostava& pred, const TPostava& po) {
-  if (!sameExcept(pred, po,
-                  {pole::Povolani, pole::Uroven, pole::Zivoty, pole::Zkusenost, pole::Vlastnosti, pole::Presvedceni}))
+std::string checkRolled(const TPostava& before, const TPostava& after) {
+  if (!sameExcept(
+          before, after,
+          {field::Povolani, field::Uroven, field::Zivoty, field::Zkusenost, field::Vlastnosti, field::Presvedceni}))
     return "a roll changed name, race, sex, traits or padding";
-  if (po.povolani != ZakladniPovolani(pred.povolani)) return "a roll did not go back to the basic class";
-  if (po.uroven != 1 || po.zkusenost != 0) return "a roll is not at level 1 with 0 experience";
-  if (auto e = checkAttributesAndAlignment(po); !e.empty()) return "a roll: " + e;
-  if (po.zivoty != ZivotyPovolani[po.povolani].pocatecni + po.vlastnost(Odolnost).bonus)
+  if (after.povolani != ZakladniPovolani(before.povolani)) return "a roll did not go back to the basic class";
+  if (after.uroven != 1 || after.zkusenost != 0) return "a roll is not at level 1 with 0 experience";
+  if (auto e = checkAttributesAndAlignment(after); !e.empty()) return "a roll: " + e;
+  if (after.zivoty != ZivotyPovolani[after.povolani].pocatecni + after.vlastnost(Odolnost).bonus)
     return "a roll's hit points are not the class's start with the Odolnost bonus";
   return {};
 }
 
-std::string checkLevelUp(const TPostava& pred, const TPostava& po, const std::optional<Nabidka>& nabidka,
-                         Specializace odpoved) {
-  if (!JePovolani(pred.povolani) || pred.uroven >= NejvyssiUroven) {
-    if (nabidka) return "level up asked on a record it cannot raise";
-    return bajty(po) == bajty(pred) ? "" : "level up changed a record it cannot raise";
+std::string checkLevelUp(const TPostava& before, const TPostava& after, const std::optional<Offer>& offer,
+                         Specializace answer) {
+  if (!JePovolani(before.povolani) || before.uroven >= NejvyssiUroven) {
+    if (offer) return "level up asked on a record it cannot raise";
+    return recordBytes(after) == recordBytes(before) ? "" : "level up changed a record it cannot raise";
   }
-  if (!sameExcept(pred, po, {pole::Povolani, pole::Uroven, pole::Zivoty, pole::Zkusenost}))
+  if (!sameExcept(before, after, {field::Povolani, field::Uroven, field::Zivoty, field::Zkusenost}))
     return "level up changed a field it does not own";
-  if (po.uroven != pred.uroven + 1) return "level up did not add one level";
+  if (after.uroven != before.uroven + 1) return "level up did not add one level";
 
-  const bool vyber = po.uroven == UrovenSpecializace && pred.povolani < PocetZakladnichPovolani;
-  if (nabidka.has_value() != vyber) return "the specialisation was asked at the wrong level";
-  std::uint8_t povolani = pred.povolani;
-  if (vyber) {
-    const auto specializace = SpecializacePovolani(pred.povolani);
-    if (nabidka->prvni != JmenaPovolani[specializace[0]].text() ||
-        nabidka->druha != JmenaPovolani[specializace[1]].text())
+  const bool asked = after.uroven == UrovenSpecializace && before.povolani < PocetZakladnichPovolani;
+  if (offer.has_value() != asked) return "the specialisation was asked at the wrong level";
+  std::uint8_t povolani = before.povolani;
+  if (asked) {
+    const auto specializace = SpecializacePovolani(before.povolani);
+    if (offer->first != JmenaPovolani[specializace[0]].text() || offer->second != JmenaPovolani[specializace[1]].text())
       return "the specialisation was asked with the wrong names";
-    if (odpoved != Specializace::Zadna) povolani = specializace[odpoved == Specializace::Prvni ? 0 : 1];
+    if (answer != Specializace::Zadna) povolani = specializace[answer == Specializace::Prvni ? 0 : 1];
   }
-  if (po.povolani != povolani) return "level up: not the class the answer gives";
+  if (after.povolani != povolani) return "level up: not the class the answer gives";
 
   const std::int32_t zkusenost =
-      po.uroven <= PosledniTabulkovaUroven
-          ? Zkusenosti[po.uroven - 1][ZakladniPovolani(po.povolani)]
-          : static_cast<std::int32_t>(static_cast<std::uint32_t>(pred.zkusenost) + ZkusenostNadTabulkou);
-  if (po.zkusenost != zkusenost) return "level up: experience is not the table's";
+      after.uroven <= PosledniTabulkovaUroven
+          ? Zkusenosti[after.uroven - 1][ZakladniPovolani(after.povolani)]
+          : static_cast<std::int32_t>(static_cast<std::uint32_t>(before.zkusenost) + ZkusenostNadTabulkou);
+  if (after.zkusenost != zkusenost) return "level up: experience is not the table's";
 
-  const int zisk = static_cast<std::uint8_t>(po.zivoty - pred.zivoty);
-  if (po.uroven > PosledniHazenaUroven ? zisk != PevnyPridavekZivotu(po.povolani) : !rolledGain(pred, zisk))
+  const int gain = static_cast<std::uint8_t>(after.zivoty - before.zivoty);
+  if (after.uroven > PosledniHazenaUroven ? gain != PevnyPridavekZivotu(after.povolani) : !rolledGain(before, gain))
     return "level up: hit points of the level";
   return {};
 }
 
-std::string checkAlignmentEdit(const TPostava& pred, const TPostava& po, int polozka) {
-  if (polozka < 0 || polozka >= PocetPresvedceni)
-    return bajty(po) == bajty(pred) ? "" : "an alignment edit outside the list changed the record";
-  if (!sameExcept(pred, po, {pole::Presvedceni})) return "an alignment edit changed more than the alignment";
-  if (!JePresvedceni(po.presvedceni)) return "an alignment edit left no alignment";
-  if (!RasaMuzeMit(po.rasa, po.presvedceni)) return "an alignment edit gave an alignment the race cannot have";
-  const int zvolene = polozka + 1;
+std::string checkAlignmentEdit(const TPostava& before, const TPostava& after, int item) {
+  if (item < 0 || item >= PocetPresvedceni)
+    return recordBytes(after) == recordBytes(before) ? "" : "an alignment edit outside the list changed the record";
+  if (!sameExcept(before, after, {field::Presvedceni})) return "an alignment edit changed more than the alignment";
+  if (!JePresvedceni(after.presvedceni)) return "an alignment edit left no alignment";
+  if (!RasaMuzeMit(after.rasa, after.presvedceni)) return "an alignment edit gave an alignment the race cannot have";
+  const int chosen = item + 1;
   // A forbidden choice moves to its neighbour; any other is stored as chosen.
-  if (RasaMuzeMit(po.rasa, static_cast<std::uint8_t>(zvolene)) ? po.presvedceni != zvolene
-                                                               : std::abs(po.presvedceni - zvolene) != 1)
+  if (RasaMuzeMit(after.rasa, static_cast<std::uint8_t>(chosen)) ? after.presvedceni != chosen
+                                                                 : std::abs(after.presvedceni - chosen) != 1)
     return "an alignment edit did not store the choice";
   return {};
 }

@@ -14,45 +14,45 @@
 namespace kex::testing {
 
 // A field of the record as a byte range.
-struct Pole {
-  std::size_t od;
-  std::size_t delka;
+struct Field {
+  std::size_t offset;
+  std::size_t size;
 };
 
-namespace pole {
-inline constexpr Pole Jmeno{offsetof(TPostava, jmeno), sizeof(TPostava::jmeno)};
-inline constexpr Pole Povolani{offsetof(TPostava, povolani), 1};
-inline constexpr Pole Uroven{offsetof(TPostava, uroven), 1};
-inline constexpr Pole Zivoty{offsetof(TPostava, zivoty), 1};
-inline constexpr Pole Zkusenost{offsetof(TPostava, zkusenost), sizeof(TPostava::zkusenost)};
-inline constexpr Pole Pohlavi{offsetof(TPostava, pohlavi), 1};
-inline constexpr Pole Vlastnosti{offsetof(TPostava, vlastnosti), sizeof(TPostava::vlastnosti)};
-inline constexpr Pole Presvedceni{offsetof(TPostava, presvedceni), 1};
-}  // namespace pole
+namespace field {
+inline constexpr Field Jmeno{offsetof(TPostava, jmeno), sizeof(TPostava::jmeno)};
+inline constexpr Field Povolani{offsetof(TPostava, povolani), 1};
+inline constexpr Field Uroven{offsetof(TPostava, uroven), 1};
+inline constexpr Field Zivoty{offsetof(TPostava, zivoty), 1};
+inline constexpr Field Zkusenost{offsetof(TPostava, zkusenost), sizeof(TPostava::zkusenost)};
+inline constexpr Field Pohlavi{offsetof(TPostava, pohlavi), 1};
+inline constexpr Field Vlastnosti{offsetof(TPostava, vlastnosti), sizeof(TPostava::vlastnosti)};
+inline constexpr Field Presvedceni{offsetof(TPostava, presvedceni), 1};
+}  // namespace field
 
 // Whether the two records differ in no byte outside the given fields, padding included.
-bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Pole> pole);
+bool sameExcept(const TPostava& a, const TPostava& b, std::initializer_list<Field> fields);
 
 // What every character the program made keeps, whatever commands came since: its codes, level,
 // experience, attributes, alignment, sex and hit points by the rules, and the fresh record's traits.
 std::string checkRules(const TPostava& p);
 
-// "Opakuj hod" or the probe on `pred`: `po` is a level-1 character of the basic class, rolled
+// "Opakuj hod" or the probe on `before`: `after` is a level-1 character of the basic class, rolled
 // by the tables; every other byte is kept.
-std::string checkRolled(const TPostava& pred, const TPostava& po);
+std::string checkRolled(const TPostava& before, const TPostava& after);
 
 // The two names the specialisation question offered, in Windows-1250.
-struct Nabidka {
-  std::string prvni;
-  std::string druha;
+struct Offer {
+  std::string first;
+  std::string second;
 };
 
-// One "Zvyš úroveň" from `pred` to `po`: the question asked with `nabidka` (none when it was not
-// asked) and answered with `odpoved`.
-std::string checkLevelUp(const TPostava& pred, const TPostava& po, const std::optional<Nabidka>& nabidka,
-                         Specializace odpoved);
+// One "Zvyš úroveň" from `before` to `after`: the question asked with `offer` (none when it was not
+// asked) and answered with `answer`.
+std::string checkLevelUp(const TPostava& before, const TPostava& after, const std::optional<Offer>& offer,
+                         Specializace answer);
 
-// The alignment list's item `polozka` chosen by hand on `pred`.
-std::string checkAlignmentEdit(const TPostava& pred, const TPostava& po, int polozka);
+// The alignment list's item `item` chosen by hand on `before`.
+std::string checkAlignmentEdit(const TPostava& before, const TPostava& after, int item);
 
 }  // namespace kex::testing

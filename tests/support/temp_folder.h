@@ -25,10 +25,10 @@ class TempFolder {
 };
 
 // The file's bytes; none for a file that cannot be read.
-std::string readBytes(const fs::path& cesta);
+std::string readBytes(const fs::path& path);
 // Whether all the bytes were written.
-bool writeBytes(const fs::path& cesta, std::string_view bytes);
+bool writeBytes(const fs::path& path, std::string_view bytes);
 // The names in a folder, sorted and separated by spaces.
-std::string listFolder(const fs::path& slozka);
+std::string listFolder(const fs::path& folder);
 
 }  // namespace kex::testing
