@@ -11,7 +11,7 @@ namespace {
 
 TEST(KodChybySystemu, GroupsTheSystemsErrorsUnderTheProgramsCodes) {
   // clang-format off
-  const std::pair<int, const char*> chyby[] = {
+  const std::pair<int, const char*> errors[] = {
       {ENOENT, "File not found"},        {ENOTDIR, "File not found"},
       {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
       {ENFILE, "Too many open files"},   {EACCES, "File access denied"},
@@ -19,22 +19,22 @@ TEST(KodChybySystemu, GroupsTheSystemsErrorsUnderTheProgramsCodes) {
       {ENOSPC, "Disk full"},             {EDQUOT, "Disk full"},
   };
   // clang-format on
-  for (const auto& [cislo, zprava] : chyby) EXPECT_EQ(ZpravaChyby(KodChybySystemu(cislo)), zprava) << cislo;
+  for (const auto& [number, message] : errors) EXPECT_EQ(ZpravaChyby(KodChybySystemu(number)), message) << number;
 }
 
 TEST(KodChybySystemu, KeepsAnUnmappedErrorApartFromTheCodeOfTheSameNumber) {
   // EIO has the number of "File access denied" and ENXIO that of a code no one lists.
-  for (const int cislo : {EIO, ENXIO, ENOMEM}) {
-    const IoKod kod = KodChybySystemu(cislo);
-    EXPECT_NE(kod, cislo);
-    EXPECT_EQ(ZpravaChyby(kod), "I/O error " + std::to_string(cislo));
+  for (const int number : {EIO, ENXIO, ENOMEM}) {
+    const IoKod code = KodChybySystemu(number);
+    EXPECT_NE(code, number);
+    EXPECT_EQ(ZpravaChyby(code), "I/O error " + std::to_string(number));
   }
 }
 
 TEST(KodChybySystemu, ReadsTheFaultsOfANameFromACallOnAnOpenFileAsTheirNumbers) {
   // A flush to disk or a write that fails with EINVAL has no name to blame.
-  for (const int cislo : {EINVAL, ENOENT, ENAMETOOLONG}) {
-    EXPECT_EQ(ZpravaChyby(KodChybySystemu(cislo, SystemCall::OnOpenFile)), "I/O error " + std::to_string(cislo));
+  for (const int number : {EINVAL, ENOENT, ENAMETOOLONG}) {
+    EXPECT_EQ(ZpravaChyby(KodChybySystemu(number, SystemCall::OnOpenFile)), "I/O error " + std::to_string(number));
   }
   EXPECT_EQ(ZpravaChyby(KodChybySystemu(ENOSPC, SystemCall::OnOpenFile)), "Disk full");
   EXPECT_EQ(ZpravaChyby(KodChybySystemu(EACCES, SystemCall::OnOpenFile)), "File access denied");

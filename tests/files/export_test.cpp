@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 std::string cp(std::string_view utf8) { return cp1250::encode(utf8); }
 
 // The Elf warrior of the worked example.
-TPostava bezejmenny() {
+TPostava nameless() {
   TPostava p{};
   p.jmeno.assign(cp("Bezejmenný"));
   p.rasa = 3;
@@ -30,29 +30,29 @@ TPostava bezejmenny() {
 
 // The lines of the sheet; each must end with CR LF, and neither byte may stand alone.
 std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> radky;
-  std::size_t od = 0;
-  for (std::size_t konec; (konec = text.find("\r\n", od)) != text.npos; od = konec + 2) {
-    radky.push_back(text.substr(od, konec - od));
-    EXPECT_EQ(radky.back().find_first_of("\r\n"), std::string::npos) << radky.size();
+  std::vector<std::string> split;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find("\r\n", from)) != text.npos; from = end + 2) {
+    split.push_back(text.substr(from, end - from));
+    EXPECT_EQ(split.back().find_first_of("\r\n"), std::string::npos) << split.size();
   }
-  EXPECT_EQ(od, text.size()) << "text after the last CR LF";
-  EXPECT_EQ(radky.size(), 13u);
-  radky.resize(13);
-  return radky;
+  EXPECT_EQ(from, text.size()) << "text after the last CR LF";
+  EXPECT_EQ(split.size(), 13u);
+  split.resize(13);
+  return split;
 }
 
 class Export : public testing::FolderTest {};
 
 TEST_F(Export, WritesTheWorkedExampleByteForByte) {
-  const std::string vzor = testing::readBytes(fs::path(KEX_FILES_TEST_DATA) / "export_priklad.txt");
-  ASSERT_FALSE(vzor.empty());
-  EXPECT_EQ(TextExportu(bezejmenny()), vzor);
+  const std::string expected = testing::readBytes(fs::path(KEX_FILES_TEST_DATA) / "export_priklad.txt");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(TextExportu(nameless()), expected);
 
-  const fs::path cesta = slozka / "postava.txt";
-  testing::writeBytes(cesta, std::string(5000, 'x'));
-  ASSERT_EQ(ExportujPostavu(bezejmenny(), cesta), ioOk);
-  EXPECT_EQ(testing::readBytes(cesta), vzor);
+  const fs::path path = slozka / "postava.txt";
+  testing::writeBytes(path, std::string(5000, 'x'));
+  ASSERT_EQ(ExportujPostavu(nameless(), path), ioOk);
+  EXPECT_EQ(testing::readBytes(path), expected);
   EXPECT_EQ(testing::listFolder(slozka), "postava.txt");
 }
 
@@ -60,38 +60,38 @@ TEST(TextExportu, PadsEveryRaceNameTo20Characters) {
   const std::pair<const char*, std::size_t> rasy[] = {
       {"Hobit", 15}, {"Kudůk", 15}, {"Trpaslík", 12}, {"Elf", 17}, {"Člověk", 14}, {"Barbar", 14}, {"Kroll", 15},
   };
-  TPostava p = bezejmenny();
+  TPostava p = nameless();
   p.povolani = 18;
   for (std::uint8_t rasa = 0; rasa < 7; ++rasa) {
     p.rasa = rasa;
-    const auto& [jmeno, mezery] = rasy[rasa];
+    const auto& [name, blanks] = rasy[rasa];
     EXPECT_EQ(lines(TextExportu(p))[4],
-              cp("Rasa: ") + cp(jmeno) + std::string(mezery, ' ') + cp("Povolání: Kouzelník-mág"));
+              cp("Rasa: ") + cp(name) + std::string(blanks, ' ') + cp("Povolání: Kouzelník-mág"));
   }
 }
 
 TEST(TextExportu, PadsTheLevelTo18CharactersAndWritesTheExperience) {
-  struct Pripad {
+  struct Case {
     std::uint8_t uroven;
     std::int32_t zkusenost;
-    const char* radek;
+    const char* line;
   };
-  const Pripad pripady[] = {
+  const Case cases[] = {
       {9, 55000, "Úroveň: 9                 Zkušenost: 55000"},
       {10, 83000, "Úroveň: 10                Zkušenost: 83000"},
       {36, 1324000, "Úroveň: 36                Zkušenost: 1324000"},
       {255, -7, "Úroveň: 255               Zkušenost: -7"},
   };
-  TPostava p = bezejmenny();
-  for (const auto& c : pripady) {
+  TPostava p = nameless();
+  for (const auto& c : cases) {
     p.uroven = c.uroven;
     p.zkusenost = c.zkusenost;
-    EXPECT_EQ(lines(TextExportu(p))[5], cp(c.radek));
+    EXPECT_EQ(lines(TextExportu(p))[5], cp(c.line));
   }
 }
 
 TEST(TextExportu, WritesTheNameAsItsWindows1250Bytes) {
-  TPostava p = bezejmenny();
+  TPostava p = nameless();
   p.jmeno.assign(cp("Žluťoučký kůň úpěl ďábelské ódy na hůrce"));
   ASSERT_EQ(p.jmeno.delka, 40);
   EXPECT_EQ(lines(TextExportu(p))[3],
@@ -101,7 +101,7 @@ TEST(TextExportu, WritesTheNameAsItsWindows1250Bytes) {
 }
 
 TEST(TextExportu, WritesAWideValueWholeAndShiftsTheRestOfTheLine) {
-  TPostava p = bezejmenny();
+  TPostava p = nameless();
   p.vlastnost(Sila) = {123, -45};
   p.vlastnost(Inteligence) = {-1234567, 100};
   p.vlastnost(Charisma) = {21, 5};
@@ -109,15 +109,15 @@ TEST(TextExportu, WritesAWideValueWholeAndShiftsTheRestOfTheLine) {
 }
 
 TEST(TextExportu, WritesAQuestionMarkForCodesWithoutAName) {
-  TPostava p = bezejmenny();
+  TPostava p = nameless();
   p.rasa = 7;
   p.povolani = 5;
   p.presvedceni = 0;
   p.pohlavi = 2;
-  const auto radky = lines(TextExportu(p));
-  EXPECT_EQ(radky[4], "Rasa: ?" + std::string(19, ' ') + cp("Povolání: ?"));
-  EXPECT_EQ(radky[6], cp("Přesvědčení: ?"));
-  EXPECT_EQ(radky[8], cp("Pohlaví: ?"));
+  const auto split = lines(TextExportu(p));
+  EXPECT_EQ(split[4], "Rasa: ?" + std::string(19, ' ') + cp("Povolání: ?"));
+  EXPECT_EQ(split[6], cp("Přesvědčení: ?"));
+  EXPECT_EQ(split[8], cp("Pohlaví: ?"));
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ namespace kex::testing {
 class LocalSocket {
  public:
   // bound() is false where the path is too long for a socket or cannot be bound.
-  explicit LocalSocket(const std::filesystem::path& cesta) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
-    sockaddr_un adresa{};
-    adresa.sun_family = AF_UNIX;
-    const std::string jmeno = cesta.string();
-    if (fd_ < 0 || jmeno.size() >= sizeof adresa.sun_path) return;
-    std::copy(jmeno.begin(), jmeno.end(), adresa.sun_path);
-    bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa) == 0;
+  explicit LocalSocket(const std::filesystem::path& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (fd_ < 0 || name.size() >= sizeof address.sun_path) return;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   }
   LocalSocket(const LocalSocket&) = delete;
   LocalSocket& operator=(const LocalSocket&) = delete;

@@ -14,31 +14,31 @@ using testing::writeBytes;
 
 class SaveInPieces : public testing::FolderTest {
  protected:
-  IoKod save(const std::filesystem::path& cil, bool commit) {
-    OutputFile soubor;
-    if (const IoKod kod = soubor.open(cil)) return kod;
-    for (const char* kus : {"one,", "two,", "three\r\n"}) {
-      if (const IoKod kod = soubor.write(kus)) return kod;
+  IoKod save(const std::filesystem::path& target, bool commit) {
+    OutputFile file;
+    if (const IoKod code = file.open(target)) return code;
+    for (const char* piece : {"one,", "two,", "three\r\n"}) {
+      if (const IoKod code = file.write(piece)) return code;
     }
-    return commit ? soubor.commit() : ioOk;
+    return commit ? file.commit() : ioOk;
   }
 };
 
 TEST_F(SaveInPieces, JoinsThePiecesAsTheContent) {
-  const auto cil = slozka / "batch.csv";
-  writeBytes(cil, "an older and longer content");
-  EXPECT_EQ(save(cil, true), ioOk);
-  EXPECT_EQ(readBytes(cil), "one,two,three\r\n");
+  const auto target = slozka / "batch.csv";
+  writeBytes(target, "an older and longer content");
+  EXPECT_EQ(save(target, true), ioOk);
+  EXPECT_EQ(readBytes(target), "one,two,three\r\n");
   EXPECT_EQ(save(slozka / "new.csv", true), ioOk);
   EXPECT_EQ(readBytes(slozka / "new.csv"), "one,two,three\r\n");
   EXPECT_EQ(listFolder(slozka), "batch.csv new.csv");
 }
 
 TEST_F(SaveInPieces, ASaveDroppedBeforeItsCommitLeavesTheFileAsItWas) {
-  const auto cil = slozka / "batch.csv";
-  writeBytes(cil, "old");
-  EXPECT_EQ(save(cil, false), ioOk);
-  EXPECT_EQ(readBytes(cil), "old");
+  const auto target = slozka / "batch.csv";
+  writeBytes(target, "old");
+  EXPECT_EQ(save(target, false), ioOk);
+  EXPECT_EQ(readBytes(target), "old");
   EXPECT_EQ(save(slozka / "new.csv", false), ioOk);
   EXPECT_EQ(listFolder(slozka), "batch.csv");
 }

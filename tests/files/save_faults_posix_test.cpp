@@ -24,36 +24,36 @@ namespace kex {
 namespace {
 
 using testing::listFolder;
+using testing::NewContent;
 using testing::NobodyId;
-using testing::Nove;
+using testing::OldContent;
 using testing::readBytes;
-using testing::Stare;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 
 class SaveUnderFault : public testing::SaveTest {
  protected:
   // A file rewritten in place: it has a second name in a folder of its own.
-  fs::path linkedFile(const std::string& jmeno, const std::string& obsah = Stare) {
-    fs::path cesta = file(jmeno, obsah);
+  fs::path linkedFile(const std::string& name, const std::string& content = OldContent) {
+    fs::path path = file(name, content);
     fs::create_directories(slozka / "jinde");
-    fs::create_hard_link(cesta, slozka / "jinde" / jmeno);
-    return cesta;
+    fs::create_hard_link(path, slozka / "jinde" / name);
+    return path;
   }
 };
 
 // What the step hook does: the step it acts at and the file it moves away there, or changes.
-WriteStep krokHaku = WriteStep::Flush;
-fs::path cilHaku;
-enum class Cin { Presun, Zmena, Vytvoreni, Signal } cinHaku = Cin::Presun;
+WriteStep hookStep = WriteStep::Flush;
+fs::path hookTarget;
+enum class Action { Move, Chmod, Create, Signal } hookAction = Action::Move;
 
-int hook(WriteStep krok) {
-  if (krok != krokHaku) return 0;
-  switch (cinHaku) {
-    case Cin::Presun: fs::rename(cilHaku, cilHaku.parent_path() / "zaloha.kex"); break;
-    case Cin::Zmena: ::chmod(cilHaku.c_str(), 0600); break;
-    case Cin::Vytvoreni: writeBytes(cilHaku, "another save's"); break;
-    case Cin::Signal:
+int hook(WriteStep step) {
+  if (step != hookStep) return 0;
+  switch (hookAction) {
+    case Action::Move: fs::rename(hookTarget, hookTarget.parent_path() / "zaloha.kex"); break;
+    case Action::Chmod: ::chmod(hookTarget.c_str(), 0600); break;
+    case Action::Create: writeBytes(hookTarget, "another save's"); break;
+    case Action::Signal:
       ::kill(::getpid(), SIGTERM);  // to the process, which any of its threads may take
       break;
   }
@@ -62,253 +62,253 @@ int hook(WriteStep krok) {
 
 TEST_F(SaveUnderFault, ATargetMovedAwayDuringTheSaveGetsNothing) {
   // By a rename over it, and in place.
-  for (const bool spojeny : {false, true}) {
-    cilHaku = spojeny ? linkedFile("postava.kex") : file("postava.kex");
-    krokHaku = spojeny ? WriteStep::Write : WriteStep::Flush;
-    cinHaku = Cin::Presun;
+  for (const bool linked : {false, true}) {
+    hookTarget = linked ? linkedFile("postava.kex") : file("postava.kex");
+    hookStep = linked ? WriteStep::Write : WriteStep::Flush;
+    hookAction = Action::Move;
     setWriteStepHook(&hook);
-    EXPECT_EQ(ZpravaChyby(replaceFile(cilHaku, Nove)), "File was moved or replaced while it was being saved")
-        << spojeny;
+    EXPECT_EQ(ZpravaChyby(replaceFile(hookTarget, NewContent)), "File was moved or replaced while it was being saved")
+        << linked;
     setWriteStepHook(nullptr);
-    EXPECT_EQ(readBytes(slozka / "zaloha.kex"), Stare) << spojeny;
-    EXPECT_FALSE(fs::exists(cilHaku)) << spojeny;
+    EXPECT_EQ(readBytes(slozka / "zaloha.kex"), OldContent) << linked;
+    EXPECT_FALSE(fs::exists(hookTarget)) << linked;
     EXPECT_TRUE(leftRecoveryCopies().empty());
     fs::remove_all(slozka / "jinde");
     fs::remove(slozka / "zaloha.kex");
-    EXPECT_EQ(listFolder(slozka), "") << spojeny;
+    EXPECT_EQ(listFolder(slozka), "") << linked;
   }
 }
 
 TEST_F(SaveUnderFault, APermissionChangedDuringTheSaveStays) {
-  cilHaku = file("postava.kex");
-  ASSERT_EQ(::chmod(cilHaku.c_str(), 0644), 0);
-  krokHaku = WriteStep::Flush;  // after the new file has been given the old one's permissions
-  cinHaku = Cin::Zmena;
+  hookTarget = file("postava.kex");
+  ASSERT_EQ(::chmod(hookTarget.c_str(), 0644), 0);
+  hookStep = WriteStep::Flush;  // after the new file has been given the old one's permissions
+  hookAction = Action::Chmod;
   setWriteStepHook(&hook);
-  ASSERT_EQ(replaceFile(cilHaku, Nove), ioOk);
+  ASSERT_EQ(replaceFile(hookTarget, NewContent), ioOk);
   struct stat st {};
-  ASSERT_EQ(::stat(cilHaku.c_str(), &st), 0);
+  ASSERT_EQ(::stat(hookTarget.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600U);
-  EXPECT_EQ(readBytes(cilHaku), Nove);
+  EXPECT_EQ(readBytes(hookTarget), NewContent);
 }
 
 TEST_F(SaveUnderFault, ANewFileThatAnotherSaveMadeMeanwhileIsReplaced) {
-  cilHaku = slozka / "nova.kex";
-  krokHaku = WriteStep::Rename;
-  cinHaku = Cin::Vytvoreni;
+  hookTarget = slozka / "nova.kex";
+  hookStep = WriteStep::Rename;
+  hookAction = Action::Create;
   setWriteStepHook(&hook);
-  EXPECT_EQ(replaceFile(cilHaku, Nove), ioOk);
-  EXPECT_EQ(readBytes(cilHaku), Nove);
+  EXPECT_EQ(replaceFile(hookTarget, NewContent), ioOk);
+  EXPECT_EQ(readBytes(hookTarget), NewContent);
   EXPECT_EQ(listFolder(slozka), "nova.kex");
 }
 
 TEST_F(SaveUnderFault, SignalsWaitForTheRewriteWhicheverThreadTheyReach) {
-  cilHaku = linkedFile("postava.kex");
-  const auto kod = testing::runInChild([&] {
+  hookTarget = linkedFile("postava.kex");
+  const auto code = testing::runInChild([&] {
     // A second thread, which the signal may reach instead of the saving one.
     std::thread([] { ::pause(); }).detach();
-    krokHaku = WriteStep::Rewrite;
-    cinHaku = Cin::Signal;
+    hookStep = WriteStep::Rewrite;
+    hookAction = Action::Signal;
     setWriteStepHook(&hook);
-    return replaceFile(cilHaku, Nove);
+    return replaceFile(hookTarget, NewContent);
   });
-  EXPECT_FALSE(kod) << "the signal was to end the child once the file was saved";
-  EXPECT_EQ(readBytes(cilHaku), Nove);
+  EXPECT_FALSE(code) << "the signal was to end the child once the file was saved";
+  EXPECT_EQ(readBytes(hookTarget), NewContent);
   EXPECT_TRUE(leftRecoveryCopies().empty());
 }
 
 TEST_F(SaveUnderFault, ConcurrentSavesInPlaceNeverMix) {
-  constexpr std::size_t Delka = std::size_t{4} << 20;
-  const fs::path cesta = linkedFile("davka.jsonl", std::string(Delka, 'o'));
-  std::vector<pid_t> deti;
-  for (const char znak : {'A', 'B'}) {
-    const pid_t dite = ::fork();
-    if (dite == 0) {
-      const std::string obsah(Delka, znak);
+  constexpr std::size_t Length = std::size_t{4} << 20;
+  const fs::path path = linkedFile("davka.jsonl", std::string(Length, 'o'));
+  std::vector<pid_t> children;
+  for (const char c : {'A', 'B'}) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const std::string content(Length, c);
       for (int i = 0; i < 6; ++i) {
-        if (replaceFile(cesta, obsah) != ioOk) ::_exit(1);
+        if (replaceFile(path, content) != ioOk) ::_exit(1);
       }
       ::_exit(0);
     }
-    deti.push_back(dite);
+    children.push_back(child);
   }
-  int smisenych = 0;
-  for (int cteni = 0; cteni < 20; ++cteni) {
+  int mixed = 0;
+  for (int reading = 0; reading < 20; ++reading) {
     InputFile f;
-    std::string obsah(Delka, '\0');
-    ASSERT_EQ(f.open(cesta), ioOk);
-    ASSERT_EQ(f.readExactly(obsah.data(), obsah.size()), ioOk);
+    std::string content(Length, '\0');
+    ASSERT_EQ(f.open(path), ioOk);
+    ASSERT_EQ(f.readExactly(content.data(), content.size()), ioOk);
     ASSERT_EQ(f.close(), ioOk);
-    smisenych += obsah.find_first_not_of(obsah[0]) != std::string::npos;
+    mixed += content.find_first_not_of(content[0]) != std::string::npos;
   }
-  for (const pid_t dite : deti) {
-    int stav = 0;
-    ::waitpid(dite, &stav, 0);
-    EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  EXPECT_EQ(smisenych, 0);
-  const std::string konec = readBytes(cesta);
-  EXPECT_EQ(konec.find_first_not_of(konec[0]), std::string::npos);
+  EXPECT_EQ(mixed, 0);
+  const std::string end = readBytes(path);
+  EXPECT_EQ(end.find_first_not_of(end[0]), std::string::npos);
 }
 
 TEST_F(SaveUnderFault, ADanglingLinksDestinationAppearsOnlyComplete) {
   fs::create_symlink("cil.kex", slozka / "odkaz.kex");
-  for (const WriteStep krok : {WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
-    krokHaku = krok;
-    const auto kod = testing::runInChild([&] {
+  for (const WriteStep step : {WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+    hookStep = step;
+    const auto code = testing::runInChild([&] {
       setWriteStepHook([](WriteStep k) -> int {
-        if (k == krokHaku) ::raise(SIGKILL);
+        if (k == hookStep) ::raise(SIGKILL);
         return 0;
       });
-      return replaceFile(slozka / "odkaz.kex", Nove);
+      return replaceFile(slozka / "odkaz.kex", NewContent);
     });
-    EXPECT_FALSE(kod);
-    EXPECT_EQ(listFolder(slozka), "odkaz.kex") << static_cast<int>(krok);
+    EXPECT_FALSE(code);
+    EXPECT_EQ(listFolder(slozka), "odkaz.kex") << static_cast<int>(step);
   }
-  ASSERT_EQ(replaceFile(slozka / "odkaz.kex", Nove), ioOk);
-  EXPECT_EQ(readBytes(slozka / "cil.kex"), Nove);
+  ASSERT_EQ(replaceFile(slozka / "odkaz.kex", NewContent), ioOk);
+  EXPECT_EQ(readBytes(slozka / "cil.kex"), NewContent);
   EXPECT_TRUE(fs::is_symlink(slozka / "odkaz.kex"));
 }
 
 TEST_F(SaveUnderFault, ALinkAtAProgramsOwnNameIsReplacedNeverFollowed) {
   fs::create_directories(slozka / "venku");
-  const fs::path venku = file("venku/cil.kex", "precious");
+  const fs::path outside = file("venku/cil.kex", "precious");
   fs::create_directories(slozka / "davka");
   fs::create_symlink("../venku/cil.kex", slozka / "davka" / "zaplneny.kex");
   fs::create_symlink("../venku/novy.kex", slozka / "davka" / "visici.kex");
-  for (const char* jmeno : {"zaplneny.kex", "visici.kex"}) {
-    ASSERT_EQ(replaceFile(slozka / "davka" / jmeno, Nove, LastLink::Replace), ioOk) << jmeno;
-    EXPECT_FALSE(fs::is_symlink(slozka / "davka" / jmeno)) << jmeno;
-    EXPECT_EQ(readBytes(slozka / "davka" / jmeno), Nove) << jmeno;
+  for (const char* name : {"zaplneny.kex", "visici.kex"}) {
+    ASSERT_EQ(replaceFile(slozka / "davka" / name, NewContent, LastLink::Replace), ioOk) << name;
+    EXPECT_FALSE(fs::is_symlink(slozka / "davka" / name)) << name;
+    EXPECT_EQ(readBytes(slozka / "davka" / name), NewContent) << name;
   }
-  EXPECT_EQ(readBytes(venku), "precious");
+  EXPECT_EQ(readBytes(outside), "precious");
   EXPECT_EQ(listFolder(slozka / "venku"), "cil.kex");
 }
 
 // The value of one of the kernel's protections of sticky folders; 0 where it is off or unknown.
-int protection(const char* jmeno) {
-  std::ifstream nastaveni(std::string("/proc/sys/fs/") + jmeno);
-  int hodnota = 0;
-  nastaveni >> hodnota;  // stays 0 where it cannot be read
-  return hodnota;
+int protection(const char* name) {
+  std::ifstream setting(std::string("/proc/sys/fs/") + name);
+  int value = 0;
+  setting >> value;  // stays 0 where it cannot be read
+  return value;
 }
 
 TEST_F(SaveUnderFault, AnotherUsersFileOrPipeInAStickyFolderIsRefusedAsTheShellRefusesIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant another user's file";
-  const bool soubory = protection("protected_regular") >= 1;
-  const bool roury = protection("protected_fifos") >= 1;
-  if (!soubory && !roury)
+  const bool files = protection("protected_regular") >= 1;
+  const bool pipes = protection("protected_fifos") >= 1;
+  if (!files && !pipes)
     GTEST_SKIP() << "fs.protected_regular and fs.protected_fifos are 0 on this machine, so the kernel allows it";
   ASSERT_EQ(::chmod(slozka.c_str(), 01777), 0);
-  const fs::path zasazeny = file("zasazeny.kex");
-  ASSERT_EQ(::chmod(zasazeny.c_str(), 0666), 0);
-  ASSERT_EQ(::chown(zasazeny.c_str(), NobodyId, NobodyId), 0);
+  const fs::path planted = file("zasazeny.kex");
+  ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+  ASSERT_EQ(::chown(planted.c_str(), NobodyId, NobodyId), 0);
   ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0666), 0);
   ASSERT_EQ(::chown((slozka / "roura").c_str(), NobodyId, NobodyId), 0);
-  const int ctenar = ::open((slozka / "roura").c_str(), O_RDONLY | O_NONBLOCK);
-  if (soubory) {
-    EXPECT_EQ(replaceFile(zasazeny, Nove), ioAccessDenied);
-    EXPECT_EQ(readBytes(zasazeny), Stare);
+  const int reader = ::open((slozka / "roura").c_str(), O_RDONLY | O_NONBLOCK);
+  if (files) {
+    EXPECT_EQ(replaceFile(planted, NewContent), ioAccessDenied);
+    EXPECT_EQ(readBytes(planted), OldContent);
   }
-  if (roury) {
-    EXPECT_EQ(replaceFile(slozka / "roura", Nove), ioAccessDenied);
-    char bajt = 0;
-    EXPECT_LE(::read(ctenar, &bajt, 1), 0);
+  if (pipes) {
+    EXPECT_EQ(replaceFile(slozka / "roura", NewContent), ioAccessDenied);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
   }
-  ::close(ctenar);
+  ::close(reader);
 }
 
 TEST_F(SaveUnderFault, ThePipeWithoutAReaderAndTheSocketAreRefusedAtOnce) {
   ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0600), 0);
-  const testing::LocalSocket zasuvka(slozka / "zasuvka");
-  ASSERT_TRUE(zasuvka.bound());
-  for (const char* jmeno : {"roura", "zasuvka"}) {
-    OutputFile soubor;
-    EXPECT_EQ(ZpravaChyby(soubor.open(slozka / jmeno)), "I/O error " + std::to_string(ENXIO)) << jmeno;
-    EXPECT_FALSE(soubor.targetTouched());
+  const testing::LocalSocket socket(slozka / "zasuvka");
+  ASSERT_TRUE(socket.bound());
+  for (const char* name : {"roura", "zasuvka"}) {
+    OutputFile output;
+    EXPECT_EQ(ZpravaChyby(output.open(slozka / name)), "I/O error " + std::to_string(ENXIO)) << name;
+    EXPECT_FALSE(output.targetTouched());
   }
 }
 
 TEST_F(SaveUnderFault, ASlowButSteadyReaderGetsTheWholeOutput) {
   ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0600), 0);
-  constexpr std::size_t Delka = std::size_t{2} << 20;  // 32 pipe-fulls: longer than the bound at this pace
-  std::atomic<std::size_t> precteno{0};
-  std::thread ctenar([&] {
+  constexpr std::size_t Length = std::size_t{2} << 20;  // 32 pipe-fulls: longer than the bound at this pace
+  std::atomic<std::size_t> got{0};
+  std::thread reader([&] {
     const int fd = ::open((slozka / "roura").c_str(), O_RDONLY);
-    std::string kus(65536, '\0');
+    std::string piece(65536, '\0');
     for (ssize_t n = 1; n > 0;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      n = ::read(fd, kus.data(), kus.size());
-      if (n > 0) precteno += static_cast<std::size_t>(n);
+      n = ::read(fd, piece.data(), piece.size());
+      if (n > 0) got += static_cast<std::size_t>(n);
     }
     ::close(fd);
   });
-  OutputFile soubor;
-  IoKod kod = ioOk;
-  for (int pokus = 0; pokus < 200 && (kod = soubor.open(slozka / "roura")) != ioOk; ++pokus)
+  OutputFile output;
+  IoKod code = ioOk;
+  for (int attempt = 0; attempt < 200 && (code = output.open(slozka / "roura")) != ioOk; ++attempt)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));  // until the reader has opened it
-  ASSERT_EQ(kod, ioOk);
-  const std::string kus(std::size_t{1} << 18, 'k');
-  for (std::size_t i = 0; i < Delka / kus.size() && kod == ioOk; ++i) kod = soubor.write(kus);
-  if (kod == ioOk) kod = soubor.commit();
-  ctenar.join();
-  EXPECT_EQ(kod, ioOk);
-  EXPECT_EQ(precteno.load(), Delka);
+  ASSERT_EQ(code, ioOk);
+  const std::string piece(std::size_t{1} << 18, 'k');
+  for (std::size_t i = 0; i < Length / piece.size() && code == ioOk; ++i) code = output.write(piece);
+  if (code == ioOk) code = output.commit();
+  reader.join();
+  EXPECT_EQ(code, ioOk);
+  EXPECT_EQ(got.load(), Length);
 }
 
 TEST_F(SaveUnderFault, StandardOutputWaitsOnAFullPipeOpenedWithoutBlocking) {
-  int trubka[2];
-  ASSERT_EQ(::pipe(trubka), 0);
-  constexpr std::size_t Delka = std::size_t{1} << 20;
-  const pid_t dite = ::fork();
-  if (dite == 0) {
-    ::close(trubka[0]);
-    ::fcntl(trubka[1], F_SETFL, ::fcntl(trubka[1], F_GETFL) | O_NONBLOCK);
-    ::dup2(trubka[1], STDOUT_FILENO);
-    ::_exit(writeStandardOutput(std::string(Delka, 'v')) == ioOk ? 0 : 1);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  constexpr std::size_t Length = std::size_t{1} << 20;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::_exit(writeStandardOutput(std::string(Length, 'v')) == ioOk ? 0 : 1);
   }
-  ::close(trubka[1]);
-  std::size_t precteno = 0;
-  std::string kus(65536, '\0');
+  ::close(fds[1]);
+  std::size_t got = 0;
+  std::string piece(65536, '\0');
   for (ssize_t n = 1; n > 0;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    n = ::read(trubka[0], kus.data(), kus.size());
-    if (n > 0) precteno += static_cast<std::size_t>(n);
+    n = ::read(fds[0], piece.data(), piece.size());
+    if (n > 0) got += static_cast<std::size_t>(n);
   }
-  ::close(trubka[0]);
-  int stav = 0;
-  ::waitpid(dite, &stav, 0);
-  EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
-  EXPECT_EQ(precteno, Delka);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(got, Length);
 }
 
 TEST_F(SaveUnderFault, APipeWhoseReaderWentAwaySaysWhatItGot) {
-  int trubka[2];
-  ASSERT_EQ(::pipe(trubka), 0);
-  const fs::path roura = "/proc/self/fd/" + std::to_string(trubka[1]);
-  OutputFile soubor;
-  ASSERT_EQ(soubor.open(roura), ioOk);
-  ASSERT_EQ(soubor.write("the first piece"), ioOk);
-  ::close(trubka[0]);
-  EXPECT_EQ(ZpravaChyby(soubor.write("the second")), "I/O error " + std::to_string(EPIPE));
-  EXPECT_TRUE(soubor.targetTouched());
-  ::close(trubka[1]);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const fs::path pipePath = "/proc/self/fd/" + std::to_string(fds[1]);
+  OutputFile output;
+  ASSERT_EQ(output.open(pipePath), ioOk);
+  ASSERT_EQ(output.write("the first piece"), ioOk);
+  ::close(fds[0]);
+  EXPECT_EQ(ZpravaChyby(output.write("the second")), "I/O error " + std::to_string(EPIPE));
+  EXPECT_TRUE(output.targetTouched());
+  ::close(fds[1]);
 }
 
 // A disk that is full, of a size small enough to fill: tmpfs, or ext4 in a file on a loop
 // device. Made in a child with its own mounts; false where it cannot be had.
 bool mountSmallDisk(const fs::path& disk, bool ext4) {
   if (!ext4) return ::mount("kex-test", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
-  const fs::path obraz = disk.parent_path() / "disk.img";
-  const std::string prikaz = "mkfs.ext4 -q -F -b 1024 '" + obraz.string() + "' 2M >/dev/null 2>&1 && mount -o loop '" +
-                             obraz.string() + "' '" + disk.string() + "' >/dev/null 2>&1";
-  return std::system(prikaz.c_str()) == 0;
+  const fs::path image = disk.parent_path() / "disk.img";
+  const std::string command = "mkfs.ext4 -q -F -b 1024 '" + image.string() + "' 2M >/dev/null 2>&1 && mount -o loop '" +
+                              image.string() + "' '" + disk.string() + "' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
 }
 
 void fill(const fs::path& disk) {
   std::ofstream vypln(disk / "vypln", std::ios::binary);
-  const std::string blok(1024, 'v');
-  while (vypln.write(blok.data(), static_cast<std::streamsize>(blok.size()))) {
+  const std::string block(1024, 'v');
+  while (vypln.write(block.data(), static_cast<std::streamsize>(block.size()))) {
   }
 }
 
@@ -316,38 +316,38 @@ TEST_F(SaveUnderFault, AFullDiskChangesNoByteOfAFileRewrittenInPlace) {
   for (const bool ext4 : {false, true}) {
     const fs::path disk = slozka / (ext4 ? "ext4" : "tmpfs");
     fs::create_directory(disk);
-    const auto kod = testing::runWithOwnMounts([&]() -> IoKod {
+    const auto code = testing::runWithOwnMounts([&]() -> IoKod {
       if (!mountSmallDisk(disk, ext4)) return -1;
       // A sparse old file: its hole needs space that a full disk does not have.
-      const fs::path cesta = disk / "ridky.kex";
+      const fs::path path = disk / "ridky.kex";
       {
-        std::ofstream f(cesta, std::ios::binary);
+        std::ofstream f(path, std::ios::binary);
         f << "head";
         f.seekp(std::streamoff{64} * 1024);
         f << "tail";
       }
-      const std::string stary = readBytes(cesta);
-      fs::create_hard_link(cesta, disk / "druhe-jmeno.kex");
+      const std::string old = readBytes(path);
+      fs::create_hard_link(path, disk / "druhe-jmeno.kex");
       fill(disk);
-      OutputFile soubor;
-      const auto uloz = [&] {
-        if (const IoKod kod = soubor.open(cesta)) return kod;
-        if (const IoKod kod = soubor.write(std::string(std::size_t{96} * 1024, 'N'))) return kod;
-        return soubor.commit();
+      OutputFile output;
+      const auto save = [&] {
+        if (const IoKod code = output.open(path)) return code;
+        if (const IoKod code = output.write(std::string(std::size_t{96} * 1024, 'N'))) return code;
+        return output.commit();
       };
-      const IoKod vysledek = uloz();
-      if (readBytes(cesta) != stary || soubor.targetTouched()) return -2;
-      const std::string zbylo = listFolder(disk);
+      const IoKod result = save();
+      if (readBytes(path) != old || output.targetTouched()) return -2;
+      const std::string left = listFolder(disk);
       if (!leftRecoveryCopies().empty() ||
-          (zbylo != "druhe-jmeno.kex lost+found ridky.kex vypln" && zbylo != "druhe-jmeno.kex ridky.kex vypln"))
+          (left != "druhe-jmeno.kex lost+found ridky.kex vypln" && left != "druhe-jmeno.kex ridky.kex vypln"))
         return -3;
-      return vysledek;
+      return result;
     });
-    if (!kod || *kod == -1) {
+    if (!code || *code == -1) {
       std::cout << "skipped: " << (ext4 ? "ext4" : "tmpfs") << ": needs a mount of its own\n";
       continue;
     }
-    EXPECT_EQ(*kod, ioDiskFull) << (ext4 ? "ext4" : "tmpfs") << ": -2 the old file changed, -3 something was left";
+    EXPECT_EQ(*code, ioDiskFull) << (ext4 ? "ext4" : "tmpfs") << ": -2 the old file changed, -3 something was left";
   }
 }
 

@@ -13,22 +13,22 @@
 namespace kex::testing {
 
 // What a file held before a save, and a record's worth of what the save writes.
-inline const std::string Stare = "old content";
-inline const std::string Nove = std::string(508, 'N');
+inline const std::string OldContent = "old content";
+inline const std::string NewContent = std::string(508, 'N');
 
 class SaveTest : public FolderTest {
  protected:
   // A file of the test's folder with this content.
-  fs::path file(const std::string& jmeno, const std::string& obsah = Stare) {
-    writeBytes(slozka / jmeno, obsah);
-    return slozka / jmeno;
+  fs::path file(const std::string& name, const std::string& content = OldContent) {
+    writeBytes(slozka / name, content);
+    return slozka / name;
   }
 
   void SetUp() override {
     FolderTest::SetUp();
-    ASSERT_FALSE(mezipamet_.path().empty());
-    ASSERT_EQ(::chmod(mezipamet_.path().c_str(), 01777), 0);
-    ::setenv("XDG_CACHE_HOME", mezipamet_.path().c_str(), 1);
+    ASSERT_FALSE(cache_.path().empty());
+    ASSERT_EQ(::chmod(cache_.path().c_str(), 01777), 0);
+    ::setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
   }
   void TearDown() override {
     setWriteStepHook(nullptr);
@@ -36,7 +36,7 @@ class SaveTest : public FolderTest {
   }
 
  private:
-  TempFolder mezipamet_;
+  TempFolder cache_;
 };
 
 }  // namespace kex::testing

@@ -31,84 +31,84 @@ TEST_F(WritingFails, OnAFullDeviceAndLeavesItADevice) {
 }
 
 TEST_F(WritingFails, WhenTheFileReachesTheSizeLimitAndKeepsTheOldFile) {
-  writeBytes(slozka / "stary.kex", stare);
-  rlimit puvodni{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &puvodni), 0);
-  rlimit mala = puvodni;
-  mala.rlim_cur = 100;  // the write stops short after 100 bytes
-  const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &mala), 0);
-  IoKod kody[2];
-  for (int i = 0; i < 2; ++i) kody[i] = Writes[i](postava, slozka / "stary.kex");
-  ::setrlimit(RLIMIT_FSIZE, &puvodni);
-  std::signal(SIGXFSZ, puvodniSignal);
+  writeBytes(slozka / "stary.kex", old);
+  rlimit original{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &original), 0);
+  rlimit small = original;
+  small.rlim_cur = 100;  // the write stops short after 100 bytes
+  const auto originalSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  IoKod codes[2];
+  for (int i = 0; i < 2; ++i) codes[i] = Writes[i](postava, slozka / "stary.kex");
+  ::setrlimit(RLIMIT_FSIZE, &original);
+  std::signal(SIGXFSZ, originalSignal);
 
-  for (const IoKod kod : kody) EXPECT_EQ(kod, ioDiskFull);
-  EXPECT_EQ(readBytes(slozka / "stary.kex"), stare);
+  for (const IoKod code : codes) EXPECT_EQ(code, ioDiskFull);
+  EXPECT_EQ(readBytes(slozka / "stary.kex"), old);
   EXPECT_EQ(listFolder(slozka), "stary.kex");
 }
 
 TEST_F(WritingFails, WithTooManyOpenFiles) {
-  writeBytes(slozka / "stary.kex", stare);
-  rlimit puvodni{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &puvodni), 0);
-  const int volny = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor
-  ASSERT_GE(volny, 0);
-  ::close(volny);
-  rlimit zadny = puvodni;
-  zadny.rlim_cur = static_cast<rlim_t>(volny);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &zadny), 0);
-  TPostava nacteno = postava;
-  const IoKod kody[] = {UlozPostavu(postava, slozka / "stary.kex"), ExportujPostavu(postava, slozka / "stary.kex"),
-                        NactiPostavu(nacteno, slozka / "stary.kex")};
-  ::setrlimit(RLIMIT_NOFILE, &puvodni);
+  writeBytes(slozka / "stary.kex", old);
+  rlimit original{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
+  const int lowestFree = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit none = original;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  TPostava loaded = postava;
+  const IoKod codes[] = {UlozPostavu(postava, slozka / "stary.kex"), ExportujPostavu(postava, slozka / "stary.kex"),
+                         NactiPostavu(loaded, slozka / "stary.kex")};
+  ::setrlimit(RLIMIT_NOFILE, &original);
 
-  for (const IoKod kod : kody) EXPECT_EQ(kod, ioTooManyOpenFiles);
-  EXPECT_EQ(readBytes(slozka / "stary.kex"), stare);
+  for (const IoKod code : codes) EXPECT_EQ(code, ioTooManyOpenFiles);
+  EXPECT_EQ(readBytes(slozka / "stary.kex"), old);
 }
 
 TEST_F(WritingFails, OnAReadOnlyFileAndKeepsIt) {
-  const fs::path cesta = slozka / "chraneny.kex";
-  writeBytes(cesta, stare);
-  fs::permissions(cesta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const auto kod = testing::runUnprivileged(slozka, [&] {
-    const IoKod ulozeni = UlozPostavu(postava, cesta);
-    const IoKod export_ = ExportujPostavu(postava, cesta);
-    return ulozeni == export_ ? ulozeni : -1;
+  const fs::path path = slozka / "chraneny.kex";
+  writeBytes(path, old);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto code = testing::runUnprivileged(slozka, [&] {
+    const IoKod saved = UlozPostavu(postava, path);
+    const IoKod exported = ExportujPostavu(postava, path);
+    return saved == exported ? saved : -1;
   });
-  if (!kod) GTEST_SKIP() << "needs a user whom file permissions bind, and root cannot become one here";
-  EXPECT_EQ(*kod, ioAccessDenied);
-  EXPECT_EQ(readBytes(cesta), stare);
+  if (!code) GTEST_SKIP() << "needs a user whom file permissions bind, and root cannot become one here";
+  EXPECT_EQ(*code, ioAccessDenied);
+  EXPECT_EQ(readBytes(path), old);
   EXPECT_EQ(listFolder(slozka), "chraneny.kex");
 }
 
 TEST_F(WritingFails, ToCreateAFileInAFolderWithoutWriteRights) {
-  const fs::path zavrena = slozka / "zavrena";
-  fs::create_directory(zavrena);
-  writeBytes(zavrena / "stary.kex", stare);
-  fs::permissions(zavrena, fs::perms::owner_read | fs::perms::owner_exec);
-  const auto kod = testing::runUnprivileged(slozka, [&] {
-    const IoKod ulozeni = UlozPostavu(postava, zavrena / "novy.kex");
-    const IoKod export_ = ExportujPostavu(postava, zavrena / "novy.txt");
-    return ulozeni == export_ ? ulozeni : -1;
+  const fs::path closed = slozka / "zavrena";
+  fs::create_directory(closed);
+  writeBytes(closed / "stary.kex", old);
+  fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto code = testing::runUnprivileged(slozka, [&] {
+    const IoKod saved = UlozPostavu(postava, closed / "novy.kex");
+    const IoKod exported = ExportujPostavu(postava, closed / "novy.txt");
+    return saved == exported ? saved : -1;
   });
-  if (!kod) GTEST_SKIP() << "needs a user whom file permissions bind, and root cannot become one here";
-  EXPECT_EQ(*kod, ioAccessDenied);
-  EXPECT_EQ(readBytes(zavrena / "stary.kex"), stare);
-  EXPECT_EQ(listFolder(zavrena), "stary.kex");
+  if (!code) GTEST_SKIP() << "needs a user whom file permissions bind, and root cannot become one here";
+  EXPECT_EQ(*code, ioAccessDenied);
+  EXPECT_EQ(readBytes(closed / "stary.kex"), old);
+  EXPECT_EQ(listFolder(closed), "stary.kex");
 }
 
 TEST_F(CharacterFile, KeepsTheTargetsPermissionsAndGivesANewFileTheUsualOnes) {
   writeBytes(slozka / "stary.kex", "x");
-  const auto prava = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  fs::permissions(slozka / "stary.kex", prava);
+  const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(slozka / "stary.kex", rights);
   ASSERT_EQ(UlozPostavu(postava, slozka / "stary.kex"), ioOk);
-  EXPECT_EQ(fs::status(slozka / "stary.kex").permissions(), prava);
+  EXPECT_EQ(fs::status(slozka / "stary.kex").permissions(), rights);
 
-  const mode_t maska = ::umask(0);
-  ::umask(maska);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
   ASSERT_EQ(UlozPostavu(postava, slozka / "novy.kex"), ioOk);
-  EXPECT_EQ(fs::status(slozka / "novy.kex").permissions(), static_cast<fs::perms>(0666 & ~maska));
+  EXPECT_EQ(fs::status(slozka / "novy.kex").permissions(), static_cast<fs::perms>(0666 & ~mask));
 }
 
 TEST_F(CharacterFile, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
@@ -127,20 +127,20 @@ TEST_F(CharacterFile, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
 }
 
 TEST_F(CharacterFile, WritesIntoAPipeInsteadOfReplacingIt) {
-  const fs::path roura = slozka / "roura";
-  ASSERT_EQ(::mkfifo(roura.c_str(), 0600), 0);
+  const fs::path pipePath = slozka / "roura";
+  ASSERT_EQ(::mkfifo(pipePath.c_str(), 0600), 0);
   // Nobody reads it yet: the save fails at once instead of waiting for a reader.
-  const IoKod bezCtenare = UlozPostavu(postava, roura);
-  EXPECT_EQ(ZpravaChyby(bezCtenare), "I/O error " + std::to_string(ENXIO));
+  const IoKod noReader = UlozPostavu(postava, pipePath);
+  EXPECT_EQ(ZpravaChyby(noReader), "I/O error " + std::to_string(ENXIO));
 
-  const int ctenar = ::open(roura.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(ctenar, 0);
-  EXPECT_EQ(UlozPostavu(postava, roura), ioOk);
-  std::string prijato(VelikostPostavy + 1, '\0');
-  EXPECT_EQ(::read(ctenar, prijato.data(), prijato.size()), static_cast<ssize_t>(VelikostPostavy));
-  ::close(ctenar);
-  EXPECT_EQ(prijato.substr(0, VelikostPostavy), bytesOf(postava));
-  EXPECT_TRUE(fs::is_fifo(roura));
+  const int reader = ::open(pipePath.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(UlozPostavu(postava, pipePath), ioOk);
+  std::string received(VelikostPostavy + 1, '\0');
+  EXPECT_EQ(::read(reader, received.data(), received.size()), static_cast<ssize_t>(VelikostPostavy));
+  ::close(reader);
+  EXPECT_EQ(received.substr(0, VelikostPostavy), bytesOf(postava));
+  EXPECT_TRUE(fs::is_fifo(pipePath));
 }
 
 }  // namespace

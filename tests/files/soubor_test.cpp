@@ -52,27 +52,27 @@ TEST_F(CharacterFile, SavesTheRecordByteForByteAndLoadsItBack) {
   ASSERT_EQ(UlozPostavu(postava, path), ioOk);
   EXPECT_EQ(readBytes(path), bytesOf(postava));
 
-  TPostava nacteno = patterned(200);
-  ASSERT_EQ(NactiPostavu(nacteno, path), ioOk);
-  EXPECT_EQ(bytesOf(nacteno), bytesOf(postava));
+  TPostava loaded = patterned(200);
+  ASSERT_EQ(NactiPostavu(loaded, path), ioOk);
+  EXPECT_EQ(bytesOf(loaded), bytesOf(postava));
   EXPECT_EQ(listFolder(slozka), "postava.kex");
 }
 
 TEST_F(CharacterFile, LoadsTheFirst508BytesOfALongerFile) {
   const std::string content = bytesOf(patterned(3)) + std::string(92, '\x7f');
   writeBytes(slozka / "dlouhy.kex", content);
-  TPostava nacteno = postava;
-  ASSERT_EQ(NactiPostavu(nacteno, slozka / "dlouhy.kex"), ioOk);
-  EXPECT_EQ(bytesOf(nacteno), content.substr(0, VelikostPostavy));
+  TPostava loaded = postava;
+  ASSERT_EQ(NactiPostavu(loaded, slozka / "dlouhy.kex"), ioOk);
+  EXPECT_EQ(bytesOf(loaded), content.substr(0, VelikostPostavy));
 }
 
 TEST_F(CharacterFile, RefusesAShortFileAndKeepsTheCharacter) {
   const std::string content = bytesOf(patterned(90));
   for (std::size_t length = 0; length < VelikostPostavy; ++length) {
     writeBytes(slozka / "kratky.kex", content.substr(0, length));
-    TPostava nacteno = postava;
-    ASSERT_EQ(NactiPostavu(nacteno, slozka / "kratky.kex"), ioReadBeyondEnd) << length;
-    ASSERT_EQ(bytesOf(nacteno), bytesOf(postava)) << length;
+    TPostava loaded = postava;
+    ASSERT_EQ(NactiPostavu(loaded, slozka / "kratky.kex"), ioReadBeyondEnd) << length;
+    ASSERT_EQ(bytesOf(loaded), bytesOf(postava)) << length;
   }
 }
 
@@ -82,9 +82,9 @@ TEST_F(CharacterFile, ReportsWhatTheSystemRefuses) {
   cases.push_back({"missing file", slozka / "neni.kex", ioFileNotFound});
   cases.push_back({"empty name", fs::path(), ioInvalidFilename});
   for (const auto& c : cases) {
-    TPostava nacteno = postava;
-    EXPECT_EQ(NactiPostavu(nacteno, c.path), c.code) << c.what;
-    EXPECT_EQ(bytesOf(nacteno), bytesOf(postava)) << c.what;
+    TPostava loaded = postava;
+    EXPECT_EQ(NactiPostavu(loaded, c.path), c.code) << c.what;
+    EXPECT_EQ(bytesOf(loaded), bytesOf(postava)) << c.what;
   }
 }
 
@@ -92,21 +92,21 @@ TEST_F(CharacterFile, WorksWithCzechLettersAndSpacesInThePath) {
   const fs::path folder = slozka / u8"Moje postavy" / u8"Příliš žluťoučký kůň";
   fs::create_directories(folder);
   ASSERT_EQ(UlozPostavu(postava, folder / u8"Bezejmenný hrdina.kex"), ioOk);
-  TPostava nacteno = patterned(0);
-  ASSERT_EQ(NactiPostavu(nacteno, folder / u8"Bezejmenný hrdina.kex"), ioOk);
-  EXPECT_EQ(bytesOf(nacteno), bytesOf(postava));
+  TPostava loaded = patterned(0);
+  ASSERT_EQ(NactiPostavu(loaded, folder / u8"Bezejmenný hrdina.kex"), ioOk);
+  EXPECT_EQ(bytesOf(loaded), bytesOf(postava));
   ASSERT_EQ(ExportujPostavu(postava, folder / u8"Bezejmenný hrdina.txt"), ioOk);
   EXPECT_EQ(readBytes(folder / u8"Bezejmenný hrdina.txt"), TextExportu(postava));
 }
 
 TEST_F(WritingFails, OnAPathTheSystemRefuses) {
   fs::create_directory(slozka / "slozka");
-  writeBytes(slozka / "slozka" / "uvnitr.kex", stare);
+  writeBytes(slozka / "slozka" / "uvnitr.kex", old);
   for (const Write write : Writes) {
     for (const auto& c : refusedPaths(slozka)) {
       EXPECT_EQ(write(postava, c.path), c.code) << c.what;
       EXPECT_EQ(listFolder(slozka), "slozka") << c.what;  // nothing left behind, no "a" made
-      EXPECT_EQ(readBytes(slozka / "slozka" / "uvnitr.kex"), stare) << c.what;
+      EXPECT_EQ(readBytes(slozka / "slozka" / "uvnitr.kex"), old) << c.what;
     }
   }
 }

@@ -21,7 +21,7 @@ class WritingFails : public FolderTest {
   using Write = IoKod (*)(const TPostava&, const fs::path&);
   static constexpr Write Writes[] = {&UlozPostavu, &ExportujPostavu};
   const TPostava postava = patterned(11);
-  const std::string stare = "old content";
+  const std::string old = "old content";
 };
 
 }  // namespace kex::testing
