@@ -28,7 +28,7 @@ std::array<int, 5> bonusy(const TPostava& p) {
   return b;
 }
 
-TPostava vynulovana(std::uint8_t rasa, std::uint8_t povolani) {
+TPostava cleared(std::uint8_t rasa, std::uint8_t povolani) {
   TPostava p{};
   ZalozPostavu(p);
   p.rasa = rasa;
@@ -39,7 +39,7 @@ TPostava vynulovana(std::uint8_t rasa, std::uint8_t povolani) {
 TEST(HodVlastnosti, ReplaysTheDrawsInTheirOrder) {
   // Člověk Kouzelník: primaries 3, 0; Síla 2, 5; Obratnost 1; Odolnost 4; alignment 7.
   ScriptedDice dice({{3, 6}, {0, 6}, {2, 6}, {5, 6}, {1, 6}, {4, 6}, {7, 10}});
-  TPostava p = vynulovana(Clovek, Kouzelnik);
+  TPostava p = cleared(Clovek, Kouzelnik);
   HodVlastnosti(p, rmHod, dice, FixedDayClock(12345));
   EXPECT_TRUE(dice.allUsed());
   EXPECT_EQ(dice.seeds, std::vector<std::uint32_t>{12345});
@@ -54,7 +54,7 @@ TEST(HodVlastnosti, ReplaysTheDrawsInTheirOrder) {
 TEST(HodVlastnosti, WarriorRollsCharismaLikeAnyAttributeInARandomRoll) {
   // Hobit Válečník: primaries Síla, Odolnost; Obratnost, Inteligence one die; Charisma two.
   ScriptedDice dice({{0, 6}, {0, 6}, {0, 6}, {0, 6}, {5, 6}, {5, 6}, {0, 10}});
-  TPostava p = vynulovana(Hobit, Valecnik);
+  TPostava p = cleared(Hobit, Valecnik);
   HodVlastnosti(p, rmHod, dice, FixedDayClock());
   EXPECT_EQ(p.vlastnost(Charisma).hodnota, 18);
 }
@@ -74,7 +74,7 @@ class ExtremeModes : public ::testing::TestWithParam<Extreme> {};
 TEST_P(ExtremeModes, GiveTheEndsOfTheRanges) {
   const Extreme& e = GetParam();
   ScriptedDice dice({{9, 10}});  // the alignment draw is the only one
-  TPostava p = vynulovana(e.rasa, e.povolani);
+  TPostava p = cleared(e.rasa, e.povolani);
   HodVlastnosti(p, e.rezim, dice, FixedDayClock());
   EXPECT_TRUE(dice.allUsed());
   EXPECT_EQ(hodnoty(p), e.hodnoty);
@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExtremeModes, ::testing::Values(
 struct Meze {
   int od, po;
 };
-Meze mezeVlastnosti(int rasa, int povolani, int a) {
-  for (const auto& [cislo, zaklad] : HlavniVlastnosti[povolani]) {
-    if (cislo == a) return {zaklad + RasoveOpravy[rasa][a - 1], zaklad + 5 + RasoveOpravy[rasa][a - 1]};
+Meze attributeRange(int rasa, int povolani, int a) {
+  for (const auto& [number, base] : HlavniVlastnosti[povolani]) {
+    if (number == a) return {base + RasoveOpravy[rasa][a - 1], base + 5 + RasoveOpravy[rasa][a - 1]};
   }
-  const auto [zaklad, kostky] = RasoveHody[rasa][a - 1];
-  return {zaklad, zaklad + 5 * kostky};
+  const auto [base, kostky] = RasoveHody[rasa][a - 1];
+  return {base, base + 5 * kostky};
 }
 
 // A warrior's Charisma in the extreme modes: within the race's range, the value nearest to 14
@@ -116,10 +116,10 @@ TEST(HodVlastnosti, EveryRaceAndClassReachesExactlyTheEndsOfItsRanges) {
     for (std::uint8_t c = 0; c < 5; ++c) {
       for (const TRezimHodu rezim : {rmMaximum, rmMinimum}) {
         testing::ConstantDice dice(0);
-        TPostava p = vynulovana(r, c);
+        TPostava p = cleared(r, c);
         HodVlastnosti(p, rezim, dice, FixedDayClock());
         for (int a = 1; a <= 5; ++a) {
-          const Meze m = mezeVlastnosti(r, c, a);
+          const Meze m = attributeRange(r, c, a);
           int expected = rezim == rmMaximum ? m.po : m.od;
           if (c == Valecnik && a == Charisma) expected = charismaValecnika(m, rezim);
           const TVlastnost& v = p.vlastnost(static_cast<Vlastnost>(a));
@@ -137,14 +137,14 @@ TEST(HodVlastnosti, EveryRaceAndClassReachesExactlyTheEndsOfItsRanges) {
 }
 
 TEST(HodVlastnosti, RandomRollsStayWithinTheRanges) {
-  SystemRandom nahoda;
+  SystemRandom random;
   for (std::uint32_t ms = 0; ms < 400; ++ms) {
     const auto r = static_cast<std::uint8_t>(ms % 7);
     const auto c = static_cast<std::uint8_t>(ms / 7 % 5);
-    TPostava p = vynulovana(r, c);
-    HodVlastnosti(p, rmHod, nahoda, FixedDayClock(ms * 7919));
+    TPostava p = cleared(r, c);
+    HodVlastnosti(p, rmHod, random, FixedDayClock(ms * 7919));
     for (int a = 1; a <= 5; ++a) {
-      const Meze m = mezeVlastnosti(r, c, a);
+      const Meze m = attributeRange(r, c, a);
       EXPECT_GE(p.vlastnost(static_cast<Vlastnost>(a)).hodnota, m.od);
       EXPECT_LE(p.vlastnost(static_cast<Vlastnost>(a)).hodnota, m.po);
     }
@@ -155,20 +155,20 @@ TEST(HodVlastnosti, RandomRollsStayWithinTheRanges) {
 }
 
 TEST(HodVlastnosti, TheSameMillisecondGivesTheSameCharacter) {
-  SystemRandom nahoda;
-  TPostava a = vynulovana(Clovek, Hranicar);
+  SystemRandom random;
+  TPostava a = cleared(Clovek, Hranicar);
   TPostava b = a;
-  HodVlastnosti(a, rmHod, nahoda, FixedDayClock(43'200'000));
-  nahoda.below(100);  // whatever was drawn in between
-  HodVlastnosti(b, rmHod, nahoda, FixedDayClock(43'200'000));
+  HodVlastnosti(a, rmHod, random, FixedDayClock(43'200'000));
+  random.below(100);  // whatever was drawn in between
+  HodVlastnosti(b, rmHod, random, FixedDayClock(43'200'000));
   EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
 }
 
 TEST(SystemRandom, DrawsEveryFaceOfADie) {
-  SystemRandom nahoda;
-  nahoda.reseed(1);
+  SystemRandom random;
+  random.reseed(1);
   std::array<int, 6> counts{};
-  for (int i = 0; i < 6000; ++i) ++counts[nahoda.below(6)];
+  for (int i = 0; i < 6000; ++i) ++counts[random.below(6)];
   for (const int n : counts) EXPECT_GT(n, 800);
 }
 
@@ -195,14 +195,14 @@ TEST(ZalozPostavu, FillsAFreshRecordAndKeepsSexAndHitPoints) {
 }
 
 TEST(NovaPostava, KeepsTheSexAndResetsTheTraits) {
-  SystemRandom nahoda;
+  SystemRandom random;
   TPostava p{};
-  NovaPostava(p, 3, 2, nahoda, FixedDayClock(5));
+  NovaPostava(p, 3, 2, random, FixedDayClock(5));
   EXPECT_EQ(p.pohlavi, 0);
   p.pohlavi = 1;
   p.rysy[3].assign("loaded trait");
   p.uroven = 12;
-  NovaPostava(p, 6, 4, nahoda, FixedDayClock(6));
+  NovaPostava(p, 6, 4, random, FixedDayClock(6));
   EXPECT_EQ(p.pohlavi, 1);
   EXPECT_EQ(cp1250::decode(p.rysy[3].text()), "Žádný povahový rys nebyl zadán");
   EXPECT_EQ(p.rasa, 6);
@@ -212,15 +212,15 @@ TEST(NovaPostava, KeepsTheSexAndResetsTheTraits) {
 }
 
 TEST(OpakujHod, TakesASpecialistBackToItsBasicClassAtLevelOne) {
-  SystemRandom nahoda;
+  SystemRandom random;
   TPostava p{};
-  NovaPostava(p, 5, 1, nahoda, FixedDayClock(1));
+  NovaPostava(p, 5, 1, random, FixedDayClock(1));
   p.jmeno.assign("Drsoň");
   p.povolani = HranicarDruid;
   p.uroven = 8;
   p.zkusenost = 32500;
   p.zivoty = 200;
-  ASSERT_TRUE(OpakujHod(p, nahoda, FixedDayClock(2)));
+  ASSERT_TRUE(OpakujHod(p, random, FixedDayClock(2)));
   EXPECT_EQ(p.povolani, 1);
   EXPECT_EQ(p.uroven, 1);
   EXPECT_EQ(p.zkusenost, 0);

@@ -14,7 +14,7 @@ namespace {
 
 std::string utf8(const std::string& bytes) { return cp1250::decode(bytes); }
 
-TPostava vygenerovana(std::uint8_t rasa, std::uint8_t povolani, TRezimHodu rezim) {
+TPostava rolled(std::uint8_t rasa, std::uint8_t povolani, TRezimHodu rezim) {
   TPostava p{};
   ZalozPostavu(p);
   p.rasa = rasa;
@@ -25,7 +25,7 @@ TPostava vygenerovana(std::uint8_t rasa, std::uint8_t povolani, TRezimHodu rezim
 }
 
 // A character with the given bonuses and Charisma value, for the index formulas.
-TPostava sBonusy(std::uint8_t povolani, std::array<int, 5> b, int charisma = 14) {
+TPostava withBonuses(std::uint8_t povolani, std::array<int, 5> b, int charisma = 14) {
   TPostava p{};
   ZalozPostavu(p);
   p.rasa = Clovek;
@@ -37,7 +37,7 @@ TPostava sBonusy(std::uint8_t povolani, std::array<int, 5> b, int charisma = 14)
 }
 
 TEST(ZobrazPostavu, ShowsAMaximalElfWarrior) {
-  const ListPostavy l = ZobrazPostavu(vygenerovana(3, 0, rmMaximum), 0, true);
+  const ListPostavy l = ZobrazPostavu(rolled(3, 0, rmMaximum), 0, true);
   EXPECT_EQ(utf8(l.Edit1), "Bezejmenný");
   EXPECT_EQ(l.show_rasa, "Elf");
   EXPECT_EQ(utf8(l.show_povo), "Válečník");
@@ -57,7 +57,7 @@ TEST(ZobrazPostavu, ShowsAMaximalElfWarrior) {
 }
 
 TEST(ZobrazPostavu, PercentageBelowTheRangeTruncatesTowardZero) {
-  const ListPostavy l = ZobrazPostavu(vygenerovana(6, 1, rmMinimum), 0, true);  // Kroll Hraničář
+  const ListPostavy l = ZobrazPostavu(rolled(6, 1, rmMinimum), 0, true);  // Kroll Hraničář
   EXPECT_EQ(l.show_totrel, "VX:-9 = -8%");
   EXPECT_EQ(utf8(l.show_totrel_hint), "Rozsah pro toto povolání: -6(0%) až 29(100%)");
 }
@@ -82,18 +82,18 @@ TEST(IndexVX, WeighsTheBonusesByClass) {
            Case{ZlodejSicco, {-5, -5, -5, -5, -5}, 14, -40 - 10 - 5 - 5},
        }) {
     // clang-format on
-    EXPECT_EQ(IndexVX(sBonusy(c.povolani, c.bonusy, c.charisma)), c.vx) << int(c.povolani);
+    EXPECT_EQ(IndexVX(withBonuses(c.povolani, c.bonusy, c.charisma)), c.vx) << int(c.povolani);
   }
 }
 
 TEST(ZobrazPostavu, HighlightsOnlyAnExceptionalRerollAtLevelOneWithTheProbeAvailable) {
   // A warrior with VX 55 reaches 90 % of 0..61; with 54 it reaches 88 %.
-  const TPostava p90 = sBonusy(0, {5, 0, 5, 5, 0}, 14);
-  const TPostava p88 = sBonusy(0, {5, 0, 5, 4, 0}, 14);
+  const TPostava p90 = withBonuses(0, {5, 0, 5, 5, 0}, 14);
+  const TPostava p88 = withBonuses(0, {5, 0, 5, 4, 0}, 14);
   ASSERT_EQ(ZobrazPostavu(p90, 1, true).show_totrel, "VX:55 = 90%");
   ASSERT_EQ(ZobrazPostavu(p88, 1, true).show_totrel, "VX:54 = 88%");
-  TPostava vyssi = p90;
-  vyssi.uroven = 2;
+  TPostava higher = p90;
+  higher.uroven = 2;
   struct Case {
     const TPostava* p;
     std::uint8_t zvyrazni;
@@ -101,7 +101,7 @@ TEST(ZobrazPostavu, HighlightsOnlyAnExceptionalRerollAtLevelOneWithTheProbeAvail
     bool highlight;
   };
   for (const Case& c : {Case{&p90, 1, true, true}, Case{&p90, 0, true, false}, Case{&p90, 1, false, false},
-                        Case{&vyssi, 1, true, false}, Case{&p88, 1, true, false}}) {
+                        Case{&higher, 1, true, false}, Case{&p88, 1, true, false}}) {
     EXPECT_EQ(ZobrazPostavu(*c.p, c.zvyrazni, c.button1).zvyraznit, c.highlight)
         << int(c.zvyrazni) << c.button1 << int(c.p->uroven);
   }
@@ -137,7 +137,7 @@ TEST(ZobrazPostavu, MagicPointsByClassLevelAndInteligence) {
            Case{Kouzelnik, 5, 40, "???"},
        }) {
     // clang-format on
-    TPostava p = sBonusy(c.povolani, {0, 0, 0, 0, 0});
+    TPostava p = withBonuses(c.povolani, {0, 0, 0, 0, 0});
     p.uroven = c.uroven;
     p.vlastnost(Inteligence).hodnota = c.inteligence;
     EXPECT_EQ(utf8(ZobrazPostavu(p, 0, true).show_mg), c.text) << int(c.povolani) << "/" << int(c.uroven);
@@ -171,7 +171,7 @@ TEST(ZobrazPostavu, ShowsQuestionMarksForCodesTheTablesDoNotGive) {
 }
 
 TEST(ZobrazPostavu, ExtremeLoadedValuesDoNotOverflowTheIndex) {
-  TPostava p = sBonusy(0, {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, INT32_MIN);
+  TPostava p = withBonuses(0, {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, INT32_MIN);
   const ListPostavy l = ZobrazPostavu(p, 1, true);
   const std::int64_t vx = 2147483648LL + 14 + 10LL * INT32_MAX + 3LL * INT32_MAX + INT32_MAX;
   EXPECT_EQ(l.show_total, "Index: " + std::to_string(vx));
@@ -196,21 +196,21 @@ TEST(HandEdits, NameKeepsItsFirstFortyBytesAndTheSameTextChangesNoByte) {
 TEST(HandEdits, AlignmentKeepsTheRacesLimits) {
   struct Case {
     std::uint8_t rasa;
-    int polozka;
+    int item;
     int stored;
   };
   for (const Case& c : {Case{Elf, 4, 4}, Case{Elf, 0, 1}, Case{Kroll, 0, 2}, Case{Kroll, 4, 5}, Case{Clovek, 4, 5},
                         Case{Clovek, 0, 1}, Case{Hobit, 2, 3}}) {
-    TPostava p = sBonusy(0, {0, 0, 0, 0, 0});
+    TPostava p = withBonuses(0, {0, 0, 0, 0, 0});
     p.rasa = c.rasa;
-    ZmenPresvedceni(p, c.polozka);
-    EXPECT_EQ(p.presvedceni, c.stored) << int(c.rasa) << " " << c.polozka;
+    ZmenPresvedceni(p, c.item);
+    EXPECT_EQ(p.presvedceni, c.stored) << int(c.rasa) << " " << c.item;
     EXPECT_EQ(ZobrazPostavu(p, 0, true).presved, c.stored - 1);
   }
 }
 
 TEST(HandEdits, AnIndexOutsideTheListsChangesNothing) {
-  TPostava p = sBonusy(0, {0, 0, 0, 0, 0});
+  TPostava p = withBonuses(0, {0, 0, 0, 0, 0});
   p.presvedceni = 9;
   p.pohlavi = 1;
   const TPostava before = p;

@@ -32,14 +32,14 @@ TEST(Natural, SumsDifferencesAndOrderCarryAcrossLimbs) {
 
 TEST(Natural, RoundedShareRoundsAHalfUp) {
   struct Case {
-    std::uint64_t citatel, jmenovatel;
-    std::uint32_t jednotky, podil;
+    std::uint64_t numerator, denominator;
+    std::uint32_t units, share;
   };
   for (const Case& c :
        {Case{26858, 46656, 1000, 576}, Case{1, 8, 4, 1}, Case{3, 8, 4, 2}, Case{1, 3, 1000, 333}, Case{2, 3, 1000, 667},
         Case{0, 5, 100, 0}, Case{5, 5, 100, 100}, Case{1, 1, 4000000000U, 4000000000U}}) {
-    EXPECT_EQ(roundedShare(Natural(c.citatel), Natural(c.jmenovatel), c.jednotky), c.podil)
-        << c.citatel << "/" << c.jmenovatel;
+    EXPECT_EQ(roundedShare(Natural(c.numerator), Natural(c.denominator), c.units), c.share)
+        << c.numerator << "/" << c.denominator;
   }
   // A share of ten rolls, with counts beyond 128 bits.
   EXPECT_EQ(roundedShare(Natural(26858).pow(10), Natural(46656).pow(10), 1000), 4);

@@ -16,15 +16,15 @@ namespace kex {
 namespace {
 
 TPostava postava(std::uint8_t rasa, std::uint8_t povolani) {
-  SystemRandom nahoda;
+  SystemRandom random;
   TPostava p{};
-  NovaPostava(p, rasa, povolani, nahoda, FixedDayClock(77));
+  NovaPostava(p, rasa, povolani, random, FixedDayClock(77));
   return p;
 }
 
 std::string probe(TPostava& p) {
-  SystemRandom nahoda;
-  return ZjistiRozmeziVX(p, nahoda, FixedDayClock(99)).value_or("none");
+  SystemRandom random;
+  return ZjistiRozmeziVX(p, random, FixedDayClock(99)).value_or("none");
 }
 
 TEST(ZjistiRozmeziVX, KnownRacesAndClasses) {
@@ -57,20 +57,20 @@ TEST(ZjistiRozmeziVX, EveryPairAgreesWithTheEndsOfEachTerm) {
       for (int a = 1; a <= 5; ++a) {
         int od = RasoveHody[r][a - 1].zaklad;
         int po = od + 5 * RasoveHody[r][a - 1].kostky;
-        for (const auto& [cislo, zaklad] : HlavniVlastnosti[c]) {
-          if (cislo == a) {
-            od = zaklad + RasoveOpravy[r][a - 1];
+        for (const auto& [number, base] : HlavniVlastnosti[c]) {
+          if (number == a) {
+            od = base + RasoveOpravy[r][a - 1];
             po = od + 5;
           }
         }
-        std::int64_t tlo = INT64_MAX;
+        std::int64_t termLo = INT64_MAX;
         std::int64_t thi = INT64_MIN;
         for (int v = od; v <= po; ++v) {
           const std::int64_t term = c == 0 && a == Charisma ? std::abs(v - 14) : Vahy[c][a - 1] * Bonusy[v];
-          tlo = std::min(tlo, term);
+          termLo = std::min(termLo, term);
           thi = std::max(thi, term);
         }
-        lo += tlo;
+        lo += termLo;
         hi += thi;
       }
       TPostava p = postava(r, c);

@@ -18,20 +18,20 @@ namespace {
 using testing::ConstantDice;
 
 TPostava postava(std::uint8_t rasa, std::uint8_t povolani) {
-  SystemRandom nahoda;
+  SystemRandom random;
   TPostava p{};
-  NovaPostava(p, rasa, povolani, nahoda, FixedDayClock(1000));
+  NovaPostava(p, rasa, povolani, random, FixedDayClock(1000));
   return p;
 }
 
 // Answers the specialisation question and remembers what it was asked.
-struct Odpoved {
-  Specializace volba;
-  std::vector<std::pair<std::string, std::string>> otazky;
-  OtazkaSpecializace otazka() {
-    return [this](std::string_view prvni, std::string_view druha) {
-      otazky.emplace_back(cp1250::decode(prvni), cp1250::decode(druha));
-      return volba;
+struct ScriptedAnswer {
+  Specializace choice;
+  std::vector<std::pair<std::string, std::string>> asked;
+  OtazkaSpecializace question() {
+    return [this](std::string_view first, std::string_view second) {
+      asked.emplace_back(cp1250::decode(first), cp1250::decode(second));
+      return choice;
     };
   }
 };
@@ -55,16 +55,16 @@ constexpr ZkusenostUrovne Zkusenost[] = {
 
 TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
   for (std::uint8_t b = 0; b < 5; ++b) {
-    for (const Specializace volba : {Specializace::Prvni, Specializace::Druha, Specializace::Zadna}) {
+    for (const Specializace choice : {Specializace::Prvni, Specializace::Druha, Specializace::Zadna}) {
       TPostava p = postava(Clovek, b);
-      SystemRandom nahoda;
-      nahoda.reseed(b);
-      Odpoved odpoved{volba, {}};
+      SystemRandom random;
+      random.reseed(b);
+      ScriptedAnswer answer{choice, {}};
       const int odolnost = p.vlastnost(Odolnost).bonus;
       const ZivotyTridy z = ZivotyPovolani[b];
       for (int l = 2; l <= 36; ++l) {
         const int pred = p.zivoty;
-        ZvysUroven(p, nahoda, odpoved.otazka());
+        ZvysUroven(p, random, answer.question());
         ASSERT_EQ(p.uroven, l);
         EXPECT_EQ(ZakladniPovolani(p.povolani), b);
         for (const ZkusenostUrovne& u : Zkusenost) {
@@ -79,11 +79,11 @@ TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
           EXPECT_EQ(zisk, p.povolani <= 15 ? 2 : 1) << int(p.povolani);
         }
       }
-      const std::uint8_t expected = volba == Specializace::Prvni   ? 2 * b + 11
-                                    : volba == Specializace::Druha ? 2 * b + 12
-                                                                   : b;
+      const std::uint8_t expected = choice == Specializace::Prvni   ? 2 * b + 11
+                                    : choice == Specializace::Druha ? 2 * b + 12
+                                                                    : b;
       EXPECT_EQ(p.povolani, expected);
-      EXPECT_EQ(odpoved.otazky.size(), 1u);  // asked once, on the step into level 6
+      EXPECT_EQ(answer.asked.size(), 1u);  // asked once, on the step into level 6
     }
   }
 }
@@ -98,11 +98,11 @@ TEST(ZvysUroven, OffersTheTwoSpecialisationsOfTheBasicClass) {
   for (std::uint8_t b = 0; b < 5; ++b) {
     TPostava p = postava(Hobit, b);
     p.uroven = 5;
-    Odpoved odpoved{Specializace::Druha, {}};
+    ScriptedAnswer answer{Specializace::Druha, {}};
     ConstantDice dice(0);
-    ZvysUroven(p, dice, odpoved.otazka());
-    ASSERT_EQ(odpoved.otazky.size(), 1u);
-    EXPECT_EQ(odpoved.otazky[0], nazvy[b]);
+    ZvysUroven(p, dice, answer.question());
+    ASSERT_EQ(answer.asked.size(), 1u);
+    EXPECT_EQ(answer.asked[0], nazvy[b]);
     EXPECT_EQ(p.povolani, 2 * b + 12);
     EXPECT_EQ(p.zkusenost, Zkusenost[1].zkusenost[b]);  // the basic class's column after the change
   }
@@ -112,11 +112,11 @@ TEST(ZvysUroven, AddsAtLeastOneHitPointWhenTheGainIsNotPositive) {
   TPostava p = postava(Elf, Kouzelnik);
   p.vlastnost(Odolnost) = {6, -2};
   p.zivoty = 4;
-  ConstantDice jednicka(0);  // the die shows 1: gain 1 + 0 − 2 = −1
-  Odpoved odpoved{Specializace::Prvni, {}};
+  ConstantDice ones(0);  // the die shows 1: gain 1 + 0 − 2 = −1
+  ScriptedAnswer answer{Specializace::Prvni, {}};
   for (int l = 2; l <= 9; ++l) {
     const int pred = p.zivoty;
-    ZvysUroven(p, jednicka, odpoved.otazka());
+    ZvysUroven(p, ones, answer.question());
     EXPECT_EQ(p.zivoty, pred + 1) << l;
   }
   EXPECT_EQ(p.povolani, 17);
@@ -126,9 +126,9 @@ TEST(ZvysUroven, AWarriorWithTheBestEnduranceReaches189HitPoints) {
   TPostava p = postava(Kroll, Valecnik);
   p.vlastnost(Odolnost) = {21, 5};
   p.zivoty = 15;
-  ConstantDice desitka(9);
-  Odpoved odpoved{Specializace::Prvni, {}};
-  for (int l = 2; l <= 36; ++l) ZvysUroven(p, desitka, odpoved.otazka());
+  ConstantDice tens(9);
+  ScriptedAnswer answer{Specializace::Prvni, {}};
+  for (int l = 2; l <= 36; ++l) ZvysUroven(p, tens, answer.question());
   EXPECT_EQ(p.zivoty, 189);  // 15, then 8 rolled levels of 15 and 27 fixed ones of 2
 }
 
@@ -138,8 +138,8 @@ TEST(ZvysUroven, ChangesNothingAtLevel36) {
   p.zkusenost = 829000;
   const TPostava before = p;
   testing::ScriptedDice none;
-  Odpoved odpoved{Specializace::Prvni, {}};
-  ZvysUroven(p, none, odpoved.otazka());
+  ScriptedAnswer answer{Specializace::Prvni, {}};
+  ZvysUroven(p, none, answer.question());
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
 }
 
@@ -147,44 +147,44 @@ TEST(ZvysUroven, AskAgainNeverAfterTheSpecialisationWasRefused) {
   TPostava p = postava(Trpaslik, Hranicar);
   p.uroven = 5;
   ConstantDice dice(0);
-  Odpoved odpoved{Specializace::Zadna, {}};
-  for (int l = 6; l <= 12; ++l) ZvysUroven(p, dice, odpoved.otazka());
+  ScriptedAnswer answer{Specializace::Zadna, {}};
+  for (int l = 6; l <= 12; ++l) ZvysUroven(p, dice, answer.question());
   EXPECT_EQ(p.povolani, 1);
-  EXPECT_EQ(odpoved.otazky.size(), 1u);
+  EXPECT_EQ(answer.asked.size(), 1u);
 }
 
 TEST(ZvysUroven, RecordsOnlyAFileCanBring) {
   ConstantDice dice(0);
-  Odpoved odpoved{Specializace::Prvni, {}};
+  ScriptedAnswer answer{Specializace::Prvni, {}};
   for (const std::uint8_t povolani : {5, 10, 21, 100, 255}) {
     TPostava p = postava(Hobit, Valecnik);
     p.povolani = povolani;
     const TPostava before = p;
-    ZvysUroven(p, dice, odpoved.otazka());
+    ZvysUroven(p, dice, answer.question());
     EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << int(povolani);
   }
   // A specialisation below level 6 keeps its class and is not asked.
   TPostava p = postava(Hobit, Valecnik);
   p.povolani = KouzelnikMag;
   p.uroven = 5;
-  ZvysUroven(p, dice, odpoved.otazka());
+  ZvysUroven(p, dice, answer.question());
   EXPECT_EQ(p.povolani, 18);
   EXPECT_EQ(p.zkusenost, 10750);  // a Kouzelník's level 6
-  EXPECT_TRUE(odpoved.otazky.empty());
+  EXPECT_TRUE(answer.asked.empty());
   // Level 0 steps to 1; large counters wrap as bytes and 32-bit integers do.
   p.uroven = 0;
-  ZvysUroven(p, dice, odpoved.otazka());
+  ZvysUroven(p, dice, answer.question());
   EXPECT_EQ(p.uroven, 1);
   p.uroven = 20;
   p.zkusenost = INT32_MAX;
   p.zivoty = 255;
-  ZvysUroven(p, dice, odpoved.otazka());
+  ZvysUroven(p, dice, answer.question());
   EXPECT_EQ(p.zkusenost, INT32_MIN + 24999);
   EXPECT_EQ(p.zivoty, 0);
   p.uroven = 3;
   p.zivoty = 255;
   p.vlastnost(Odolnost).bonus = INT32_MAX;
-  ZvysUroven(p, dice, odpoved.otazka());
+  ZvysUroven(p, dice, answer.question());
   EXPECT_EQ(p.uroven, 4);
 }
 

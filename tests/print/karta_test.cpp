@@ -19,11 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Area;
 
-TPostava postava(std::string_view jmeno, std::uint8_t rasa, std::uint8_t povolani, std::uint8_t uroven,
+TPostava postava(std::string_view name, std::uint8_t rasa, std::uint8_t povolani, std::uint8_t uroven,
                  std::int32_t zkusenost, std::uint8_t zivoty, std::array<TVlastnost, PocetVlastnosti> vlastnosti,
                  std::uint8_t presvedceni, std::uint8_t pohlavi) {
   TPostava p{};
-  p.jmeno.assign(cp1250::encode(jmeno));
+  p.jmeno.assign(cp1250::encode(name));
   p.rasa = rasa;
   p.povolani = povolani;
   p.uroven = uroven;
@@ -62,11 +62,11 @@ const std::vector<std::string> ElfkaNaKarte = {
 };
 
 // What a card of the character should read, line by line, from its texts.
-std::vector<std::string> ocekavaneRadky(const TPostava& p) {
+std::vector<std::string> expectedLines(const TPostava& p) {
   const CardText k = cardText(p);
   std::vector<std::string> r = {cardTitle(), k.name};
-  const auto pridej = [&](const std::vector<CardLine>& radky) {
-    for (const auto& l : radky) r.push_back(l.label + " " + l.value);
+  const auto pridej = [&](const std::vector<CardLine>& rows) {
+    for (const auto& l : rows) r.push_back(l.label + " " + l.value);
   };
   pridej(k.lines);
   r.emplace_back("Vlastnosti:");
@@ -78,130 +78,130 @@ std::vector<std::string> ocekavaneRadky(const TPostava& p) {
 
 // A mage past the last row of its magic table, a thief with the widest name the record holds,
 // and a record of all 0xFF bytes, as a damaged file brings it.
-std::vector<TPostava> druzina() {
-  TPostava smeti;
-  std::memset(&smeti, 0xFF, sizeof smeti);
+std::vector<TPostava> party() {
+  TPostava garbage;
+  std::memset(&garbage, 0xFF, sizeof garbage);
   return {
       Elfka,
       postava("Ďábelský Ůbor", Kroll, KouzelnikMag, 16, 1250000, 44, {{{9, -2}, {10, -1}, {13, 0}, {21, 5}, {14, 1}}},
               Neutralni, Muzske),
       postava(std::string(40, 'W'), Hobit, ZlodejSicco, 7, 21000, 19, {{{7, -2}, {20, 4}, {12, 0}, {11, 0}, {19, 4}}},
               ZmateneDobre, Muzske),
-      smeti,
+      garbage,
   };
 }
 
 // The four quarters of an A4 page in points, in the order the cards fill them.
-constexpr Area Ctvrtiny[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
+constexpr Area Quarters[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
 
 class Pdf : public testing::FolderTest {
  protected:
-  fs::path vytiskni(const std::vector<TPostava>& postavy, Layout layout, const char* jmeno = "karty.pdf") {
-    fs::path cesta = slozka / jmeno;
-    EXPECT_EQ(ExportujPdf(postavy, layout, cesta), ioOk);
-    return cesta;
+  fs::path printCards(const std::vector<TPostava>& postavy, Layout layout, const char* name = "karty.pdf") {
+    fs::path path = slozka / name;
+    EXPECT_EQ(ExportujPdf(postavy, layout, path), ioOk);
+    return path;
   }
 };
 
 TEST_F(Pdf, ACardHoldsEveryShownValueAsText) {
   for (const Layout layout : {Layout::Card, Layout::Sheet}) {
-    const fs::path pdf = vytiskni({Elfka}, layout);
+    const fs::path pdf = printCards({Elfka}, layout);
     EXPECT_EQ(testing::pageLines(pdf, 1), ElfkaNaKarte) << (layout == Layout::Card ? "card" : "sheet");
   }
 }
 
 TEST_F(Pdf, PutsFourCardsOnAPageEachInItsQuarter) {
-  auto postavy = druzina();
+  auto postavy = party();
   postavy.push_back(Elfka);
-  const fs::path pdf = vytiskni(postavy, Layout::Card);
+  const fs::path pdf = printCards(postavy, Layout::Card);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(testing::areaLines(pdf, 1, Ctvrtiny[i]), ocekavaneRadky(postavy[i])) << "card " << i;
+    EXPECT_EQ(testing::areaLines(pdf, 1, Quarters[i]), expectedLines(postavy[i])) << "card " << i;
   }
-  EXPECT_EQ(testing::areaLines(pdf, 2, Ctvrtiny[0]), ElfkaNaKarte);
-  for (int i = 1; i < 4; ++i) EXPECT_TRUE(testing::areaLines(pdf, 2, Ctvrtiny[i]).empty()) << "quarter " << i;
+  EXPECT_EQ(testing::areaLines(pdf, 2, Quarters[0]), ElfkaNaKarte);
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(testing::areaLines(pdf, 2, Quarters[i]).empty()) << "quarter " << i;
 }
 
 TEST_F(Pdf, ShowsTheEvaluationsTextsForUnusualRecords) {
-  const auto postavy = druzina();
-  const auto radky = [](const TPostava& p) { return ocekavaneRadky(p); };
-  const auto mag = radky(postavy[1]);
+  const auto postavy = party();
+  const auto rows = [](const TPostava& p) { return expectedLines(p); };
+  const auto mag = rows(postavy[1]);
   EXPECT_NE(std::find(mag.begin(), mag.end(), "Magy: ???"), mag.end());
   EXPECT_NE(std::find(mag.begin(), mag.end(), "Povolání: Kouzelník-mág"), mag.end());
   EXPECT_NE(std::find(mag.begin(), mag.end(), "Zkušenost: 1250000"), mag.end());
-  const auto smeti = radky(postavy[3]);
+  const auto garbage = rows(postavy[3]);
   for (const char* r : {"Rasa: ?", "Přesvědčení: ?", "Pohlaví: ?", "VX:? = ?%", "Zkušenost: -1"})
-    EXPECT_NE(std::find(smeti.begin(), smeti.end(), r), smeti.end()) << r;
+    EXPECT_NE(std::find(garbage.begin(), garbage.end(), r), garbage.end()) << r;
 }
 
 TEST_F(Pdf, CountsPagesByLayout) {
-  struct Pripad {
+  struct Case {
     std::size_t postav;
     Layout layout;
-    int stran;
+    int sides;
   };
-  const Pripad pripady[] = {{1, Layout::Card, 1}, {4, Layout::Card, 1},  {5, Layout::Card, 2},
-                            {8, Layout::Card, 2}, {1, Layout::Sheet, 1}, {5, Layout::Sheet, 5}};
-  for (const Pripad& p : pripady) {
-    const fs::path pdf = vytiskni(std::vector<TPostava>(p.postav, Elfka), p.layout);
-    EXPECT_EQ(testing::pageCount(pdf), p.stran) << p.postav << (p.layout == Layout::Card ? " cards" : " sheets");
-    EXPECT_EQ(pageCount(p.postav, p.layout), p.stran);
+  const Case cases[] = {{1, Layout::Card, 1}, {4, Layout::Card, 1},  {5, Layout::Card, 2},
+                        {8, Layout::Card, 2}, {1, Layout::Sheet, 1}, {5, Layout::Sheet, 5}};
+  for (const Case& p : cases) {
+    const fs::path pdf = printCards(std::vector<TPostava>(p.postav, Elfka), p.layout);
+    EXPECT_EQ(testing::pageCount(pdf), p.sides) << p.postav << (p.layout == Layout::Card ? " cards" : " sheets");
+    EXPECT_EQ(pageCount(p.postav, p.layout), p.sides);
   }
 }
 
 TEST_F(Pdf, EmbedsASubsetOfTheWindowsFontAndStaysSmall) {
-  const fs::path pdf = vytiskni(druzina(), Layout::Card);
-  const std::string fonty = testing::commandOutput("pdffonts '" + pdf.string() + "'");
-  std::istringstream radky(fonty);
-  std::string radek;
+  const fs::path pdf = printCards(party(), Layout::Card);
+  const std::string fonts = testing::commandOutput("pdffonts '" + pdf.string() + "'");
+  std::istringstream rows(fonts);
+  std::string line;
   int pisem = 0;
-  for (int i = 0; std::getline(radky, radek); ++i) {
+  for (int i = 0; std::getline(rows, line); ++i) {
     if (i < 2) continue;  // the header and its rule
     ++pisem;
-    std::istringstream pole(radek);
+    std::istringstream pole(line);
     std::vector<std::string> s{std::istream_iterator<std::string>(pole), {}};
-    ASSERT_GE(s.size(), 6u) << radek;
-    const std::string& jmeno = s[0];
-    EXPECT_TRUE(jmeno.find("LiberationSans") != std::string::npos || jmeno.find("Arial") != std::string::npos) << radek;
+    ASSERT_GE(s.size(), 6u) << line;
+    const std::string& name = s[0];
+    EXPECT_TRUE(name.find("LiberationSans") != std::string::npos || name.find("Arial") != std::string::npos) << line;
     const auto n = s.size();
-    EXPECT_EQ(s[n - 5], "yes") << "embedded: " << radek;
-    EXPECT_EQ(s[n - 3], "yes") << "text maps to Unicode: " << radek;
+    EXPECT_EQ(s[n - 5], "yes") << "embedded: " << line;
+    EXPECT_EQ(s[n - 3], "yes") << "text maps to Unicode: " << line;
   }
-  EXPECT_EQ(pisem, 2) << fonty;  // regular and bold
+  EXPECT_EQ(pisem, 2) << fonts;  // regular and bold
 
   // The tools do not tell a subset by its name here: the font programs themselves are measured.
   // A whole Liberation Sans or Arial takes more than 130 kB; the glyphs of a few cards, some 13.
-  const std::string dokument = testing::readBytes(pdf);
-  std::vector<long> delky;
-  for (auto i = dokument.find("/Length1 "); i != std::string::npos; i = dokument.find("/Length1 ", i + 1))
-    delky.push_back(std::stol(dokument.substr(i + 9, 12)));
-  ASSERT_EQ(delky.size(), 2u);
-  for (const long d : delky) EXPECT_LT(d, 40'000) << "bytes of an embedded font program";
+  const std::string document = testing::readBytes(pdf);
+  std::vector<long> lengths;
+  for (auto i = document.find("/Length1 "); i != std::string::npos; i = document.find("/Length1 ", i + 1))
+    lengths.push_back(std::stol(document.substr(i + 9, 12)));
+  ASSERT_EQ(lengths.size(), 2u);
+  for (const long d : lengths) EXPECT_LT(d, 40'000) << "bytes of an embedded font program";
   EXPECT_LT(fs::file_size(pdf), 100'000u);
 }
 
 TEST_F(Pdf, AFailedExportLeavesTheOldFile) {
-  const fs::path cesta = slozka / "stary.pdf";
-  const std::string stare = "%PDF- an older document";
-  testing::writeBytes(cesta, stare);
-  rlimit puvodni{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &puvodni), 0);
-  rlimit mala = puvodni;
-  mala.rlim_cur = 1000;  // far less than a card
-  const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &mala), 0);
-  const IoKod kod = ExportujPdf(std::vector{Elfka}, Layout::Card, cesta);
-  ::setrlimit(RLIMIT_FSIZE, &puvodni);
-  std::signal(SIGXFSZ, puvodniSignal);
+  const fs::path path = slozka / "stary.pdf";
+  const std::string old = "%PDF- an older document";
+  testing::writeBytes(path, old);
+  rlimit original{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &original), 0);
+  rlimit small = original;
+  small.rlim_cur = 1000;  // far less than a card
+  const auto originalSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const IoKod code = ExportujPdf(std::vector{Elfka}, Layout::Card, path);
+  ::setrlimit(RLIMIT_FSIZE, &original);
+  std::signal(SIGXFSZ, originalSignal);
 
-  EXPECT_EQ(kod, ioDiskFull);
-  EXPECT_EQ(testing::readBytes(cesta), stare);
+  EXPECT_EQ(code, ioDiskFull);
+  EXPECT_EQ(testing::readBytes(path), old);
   EXPECT_EQ(testing::listFolder(slozka), "stary.pdf");
 
-  EXPECT_NE(ExportujPdf({}, Layout::Card, cesta), ioOk) << "no characters, no document";
-  EXPECT_EQ(testing::readBytes(cesta), stare);
+  EXPECT_NE(ExportujPdf({}, Layout::Card, path), ioOk) << "no characters, no document";
+  EXPECT_EQ(testing::readBytes(path), old);
 
-  ASSERT_EQ(ExportujPdf(std::vector{Elfka}, Layout::Card, cesta), ioOk);
-  EXPECT_EQ(testing::pageLines(cesta, 1), ElfkaNaKarte);
+  ASSERT_EQ(ExportujPdf(std::vector{Elfka}, Layout::Card, path), ioOk);
+  EXPECT_EQ(testing::pageLines(path, 1), ElfkaNaKarte);
 }
 
 }  // namespace
