@@ -65,13 +65,13 @@ const std::vector<std::string> ElfkaNaKarte = {
 std::vector<std::string> expectedLines(const TPostava& p) {
   const CardText k = cardText(p);
   std::vector<std::string> r = {cardTitle(), k.name};
-  const auto pridej = [&](const std::vector<CardLine>& rows) {
+  const auto add = [&](const std::vector<CardLine>& rows) {
     for (const auto& l : rows) r.push_back(l.label + " " + l.value);
   };
-  pridej(k.lines);
+  add(k.lines);
   r.emplace_back("Vlastnosti:");
-  pridej(k.attributes);
-  pridej(k.traits);
+  add(k.attributes);
+  add(k.traits);
   r.insert(r.end(), {k.vx, k.vxRange, cardFooter()});
   return r;
 }
@@ -135,16 +135,16 @@ TEST_F(Pdf, ShowsTheEvaluationsTextsForUnusualRecords) {
 
 TEST_F(Pdf, CountsPagesByLayout) {
   struct Case {
-    std::size_t postav;
+    std::size_t characters;
     Layout layout;
-    int sides;
+    int pages;
   };
   const Case cases[] = {{1, Layout::Card, 1}, {4, Layout::Card, 1},  {5, Layout::Card, 2},
                         {8, Layout::Card, 2}, {1, Layout::Sheet, 1}, {5, Layout::Sheet, 5}};
   for (const Case& p : cases) {
-    const fs::path pdf = printCards(std::vector<TPostava>(p.postav, Elfka), p.layout);
-    EXPECT_EQ(testing::pageCount(pdf), p.sides) << p.postav << (p.layout == Layout::Card ? " cards" : " sheets");
-    EXPECT_EQ(pageCount(p.postav, p.layout), p.sides);
+    const fs::path pdf = printCards(std::vector<TPostava>(p.characters, Elfka), p.layout);
+    EXPECT_EQ(testing::pageCount(pdf), p.pages) << p.characters << (p.layout == Layout::Card ? " cards" : " sheets");
+    EXPECT_EQ(pageCount(p.characters, p.layout), p.pages);
   }
 }
 
@@ -153,12 +153,12 @@ TEST_F(Pdf, EmbedsASubsetOfTheWindowsFontAndStaysSmall) {
   const std::string fonts = testing::commandOutput("pdffonts '" + pdf.string() + "'");
   std::istringstream rows(fonts);
   std::string line;
-  int pisem = 0;
+  int fontCount = 0;
   for (int i = 0; std::getline(rows, line); ++i) {
     if (i < 2) continue;  // the header and its rule
-    ++pisem;
-    std::istringstream pole(line);
-    std::vector<std::string> s{std::istream_iterator<std::string>(pole), {}};
+    ++fontCount;
+    std::istringstream words(line);
+    std::vector<std::string> s{std::istream_iterator<std::string>(words), {}};
     ASSERT_GE(s.size(), 6u) << line;
     const std::string& name = s[0];
     EXPECT_TRUE(name.find("LiberationSans") != std::string::npos || name.find("Arial") != std::string::npos) << line;
@@ -166,7 +166,7 @@ TEST_F(Pdf, EmbedsASubsetOfTheWindowsFontAndStaysSmall) {
     EXPECT_EQ(s[n - 5], "yes") << "embedded: " << line;
     EXPECT_EQ(s[n - 3], "yes") << "text maps to Unicode: " << line;
   }
-  EXPECT_EQ(pisem, 2) << fonts;  // regular and bold
+  EXPECT_EQ(fontCount, 2) << fonts;  // regular and bold
 
   // The tools do not tell a subset by its name here: the font programs themselves are measured.
   // A whole Liberation Sans or Arial takes more than 130 kB; the glyphs of a few cards, some 13.
