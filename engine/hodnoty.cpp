@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "model/cp1250.h"
+#include "engine/nazvy.h"
 
 namespace kex {
 
@@ -52,7 +52,7 @@ std::optional<std::int64_t> ProcentoVX(const TPostava& p) {
 
 HodnotyPostavy VyhodnotPostavu(const TPostava& p) {
   HodnotyPostavy h;
-  h.jmeno = cp1250::decode(p.jmeno.text());  // the record's bytes, read once here
+  h.jmeno = utf8::JmenoPostavy(p);
   h.rasa = p.rasa;
   h.povolani = p.povolani;
   h.uroven = p.uroven;

@@ -11,7 +11,7 @@ namespace {
 
 // Every code a byte can hold, decoded on first use.
 template <std::string_view (*Nazev)(std::uint8_t)>
-const std::string& nazev(std::uint8_t kod) {
+std::string_view nazev(std::uint8_t kod) {
   static const std::array<std::string, 256> nazvy = [] {
     std::array<std::string, 256> n;
     for (std::size_t k = 0; k < n.size(); ++k) n[k] = cp1250::decode(Nazev(static_cast<std::uint8_t>(k)));
@@ -22,10 +22,12 @@ const std::string& nazev(std::uint8_t kod) {
 
 }  // namespace
 
-const std::string& NazevRasy(std::uint8_t rasa) { return nazev<kex::NazevRasy>(rasa); }
-const std::string& NazevPovolani(std::uint8_t povolani) { return nazev<kex::NazevPovolani>(povolani); }
-const std::string& NazevPresvedceni(std::uint8_t presvedceni) { return nazev<kex::NazevPresvedceni>(presvedceni); }
-const std::string& NazevPohlavi(std::uint8_t pohlavi) { return nazev<kex::NazevPohlavi>(pohlavi); }
+std::string JmenoPostavy(const TPostava& postava) { return cp1250::decode(postava.jmeno.text()); }
+
+std::string_view NazevRasy(std::uint8_t rasa) { return nazev<kex::NazevRasy>(rasa); }
+std::string_view NazevPovolani(std::uint8_t povolani) { return nazev<kex::NazevPovolani>(povolani); }
+std::string_view NazevPresvedceni(std::uint8_t presvedceni) { return nazev<kex::NazevPresvedceni>(presvedceni); }
+std::string_view NazevPohlavi(std::uint8_t pohlavi) { return nazev<kex::NazevPohlavi>(pohlavi); }
 
 std::string TextMagu(const MagickeBody& magie) {
   switch (magie.druh) {

@@ -68,7 +68,7 @@ std::string radekVlastnosti(const HodnotyPostavy& h) {
 // The sheet's lines in UTF-8, without line ends and without the name.
 std::array<std::string, PocetRadku> radky(const HodnotyPostavy& h) {
   const std::string rovnitka(SirkaListu, '=');
-  const std::string& rasa = utf8::NazevRasy(h.rasa);
+  const std::string rasa(utf8::NazevRasy(h.rasa));
   const std::string uroven = cislo(h.uroven);
   return {
       std::string(Hlavicka),
@@ -76,12 +76,12 @@ std::array<std::string, PocetRadku> radky(const HodnotyPostavy& h) {
       rovnitka,
       std::string(StitekJmena),
       std::string(StitekRasy) + rasa + mezeryZa(rasa, SirkaRasy) + std::string(StitekPovolani) +
-          utf8::NazevPovolani(h.povolani),
+          std::string(utf8::NazevPovolani(h.povolani)),
       std::string(StitekUrovne) + uroven + mezeryZa(uroven, SirkaUrovne) + std::string(StitekZkusenosti) +
           cislo(h.zkusenost),
-      std::string(StitekPresvedceni) + utf8::NazevPresvedceni(h.presvedceni),
+      std::string(StitekPresvedceni) + std::string(utf8::NazevPresvedceni(h.presvedceni)),
       std::string(StitekZivotu) + cislo(h.zivoty),
-      std::string(StitekPohlavi) + utf8::NazevPohlavi(h.pohlavi),
+      std::string(StitekPohlavi) + std::string(utf8::NazevPohlavi(h.pohlavi)),
       rovnitka,
       std::string(HlavickyVlastnosti),
       radekVlastnosti(h),

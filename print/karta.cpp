@@ -141,9 +141,9 @@ CardText cardText(const TPostava& postava) {
   k.name = h.jmeno;
   // clang-format off
   k.lines = {
-      {"Rasa:", utf8::NazevRasy(h.rasa)},    {"Povolání:", utf8::NazevPovolani(h.povolani)},
-      {"Úroveň:", std::to_string(h.uroven)}, {"Zkušenost:", std::to_string(h.zkusenost)},
-      {"Životy:", std::to_string(h.zivoty)}, {"Magy:", utf8::TextMagu(h.magie)},
+      {"Rasa:", std::string(utf8::NazevRasy(h.rasa))}, {"Povolání:", std::string(utf8::NazevPovolani(h.povolani))},
+      {"Úroveň:", std::to_string(h.uroven)},          {"Zkušenost:", std::to_string(h.zkusenost)},
+      {"Životy:", std::to_string(h.zivoty)},          {"Magy:", utf8::TextMagu(h.magie)},
   };
   // clang-format on
   const auto vlastnost = [&](Vlastnost v) { return TextVlastnosti(h.vlastnost(v)); };
@@ -155,8 +155,8 @@ CardText cardText(const TPostava& postava) {
   // clang-format on
   // On paper the alignment is written out; the window's list shows its abbreviation.
   k.traits = {
-      {"Přesvědčení:", utf8::NazevPresvedceni(h.presvedceni)},
-      {"Pohlaví:", utf8::NazevPohlavi(h.pohlavi)},
+      {"Přesvědčení:", std::string(utf8::NazevPresvedceni(h.presvedceni))},
+      {"Pohlaví:", std::string(utf8::NazevPohlavi(h.pohlavi))},
   };
   k.vx = TextVX(h);
   k.vxRange = TextRozsahuVX(h);
