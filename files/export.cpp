@@ -1,7 +1,6 @@
 #include "files/export.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "engine/nazvy.h"
 #include "files/system_file.h"
 #include "model/cp1250.h"
+#include "model/konst.h"
 
 namespace kex {
 namespace {
@@ -16,33 +16,65 @@ namespace {
 constexpr std::string_view KonecRadku = "\r\n";
 constexpr std::size_t SirkaListu = 56;
 
-// The characters of UTF-8 text: every byte but the continuation bytes starts one.
-constexpr std::size_t delka(std::string_view utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+// A fixed text of the sheet in both its encodings, the Windows-1250 one made by the compiler.
+template <std::size_t N>
+struct Text {
+  std::string_view utf8;
+  cp1250::Text<N> bajty;
+};
+template <std::size_t N>
+constexpr Text<N> pevny(const char (&utf8)[N]) {
+  return {std::string_view(utf8, N - 1), cp1250::text(utf8)};
 }
 
-constexpr std::string_view Hlavicka = "Záznam o postavě vytvořené pomocí Kex Generátoru postav.";
-constexpr std::string_view Titulek = "!!!!!        Karta postavy pro Pána Jeskyně        !!!!!";
-constexpr std::string_view HlavickyVlastnosti = "  Síla | Obratnost | Odolnost | Inteligence | Charisma ";
-constexpr std::string_view StitekJmena = "Jméno: ";
-constexpr std::string_view StitekRasy = "Rasa: ";
-constexpr std::string_view StitekPovolani = "Povolání: ";
-constexpr std::string_view StitekUrovne = "Úroveň: ";
-constexpr std::string_view StitekZkusenosti = "Zkušenost: ";
-constexpr std::string_view StitekPresvedceni = "Přesvědčení: ";
-constexpr std::string_view StitekZivotu = "Životy: ";
-constexpr std::string_view StitekPohlavi = "Pohlaví: ";
+constexpr auto Hlavicka = pevny("Záznam o postavě vytvořené pomocí Kex Generátoru postav.");
+constexpr auto Titulek = pevny("!!!!!        Karta postavy pro Pána Jeskyně        !!!!!");
+constexpr auto HlavickyVlastnosti = pevny("  Síla | Obratnost | Odolnost | Inteligence | Charisma ");
+constexpr auto StitekJmena = pevny("Jméno: ");
+constexpr auto StitekRasy = pevny("Rasa: ");
+constexpr auto StitekPovolani = pevny("Povolání: ");
+constexpr auto StitekUrovne = pevny("Úroveň: ");
+constexpr auto StitekZkusenosti = pevny("Zkušenost: ");
+constexpr auto StitekPresvedceni = pevny("Přesvědčení: ");
+constexpr auto StitekZivotu = pevny("Životy: ");
+constexpr auto StitekPohlavi = pevny("Pohlaví: ");
 
-static_assert(delka(Hlavicka) == SirkaListu && delka(Titulek) == SirkaListu);
-static_assert(delka(HlavickyVlastnosti) == SirkaListu - 1);
+static_assert(Hlavicka.bajty.delka == SirkaListu && Titulek.bajty.delka == SirkaListu);
+static_assert(HlavickyVlastnosti.bajty.delka == SirkaListu - 1);
 
 // "Povolání: " and "Zkušenost: " both start in column 27.
 constexpr std::size_t SirkaRasy = 20;
 constexpr std::size_t SirkaUrovne = 18;
 
-constexpr std::size_t PocetRadku = 13;
-constexpr std::size_t RadekJmena = 3;  // its text ends with the label: the name follows as given
+// The sheet for the screens: UTF-8, the names of the codes from the engine.
+struct VeUtf8 {
+  template <std::size_t N>
+  static std::string_view text(const Text<N>& t) {
+    return t.utf8;
+  }
+  static std::string_view rasa(std::uint8_t k) { return utf8::NazevRasy(k); }
+  static std::string_view povolani(std::uint8_t k) { return utf8::NazevPovolani(k); }
+  static std::string_view presvedceni(std::uint8_t k) { return utf8::NazevPresvedceni(k); }
+  static std::string_view pohlavi(std::uint8_t k) { return utf8::NazevPohlavi(k); }
+  // Every byte but a continuation byte starts a character.
+  static std::size_t delka(std::string_view s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+  }
+};
+
+// The export: Windows-1250, the names of the codes as the rule tables hold them.
+struct VeCp1250 {
+  template <std::size_t N>
+  static std::string_view text(const Text<N>& t) {
+    return t.bajty;
+  }
+  static std::string_view rasa(std::uint8_t k) { return NazevRasy(k); }
+  static std::string_view povolani(std::uint8_t k) { return NazevPovolani(k); }
+  static std::string_view presvedceni(std::uint8_t k) { return NazevPresvedceni(k); }
+  static std::string_view pohlavi(std::uint8_t k) { return NazevPohlavi(k); }
+  static std::size_t delka(std::string_view s) { return s.size(); }
+};
 
 // A number in decimal, "-" before a negative one, right-aligned in a field of `sirka`
 // characters; a wider number is written whole.
@@ -51,10 +83,9 @@ std::string cislo(std::int64_t n, std::size_t sirka = 0) {
   return std::string(sirka > text.size() ? sirka - text.size() : 0, ' ') + text;
 }
 
-// The spaces that fill `text` up to `sirka` characters; at least one.
-std::string mezeryZa(std::string_view text, std::size_t sirka) {
-  const std::size_t n = delka(text);
-  return std::string(std::max<std::size_t>(sirka > n ? sirka - n : 0, 1), ' ');
+// The spaces that fill `text` of `delka` characters up to `sirka` characters; at least one.
+std::string mezery(std::size_t delka, std::size_t sirka) {
+  return std::string(std::max<std::size_t>(sirka > delka ? sirka - delka : 0, 1), ' ');
 }
 
 std::string radekVlastnosti(const HodnotyPostavy& h) {
@@ -65,56 +96,43 @@ std::string radekVlastnosti(const HodnotyPostavy& h) {
          "    |" + pole(Charisma, 4);
 }
 
-// The sheet's lines in UTF-8, without line ends and without the name.
-std::array<std::string, PocetRadku> radky(const HodnotyPostavy& h) {
+// The 13 lines in the form `F`, with `jmeno` (in that form) as the name.
+template <typename F>
+std::string list(const HodnotyPostavy& h, std::string_view jmeno) {
+  const auto t = [](const auto& pevnyText) { return std::string(F::text(pevnyText)); };
   const std::string rovnitka(SirkaListu, '=');
-  const std::string rasa(utf8::NazevRasy(h.rasa));
+  const std::string_view rasa = F::rasa(h.rasa);
   const std::string uroven = cislo(h.uroven);
-  return {
-      std::string(Hlavicka),
-      std::string(Titulek),
+  const std::string radky[] = {
+      t(Hlavicka),
+      t(Titulek),
       rovnitka,
-      std::string(StitekJmena),
-      std::string(StitekRasy) + rasa + mezeryZa(rasa, SirkaRasy) + std::string(StitekPovolani) +
-          std::string(utf8::NazevPovolani(h.povolani)),
-      std::string(StitekUrovne) + uroven + mezeryZa(uroven, SirkaUrovne) + std::string(StitekZkusenosti) +
-          cislo(h.zkusenost),
-      std::string(StitekPresvedceni) + std::string(utf8::NazevPresvedceni(h.presvedceni)),
-      std::string(StitekZivotu) + cislo(h.zivoty),
-      std::string(StitekPohlavi) + std::string(utf8::NazevPohlavi(h.pohlavi)),
+      t(StitekJmena) + std::string(jmeno),
+      t(StitekRasy) + std::string(rasa) + mezery(F::delka(rasa), SirkaRasy) + t(StitekPovolani) +
+          std::string(F::povolani(h.povolani)),
+      t(StitekUrovne) + uroven + mezery(uroven.size(), SirkaUrovne) + t(StitekZkusenosti) + cislo(h.zkusenost),
+      t(StitekPresvedceni) + std::string(F::presvedceni(h.presvedceni)),
+      t(StitekZivotu) + cislo(h.zivoty),
+      t(StitekPohlavi) + std::string(F::pohlavi(h.pohlavi)),
       rovnitka,
-      std::string(HlavickyVlastnosti),
+      t(HlavickyVlastnosti),
       radekVlastnosti(h),
       rovnitka,
   };
-}
-
-// The lines, each in the encoding `prevod` gives it, with `jmeno` (already in that encoding)
-// after the name's label.
-template <typename Prevod>
-std::string spoj(const HodnotyPostavy& h, std::string_view jmeno, Prevod prevod) {
   std::string text;
-  const auto r = radky(h);
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    text += prevod(r[i]);
-    if (i == RadekJmena) text += jmeno;
-    text += KonecRadku;
-  }
+  for (const auto& radek : radky) text += radek + std::string(KonecRadku);
   return text;
 }
 
 }  // namespace
 
-std::string TextListu(const HodnotyPostavy& h) {
-  return spoj(h, h.jmeno, [](const std::string& radek) -> const std::string& { return radek; });
-}
+std::string TextListu(const HodnotyPostavy& h) { return list<VeUtf8>(h, h.jmeno); }
 
 std::string TextExportu(const TPostava& p) { return TextExportu(p, p.jmeno.text()); }
 
-std::string TextExportu(const TPostava& p, std::string_view jmeno) {
-  // The record's name is Windows-1250 already; the rest is encoded here, once.
-  return spoj(VyhodnotPostavu(p), jmeno, [](const std::string& radek) { return cp1250::encode(radek); });
-}
+// The record's name and the rule tables are Windows-1250 already, the fixed texts were encoded
+// by the compiler: nothing is converted on the way to the file.
+std::string TextExportu(const TPostava& p, std::string_view jmeno) { return list<VeCp1250>(VyhodnotPostavu(p), jmeno); }
 
 IoKod ExportujPostavu(const TPostava& postava, const std::filesystem::path& cesta) {
   return replaceFile(cesta, TextExportu(postava));
