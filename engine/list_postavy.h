@@ -1,15 +1,15 @@
-// The character sheet: everything the main window shows, derived from the record alone.
+// The main window's sheet: the values of the sheet as the texts its controls show.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
+#include "engine/hodnoty.h"
 #include "model/typy.h"
 
 namespace kex {
 
-// One member per output, named by the control that shows it. Texts are Windows-1250 bytes.
+// One member per output, named by the control that shows it. Texts are UTF-8.
 struct ListPostavy {
   std::string Edit1;
   std::string show_rasa;
@@ -32,23 +32,15 @@ struct ListPostavy {
 
 inline constexpr int DelkaOchlazeniMs = 1500;
 
-// The suitability index VX: the bonuses weighed by what the basic class needs. None for a
-// class the tables do not cover. Wider than the record's integers, so no loaded value overflows.
-std::optional<std::int64_t> IndexVX(const TPostava& postava);
+// The lines the window and the card share: "18 / 3", "VX:35 = 57%" and the range of the class.
+std::string TextVlastnosti(const TVlastnost& vlastnost);
+std::string TextVX(const HodnotyPostavy& hodnoty);
+std::string TextRozsahuVX(const HodnotyPostavy& hodnoty);
 
-// VX as a percentage of the basic class's range, truncated toward zero and not clamped.
-// None for a class the tables do not cover.
-std::optional<std::int64_t> ProcentoVX(const TPostava& postava);
-
-// The magic points of the sheet: a number, or why there is none.
-struct MagickeBody {
-  enum class Druh { Body, Nema, Ruzne, Neznamo } druh;  // a number; "nemá"; "různé"; "???"
-  std::int32_t body = 0;                                // with Druh::Body only
-};
-MagickeBody MagiePostavy(const TPostava& postava);
-// The sheet's text for them (Windows-1250 bytes).
+// The magic points' text in Windows-1250, for the command line's writers.
 std::string TextMagu(const MagickeBody& magie);
 
+// The window highlights only while its VX probe can be started (`button1Enabled`).
 ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool button1Enabled);
 
 }  // namespace kex

@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/hodnoty.h"
 #include "files/chyby.h"
 #include "model/typy.h"
 
 namespace kex {
 
-// The exact bytes of the sheet, CR LF after every line.
+// The sheet as UTF-8 text for the screens, CR LF after every line, with `hodnoty.jmeno` as the name.
+std::string TextListu(const HodnotyPostavy& hodnoty);
+
+// The exact bytes of the export: the same sheet in Windows-1250.
 std::string TextExportu(const TPostava& postava);
 // The same sheet with another text (Windows-1250) in the name's place, of any length.
 std::string TextExportu(const TPostava& postava, std::string_view jmeno);

@@ -44,8 +44,8 @@ Vysledek checkSheet(const TPostava& p, std::string_view krok) {
     for (const bool button1 : {false, true}) {
       const ListPostavy l = ZobrazPostavu(p, zvyrazni, button1);
       const std::string kde = std::string(krok) + ": sheet ";
-      if (l.Edit1 != p.jmeno.text()) return kde + "Edit1 is not the stored name";
-      if (l.show_rasa != NazevRasy(p.rasa) || l.show_povo != NazevPovolani(p.povolani))
+      if (l.Edit1 != cp1250::decode(p.jmeno.text())) return kde + "Edit1 is not the stored name";
+      if (l.show_rasa != cp1250::decode(NazevRasy(p.rasa)) || l.show_povo != cp1250::decode(NazevPovolani(p.povolani)))
         return kde + "names of race or class";
       if (l.show_urov != std::to_string(p.uroven)) return kde + "show_urov";
       if (l.show_hp != std::to_string(p.zivoty)) return kde + "show_hp";

@@ -7,9 +7,9 @@
 #include <QPen>
 #include <QStringList>
 
+#include "engine/hodnoty.h"
 #include "engine/list_postavy.h"
-#include "model/cp1250.h"
-#include "model/konst.h"
+#include "engine/nazvy.h"
 
 namespace kex::print {
 
@@ -37,8 +37,6 @@ constexpr double PismoPaticky = 7;
 
 const QColor Cerna(0, 0, 0);
 const QColor SedaZnacek(170, 170, 170);
-
-std::string utf8(std::string_view bajty) { return cp1250::decode(bajty); }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -138,29 +136,30 @@ std::string cardTitle() { return "Karta postavy"; }
 std::string cardFooter() { return "Kex Generátor postav " KEX_VERSION; }
 
 CardText cardText(const TPostava& postava) {
-  const ListPostavy l = ZobrazPostavu(postava, 0, false);
+  const HodnotyPostavy h = VyhodnotPostavu(postava);
   CardText k;
-  k.name = utf8(l.Edit1);
+  k.name = h.jmeno;
   // clang-format off
   k.lines = {
-      {"Rasa:", utf8(l.show_rasa)},   {"Povolání:", utf8(l.show_povo)},
-      {"Úroveň:", utf8(l.show_urov)}, {"Zkušenost:", std::to_string(postava.zkusenost)},
-      {"Životy:", utf8(l.show_hp)},   {"Magy:", utf8(l.show_mg)},
+      {"Rasa:", std::string(utf8::NazevRasy(h.rasa))}, {"Povolání:", std::string(utf8::NazevPovolani(h.povolani))},
+      {"Úroveň:", std::to_string(h.uroven)},          {"Zkušenost:", std::to_string(h.zkusenost)},
+      {"Životy:", std::to_string(h.zivoty)},          {"Magy:", utf8::TextMagu(h.magie)},
   };
   // clang-format on
+  const auto vlastnost = [&](Vlastnost v) { return TextVlastnosti(h.vlastnost(v)); };
   // clang-format off
   k.attributes = {
-      {"Síla:", utf8(l.show_sil)},        {"Obratnost:", utf8(l.show_obr)}, {"Odolnost:", utf8(l.show_odl)},
-      {"Inteligence:", utf8(l.show_int)}, {"Charisma:", utf8(l.show_chr)},
+      {"Síla:", vlastnost(Sila)},               {"Obratnost:", vlastnost(Obratnost)}, {"Odolnost:", vlastnost(Odolnost)},
+      {"Inteligence:", vlastnost(Inteligence)}, {"Charisma:", vlastnost(Charisma)},
   };
   // clang-format on
   // On paper the alignment is written out; the window's list shows its abbreviation.
   k.traits = {
-      {"Přesvědčení:", utf8(NazevPresvedceni(postava.presvedceni))},
-      {"Pohlaví:", utf8(NazevPohlavi(postava.pohlavi))},
+      {"Přesvědčení:", std::string(utf8::NazevPresvedceni(h.presvedceni))},
+      {"Pohlaví:", std::string(utf8::NazevPohlavi(h.pohlavi))},
   };
-  k.vx = utf8(l.show_totrel);
-  k.vxRange = utf8(l.show_totrel_hint);
+  k.vx = TextVX(h);
+  k.vxRange = TextRozsahuVX(h);
   return k;
 }
 

@@ -326,25 +326,25 @@ void TForm1::PovolOvladani() {
 
 void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   const ListPostavy list = ZobrazPostavu(postava_, zvyrazni, Button1->isEnabled());
-  Edit1->setWholeText(fromCp1250(list.Edit1));
-  setLabelText(show_rasa, fromCp1250(list.show_rasa));
-  setLabelText(show_povo, fromCp1250(list.show_povo));
-  setLabelText(show_urov, fromCp1250(list.show_urov));
-  setLabelText(show_sil, fromCp1250(list.show_sil));
-  setLabelText(show_obr, fromCp1250(list.show_obr));
-  setLabelText(show_odl, fromCp1250(list.show_odl));
-  setLabelText(show_int, fromCp1250(list.show_int));
-  setLabelText(show_chr, fromCp1250(list.show_chr));
+  Edit1->setWholeText(QString::fromStdString(list.Edit1));
+  setLabelText(show_rasa, QString::fromStdString(list.show_rasa));
+  setLabelText(show_povo, QString::fromStdString(list.show_povo));
+  setLabelText(show_urov, QString::fromStdString(list.show_urov));
+  setLabelText(show_sil, QString::fromStdString(list.show_sil));
+  setLabelText(show_obr, QString::fromStdString(list.show_obr));
+  setLabelText(show_odl, QString::fromStdString(list.show_odl));
+  setLabelText(show_int, QString::fromStdString(list.show_int));
+  setLabelText(show_chr, QString::fromStdString(list.show_chr));
   // A code the list has no item for shows as "?".
   presved->setPlaceholderText(QStringLiteral("?"));
   presved->setCurrentIndex(list.presved);
-  setLabelText(show_hp, fromCp1250(list.show_hp));
-  setLabelText(show_mg, fromCp1250(list.show_mg));
+  setLabelText(show_hp, QString::fromStdString(list.show_hp));
+  setLabelText(show_mg, QString::fromStdString(list.show_mg));
   pohlav->setPlaceholderText(QStringLiteral("?"));
   pohlav->setCurrentIndex(list.pohlav);
-  setLabelText(show_total, fromCp1250(list.show_total));
-  setLabelText(show_totrel, fromCp1250(list.show_totrel));
-  show_totrel->setToolTip(fromCp1250(list.show_totrel_hint));
+  setLabelText(show_total, QString::fromStdString(list.show_total));
+  setLabelText(show_totrel, QString::fromStdString(list.show_totrel));
+  show_totrel->setToolTip(QString::fromStdString(list.show_totrel_hint));
   show_totrel->setAccessibleDescription(show_totrel->toolTip());
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);

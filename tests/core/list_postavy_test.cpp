@@ -38,9 +38,9 @@ TPostava withBonuses(std::uint8_t povolani, std::array<int, 5> b, int charisma =
 
 TEST(ZobrazPostavu, ShowsAMaximalElfWarrior) {
   const ListPostavy l = ZobrazPostavu(rolled(3, 0, rmMaximum), 0, true);
-  EXPECT_EQ(utf8(l.Edit1), "Bezejmenný");
+  EXPECT_EQ(l.Edit1, "Bezejmenný");
   EXPECT_EQ(l.show_rasa, "Elf");
-  EXPECT_EQ(utf8(l.show_povo), "Válečník");
+  EXPECT_EQ(l.show_povo, "Válečník");
   EXPECT_EQ(l.show_urov, "1");
   EXPECT_EQ(l.show_sil, "18 / 3");
   EXPECT_EQ(l.show_obr, "15 / 2");
@@ -48,18 +48,18 @@ TEST(ZobrazPostavu, ShowsAMaximalElfWarrior) {
   EXPECT_EQ(l.show_int, "17 / 3");
   EXPECT_EQ(l.show_chr, "8 / -1");
   EXPECT_EQ(l.show_hp, "11");
-  EXPECT_EQ(utf8(l.show_mg), "nemá");
+  EXPECT_EQ(l.show_mg, "nemá");
   EXPECT_EQ(l.pohlav, 0);
   EXPECT_EQ(l.show_total, "Index: 35");
   EXPECT_EQ(l.show_totrel, "VX:35 = 57%");
-  EXPECT_EQ(utf8(l.show_totrel_hint), "Rozsah pro toto povolání: 0(0%) až 61(100%)");
+  EXPECT_EQ(l.show_totrel_hint, "Rozsah pro toto povolání: 0(0%) až 61(100%)");
   EXPECT_FALSE(l.zvyraznit);
 }
 
 TEST(ZobrazPostavu, PercentageBelowTheRangeTruncatesTowardZero) {
   const ListPostavy l = ZobrazPostavu(rolled(6, 1, rmMinimum), 0, true);  // Kroll Hraničář
   EXPECT_EQ(l.show_totrel, "VX:-9 = -8%");
-  EXPECT_EQ(utf8(l.show_totrel_hint), "Rozsah pro toto povolání: -6(0%) až 29(100%)");
+  EXPECT_EQ(l.show_totrel_hint, "Rozsah pro toto povolání: -6(0%) až 29(100%)");
 }
 
 TEST(IndexVX, WeighsTheBonusesByClass) {
@@ -86,25 +86,73 @@ TEST(IndexVX, WeighsTheBonusesByClass) {
   }
 }
 
-TEST(ZobrazPostavu, HighlightsOnlyAnExceptionalRerollAtLevelOneWithTheProbeAvailable) {
+TEST(VyhodnotPostavu, GivesTheRecordsValuesAndWhatTheSheetDerivesFromThem) {
+  TPostava p = rolled(Elf, Valecnik, rmMaximum);
+  p.jmeno.assign(cp1250::encode("Šťastný Žluťoučký"));
+  p.zkusenost = -7;
+  p.presvedceni = 4;
+  p.pohlavi = 1;
+  const HodnotyPostavy h = VyhodnotPostavu(p);
+  EXPECT_EQ(h.jmeno, "Šťastný Žluťoučký");
+  EXPECT_EQ(h.rasa, Elf);
+  EXPECT_EQ(h.povolani, Valecnik);
+  EXPECT_EQ(h.uroven, 1);
+  EXPECT_EQ(h.zkusenost, -7);
+  EXPECT_EQ(h.zivoty, 11);
+  EXPECT_EQ(h.vlastnost(Sila).hodnota, 18);
+  EXPECT_EQ(h.vlastnost(Charisma).hodnota, 8);
+  EXPECT_EQ(h.vlastnost(Charisma).bonus, -1);
+  EXPECT_EQ(h.presvedceni, 4);
+  EXPECT_EQ(h.pohlavi, 1);
+  EXPECT_EQ(h.magie.druh, MagickeBody::Druh::Nema);
+  EXPECT_EQ(h.vx, 35);
+  EXPECT_EQ(h.procento, 57);
+  ASSERT_TRUE(h.rozsahVX);
+  EXPECT_EQ(h.rozsahVX->min, 0);
+  EXPECT_EQ(h.rozsahVX->max, 61);
+}
+
+TEST(VyhodnotPostavu, KeepsCodesWithoutANameAndGivesNoVXForAClassTheTablesDoNotCover) {
+  TPostava p{};
+  std::memset(&p, 0xFF, sizeof p);
+  p.povolani = 7;  // between the basic classes and the specialisations
+  const HodnotyPostavy h = VyhodnotPostavu(p);
+  EXPECT_EQ(h.rasa, 0xFF);
+  EXPECT_EQ(h.presvedceni, 0xFF);
+  EXPECT_EQ(h.pohlavi, 0xFF);
+  EXPECT_EQ(h.uroven, 255);
+  EXPECT_FALSE(h.vx);
+  EXPECT_FALSE(h.procento);
+  EXPECT_FALSE(h.rozsahVX);
+}
+
+TEST(ZvyraznitHod, HighlightsOnlyAnExceptionalRerollAtLevelOne) {
   // A warrior with VX 55 reaches 90 % of 0..61; with 54 it reaches 88 %.
-  const TPostava p90 = withBonuses(0, {5, 0, 5, 5, 0}, 14);
-  const TPostava p88 = withBonuses(0, {5, 0, 5, 4, 0}, 14);
-  ASSERT_EQ(ZobrazPostavu(p90, 1, true).show_totrel, "VX:55 = 90%");
-  ASSERT_EQ(ZobrazPostavu(p88, 1, true).show_totrel, "VX:54 = 88%");
-  TPostava higher = p90;
-  higher.uroven = 2;
+  const HodnotyPostavy p90 = VyhodnotPostavu(withBonuses(Valecnik, {5, 0, 5, 5, 0}, 14));
+  const HodnotyPostavy p88 = VyhodnotPostavu(withBonuses(Valecnik, {5, 0, 5, 4, 0}, 14));
+  ASSERT_EQ(p90.procento, 90);
+  ASSERT_EQ(p88.procento, 88);
+  HodnotyPostavy vyssi = p90;
+  vyssi.uroven = 2;
+  HodnotyPostavy bezTridy = p90;  // a class the tables do not cover
+  bezTridy.procento.reset();
   struct Case {
-    const TPostava* p;
+    const HodnotyPostavy* h;
     std::uint8_t zvyrazni;
-    bool button1;
     bool highlight;
   };
-  for (const Case& c : {Case{&p90, 1, true, true}, Case{&p90, 0, true, false}, Case{&p90, 1, false, false},
-                        Case{&higher, 1, true, false}, Case{&p88, 1, true, false}}) {
-    EXPECT_EQ(ZobrazPostavu(*c.p, c.zvyrazni, c.button1).zvyraznit, c.highlight)
-        << int(c.zvyrazni) << c.button1 << int(c.p->uroven);
+  for (const Case& c : {Case{&p90, 1, true}, Case{&p90, 0x80, true}, Case{&p90, 0, false}, Case{&vyssi, 1, false},
+                        Case{&p88, 1, false}, Case{&bezTridy, 1, false}}) {
+    EXPECT_EQ(ZvyraznitHod(c.zvyrazni, *c.h), c.highlight) << int(c.zvyrazni) << " " << int(c.h->uroven);
   }
+}
+
+TEST(ZobrazPostavu, HighlightsOnlyWhileTheProbeIsAvailable) {
+  const TPostava p90 = withBonuses(Valecnik, {5, 0, 5, 5, 0}, 14);
+  EXPECT_EQ(ZobrazPostavu(p90, 1, true).show_totrel, "VX:55 = 90%");
+  EXPECT_TRUE(ZobrazPostavu(p90, 1, true).zvyraznit);
+  EXPECT_FALSE(ZobrazPostavu(p90, 1, false).zvyraznit);
+  EXPECT_FALSE(ZobrazPostavu(p90, 0, true).zvyraznit);
 }
 
 TEST(ZobrazPostavu, MagicPointsByClassLevelAndInteligence) {
@@ -140,7 +188,7 @@ TEST(ZobrazPostavu, MagicPointsByClassLevelAndInteligence) {
     TPostava p = withBonuses(c.povolani, {0, 0, 0, 0, 0});
     p.uroven = c.uroven;
     p.vlastnost(Inteligence).hodnota = c.inteligence;
-    EXPECT_EQ(utf8(ZobrazPostavu(p, 0, true).show_mg), c.text) << int(c.povolani) << "/" << int(c.uroven);
+    EXPECT_EQ(ZobrazPostavu(p, 0, true).show_mg, c.text) << int(c.povolani) << "/" << int(c.uroven);
   }
 }
 
@@ -148,17 +196,19 @@ TEST(ZobrazPostavu, ShowsQuestionMarksForCodesTheTablesDoNotGive) {
   TPostava p{};
   std::memset(&p, 0xFF, sizeof p);  // every code out of range, lengths above 40
   const ListPostavy l = ZobrazPostavu(p, 1, true);
-  EXPECT_EQ(l.Edit1.size(), 40u);
+  std::string jmeno;
+  for (int i = 0; i < 40; ++i) jmeno += "˙";  // the byte 0xFF, 40 of them
+  EXPECT_EQ(l.Edit1, jmeno);
   EXPECT_EQ(l.show_rasa, "?");
   EXPECT_EQ(l.show_povo, "?");
   EXPECT_EQ(l.show_urov, "255");
   EXPECT_EQ(l.show_sil, "-1 / -1");
   EXPECT_EQ(l.presved, -1);
   EXPECT_EQ(l.pohlav, -1);
-  EXPECT_EQ(utf8(l.show_mg), "nemá");
+  EXPECT_EQ(l.show_mg, "nemá");
   EXPECT_EQ(l.show_total, "Index: ?");
   EXPECT_EQ(l.show_totrel, "VX:? = ?%");
-  EXPECT_EQ(utf8(l.show_totrel_hint), "Rozsah pro toto povolání: ?(0%) až ?(100%)");
+  EXPECT_EQ(l.show_totrel_hint, "Rozsah pro toto povolání: ?(0%) až ?(100%)");
   EXPECT_FALSE(l.zvyraznit);
 
   p.povolani = 7;  // a code between the basic classes and the specialisations
@@ -196,15 +246,15 @@ TEST(HandEdits, NameKeepsItsFirstFortyBytesAndTheSameTextChangesNoByte) {
 TEST(HandEdits, AlignmentKeepsTheRacesLimits) {
   struct Case {
     std::uint8_t rasa;
-    int item;
+    int polozka;
     int stored;
   };
   for (const Case& c : {Case{Elf, 4, 4}, Case{Elf, 0, 1}, Case{Kroll, 0, 2}, Case{Kroll, 4, 5}, Case{Clovek, 4, 5},
                         Case{Clovek, 0, 1}, Case{Hobit, 2, 3}}) {
     TPostava p = withBonuses(0, {0, 0, 0, 0, 0});
     p.rasa = c.rasa;
-    ZmenPresvedceni(p, c.item);
-    EXPECT_EQ(p.presvedceni, c.stored) << int(c.rasa) << " " << c.item;
+    ZmenPresvedceni(p, c.polozka);
+    EXPECT_EQ(p.presvedceni, c.stored) << int(c.rasa) << " " << c.polozka;
     EXPECT_EQ(ZobrazPostavu(p, 0, true).presved, c.stored - 1);
   }
 }

@@ -100,6 +100,19 @@ TEST(TextExportu, WritesTheNameAsItsWindows1250Bytes) {
             "dy na h\xF9rce");
 }
 
+TEST(TextListu, IsTheExportInUtf8WithTheNameItIsGiven) {
+  TPostava p = bezejmenny();
+  p.rasa = Kuduk;
+  p.povolani = HranicarDruid;
+  p.presvedceni = 2;
+  p.pohlavi = 1;
+  p.jmeno.assign(cp("Žluťoučký kůň"));
+  HodnotyPostavy h = VyhodnotPostavu(p);
+  EXPECT_EQ(TextListu(h), cp1250::decode(TextExportu(p)));
+  h.jmeno = "Jiný\\001";
+  EXPECT_EQ(lines(TextListu(h))[3], "Jméno: Jiný\\001");
+}
+
 TEST(TextExportu, WritesAWideValueWholeAndShiftsTheRestOfTheLine) {
   TPostava p = nameless();
   p.vlastnost(Sila) = {123, -45};

@@ -130,10 +130,10 @@ class Stress : public Okno {
         {"show_mg", &l.show_mg},     {"show_total", &l.show_total}, {"show_totrel", &l.show_totrel},
     };
     for (const auto& [jmeno, text] : popisky) {
-      if (this->text(jmeno) != ui::fromCp1250(*text)) return std::string(jmeno) + " is not the evaluation's";
+      if (this->text(jmeno) != QString::fromStdString(*text)) return std::string(jmeno) + " is not the evaluation's";
     }
     auto* totrel = prvek<QLabel>("show_totrel");
-    if (totrel->toolTip() != ui::fromCp1250(l.show_totrel_hint)) return "hint of show_totrel";
+    if (totrel->toolTip() != QString::fromStdString(l.show_totrel_hint)) return "hint of show_totrel";
     if (prvek<QComboBox>("presved")->currentIndex() != l.presved) return "presved selection";
     if (prvek<QComboBox>("pohlav")->currentIndex() != l.pohlav) return "pohlav selection";
     if (ui::toCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, p.jmeno.capacity) != p.jmeno.text())
