@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/system.h"
+#include "formats/writer_module.h"
 
 namespace kex::cli {
 
@@ -11,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Factory = Writer* (*)(int, const char*);
+using Factory = formats::Writer* (*)(int, const char*);
 
 std::vector<fs::path> moduleFolders() {
   std::vector<fs::path> folders;
@@ -24,13 +25,11 @@ std::vector<fs::path> moduleFolders() {
 
 }  // namespace
 
-bool isModuleFormat(std::string_view format) { return format == "pdf"; }
-
 std::string moduleFileName(std::string_view format) {
   return "kexgen-" + std::string(format) + std::string(moduleSuffix());
 }
 
-std::unique_ptr<Writer> moduleWriter(std::string_view format, const std::string& layout, std::string& error) {
+std::unique_ptr<formats::Writer> moduleWriter(std::string_view format, const std::string& layout, std::string& error) {
   const std::string jmeno = moduleFileName(format);
   std::string hledano;
   for (const fs::path& slozka : moduleFolders()) {
@@ -44,14 +43,15 @@ std::unique_ptr<Writer> moduleWriter(std::string_view format, const std::string&
       error = "the module " + utf8Text(cesta) + " cannot be loaded: " + duvod;
       return nullptr;
     }
-    const auto factory = reinterpret_cast<Factory>(moduleFunction(modul, WriterFactorySymbol));
-    Writer* writer =
-        factory != nullptr ? factory(WriterInterfaceVersion, layout.empty() ? nullptr : layout.c_str()) : nullptr;
+    const auto factory = reinterpret_cast<Factory>(moduleFunction(modul, formats::WriterFactorySymbol));
+    formats::Writer* writer = factory != nullptr
+                                  ? factory(formats::WriterInterfaceVersion, layout.empty() ? nullptr : layout.c_str())
+                                  : nullptr;
     if (writer == nullptr) {
       error = "the module " + utf8Text(cesta) + " does not fit this version of kexgen";
       return nullptr;
     }
-    return std::unique_ptr<Writer>(writer);
+    return std::unique_ptr<formats::Writer>(writer);
   }
   error = "the " + std::string(format) + " format needs the module " + jmeno + ", which is not installed (looked in " +
           hledano + ")";
