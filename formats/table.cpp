@@ -34,6 +34,7 @@ const Format* findFormat(std::string_view name) {
 
 std::vector<std::string> formatNames() {
   std::vector<std::string> names;
+  names.reserve(Formats.size());
   for (const Format& f : Formats) names.emplace_back(f.name);
   return names;
 }
