@@ -47,10 +47,10 @@ std::vector<std::string> probeFormatNames() {
 }
 
 std::optional<std::string> formatOfExtension(std::string_view extension, const std::vector<std::string>& names) {
-  std::string pripona(extension);
-  for (char& c : pripona) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string lower(extension);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const std::string& name : names)
-    if (const Format* f = findFormat(name); f != nullptr && f->extension == pripona) return name;
+    if (const Format* f = findFormat(name); f != nullptr && f->extension == lower) return name;
   return std::nullopt;
 }
 

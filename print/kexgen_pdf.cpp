@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/module.h"
 #include "formats/writer.h"
-#include "formats/writer_module.h"
 #include "print/pdf.h"
 
 namespace kex::print {
@@ -46,9 +46,9 @@ class PdfWriter final : public formats::Writer {
 }  // namespace
 }  // namespace kex::print
 
-extern "C" __attribute__((visibility("default"))) kex::formats::Writer* kexgen_create_writer(int interfaceVersion,
-                                                                                             const char* layout) {
-  if (interfaceVersion != kex::formats::WriterInterfaceVersion) return nullptr;
+KEX_MODULE_EXPORT int kex_module_interface() { return kex::formats::ModuleInterfaceVersion; }
+
+KEX_MODULE_EXPORT kex::formats::Writer* kexgen_create_writer(const char* layout) {
   const std::string_view l = layout != nullptr ? layout : "card";
   if (l != "card" && l != "sheet") return nullptr;
   return new kex::print::PdfWriter(l == "sheet" ? kex::print::Layout::Sheet : kex::print::Layout::Card);
