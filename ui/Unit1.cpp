@@ -156,7 +156,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   };
   ExportPdfD =
       dialog("ExportPdfD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
-             FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
+             CardsFilter + QStringLiteral("|*.pdf|") + SheetFilter + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
   TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, QStringLiteral("Vyberte soubory s postavami k tisku"),
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
 

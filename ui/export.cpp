@@ -13,10 +13,10 @@ namespace {
 
 // The formats of the export: text, written without a toolkit; the print commands make the PDF.
 std::vector<const formats::Format*> exportFormats() {
-  std::vector<const formats::Format*> vysledek;
+  std::vector<const formats::Format*> found;
   for (const formats::Format& f : formats::formatTable())
-    if (!f.binary && !f.fromModule()) vysledek.push_back(&f);
-  return vysledek;
+    if (!f.binary && !f.fromModule()) found.push_back(&f);
+  return found;
 }
 
 }  // namespace
@@ -28,15 +28,15 @@ QString exportFilter() {
   return parts.join(QLatin1Char('|'));
 }
 
-IoKod exportCharacter(const TPostava& postava, int index, const std::filesystem::path& cesta) {
-  const std::vector<const formats::Format*> formaty = exportFormats();
-  const formats::Format* format = index >= 0 && index < static_cast<int>(formaty.size()) ? formaty[index] : formaty[0];
+IoKod exportCharacter(const TPostava& postava, int index, const std::filesystem::path& path) {
+  const std::vector<const formats::Format*> all = exportFormats();
+  const formats::Format* format = index >= 0 && index < static_cast<int>(all.size()) ? all[index] : all[0];
   const auto writer = format->writer({});
-  std::string obsah;
-  writer->begin(obsah);
-  writer->character(obsah, postava);
-  writer->end(obsah);
-  return replaceFile(cesta, obsah);
+  std::string bytes;
+  writer->begin(bytes);
+  writer->character(bytes, postava);
+  writer->end(bytes);
+  return replaceFile(path, bytes);
 }
 
 void TForm1::Export1Click() {

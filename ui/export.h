@@ -15,6 +15,6 @@ QString exportFilter();
 
 // Writes the character in the format of the filter at `index` as the whole content of the file,
 // which keeps all else it had (see replaceFile); the sheet for an index of none.
-[[nodiscard]] IoKod exportCharacter(const TPostava& postava, int index, const std::filesystem::path& cesta);
+[[nodiscard]] IoKod exportCharacter(const TPostava& postava, int index, const std::filesystem::path& path);
 
 }  // namespace kex::ui
