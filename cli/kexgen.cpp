@@ -67,23 +67,6 @@ std::string formatOfExtension(const std::string& cesta, const std::vector<std::s
   return formats::formatOfExtension(utf8Text(utf8Path(cesta).extension()), formaty).value_or("txt");
 }
 
-// "txt (the export's sheet), csv or json", the notes for characters only; and ".txt .csv .json".
-std::string formatChoices(const std::vector<std::string>& formaty, bool notes) {
-  std::string text;
-  for (std::size_t i = 0; i < formaty.size(); ++i) {
-    const std::string_view note = formats::findFormat(formaty[i])->help;
-    text += (i == 0 ? "" : i + 1 == formaty.size() ? " or " : ", ") + formaty[i];
-    if (notes && !note.empty()) text += " (" + std::string(note) + ")";
-  }
-  return text;
-}
-std::string extensionChoices(const std::vector<std::string>& formaty) {
-  std::string text;
-  for (const std::string& f : formaty)
-    text += (text.empty() ? "" : " ") + std::string(formats::findFormat(f)->extension);
-  return text;
-}
-
 // A path that ends in a separator names a folder: "/", or on Windows "\\" too.
 bool endsWithSeparator(std::string_view cesta) {
   return !cesta.empty() && (cesta.back() == '/' || cesta.back() == fs::path::preferred_separator);
@@ -133,8 +116,9 @@ struct OutputOptions {
 
 void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
   prikaz
-      .add_option("--format,-f", o.format,
-                  formatChoices(WriterFormats, true) + "; without it, as the extension of --output says, else txt")
+      .add_option(
+          "--format,-f", o.format,
+          formats::listOfFormats(WriterFormats, true) + "; without it, as the extension of --output says, else txt")
       ->check(CLI::IsMember(WriterFormats))
       ->capture_default_str();
   prikaz.add_option("--output,-o", o.output,
@@ -142,7 +126,7 @@ void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
                     "character; "
                     "standard output without it or with -. Without --format the file's extension gives the "
                     "format (" +
-                        extensionChoices(WriterFormats) + ")");
+                        formats::listOfExtensions(WriterFormats) + ")");
   prikaz.add_flag("--force", o.force, "replace files that exist");
   prikaz
       .add_option("--encoding", o.encoding,
@@ -577,13 +561,13 @@ int run(int argc, char** argv) {
   probe->add_option("--race,-r", sonda.rasa, "the race by name or code");
   probe->add_option("--class,-c", sonda.povolani, "the basic class by name or code");
   probe->add_flag("--all", sonda.vse, "the table of all 35 races and classes");
-  probe->add_option("--format,-f", sonda.format, formatChoices(ProbeFormats, false))
+  probe->add_option("--format,-f", sonda.format, formats::listOfFormats(ProbeFormats, false))
       ->check(CLI::IsMember(ProbeFormats))
       ->capture_default_str();
   probe->add_option("--output,-o", sonda.output,
                     "a file; standard output without it or with -. Without --format the file's extension gives the "
                     "format (" +
-                        extensionChoices(ProbeFormats) + ")");
+                        formats::listOfExtensions(ProbeFormats) + ")");
   probe->add_flag("--force", sonda.force, "replace a file that exists");
 
   const std::string prvni = argc > 1 ? argv[1] : "";

@@ -46,6 +46,30 @@ std::vector<std::string> probeFormatNames() {
   return names;
 }
 
+std::string listOfFormats(const std::vector<std::string>& names, bool notes) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i != 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+    const Format* f = findFormat(names[i]);
+    if (notes && f != nullptr && !f->help.empty()) {
+      text += " (";
+      text += f->help;
+      text += ')';
+    }
+  }
+  return text;
+}
+
+std::string listOfExtensions(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    if (!text.empty()) text += ' ';
+    if (const Format* f = findFormat(name)) text += f->extension;
+  }
+  return text;
+}
+
 std::optional<std::string> formatOfExtension(std::string_view extension, const std::vector<std::string>& names) {
   std::string lower(extension);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

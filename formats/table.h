@@ -38,6 +38,11 @@ const Format* findFormat(std::string_view name);
 std::vector<std::string> formatNames();
 std::vector<std::string> probeFormatNames();
 
+// The formats as a sentence lists them, "txt, csv or json", with their notes where `notes`
+// ("txt (the export's sheet)"); and their extensions, ".txt .csv .json".
+std::string listOfFormats(const std::vector<std::string>& names, bool notes);
+std::string listOfExtensions(const std::vector<std::string>& names);
+
 // The format of a file's extension in any case (".CSV" is csv) among `names`; none for another.
 std::optional<std::string> formatOfExtension(std::string_view extension, const std::vector<std::string>& names);
 
