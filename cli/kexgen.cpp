@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -19,7 +18,6 @@
 
 #include "cli/batch_random.h"
 #include "cli/format_module.h"
-#include "cli/formats.h"
 #include "cli/messages.h"
 #include "cli/names.h"
 #include "cli/output_thread.h"
@@ -32,6 +30,7 @@
 #include "engine/uroven.h"
 #include "files/soubor.h"
 #include "files/system_file.h"
+#include "formats/table.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
 
@@ -60,16 +59,12 @@ void ioError(const fs::path& cesta, IoKod kod, const std::string& dodatek = "") 
 void standardOutputError(IoKod kod) { std::cerr << "kexgen: " << standardOutputMessage(kod) << ".\n"; }
 
 // The formats of `new` and `show`, and of `probe`.
-const std::vector<std::string> WriterFormats = {"txt", "csv", "json", "jsonl", "kex", "pdf"};
-const std::vector<std::string> ProbeFormats = {"txt", "csv", "json", "jsonl"};
+const std::vector<std::string> WriterFormats = formats::formatNames();
+const std::vector<std::string> ProbeFormats = formats::probeFormatNames();
 
 // The format a file's extension names, in any case; txt for any other.
 std::string formatOfExtension(const std::string& cesta, const std::vector<std::string>& formaty) {
-  std::string pripona = utf8Text(utf8Path(cesta).extension());
-  for (char& c : pripona) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const std::string& f : formaty)
-    if (pripona == "." + f) return f;
-  return "txt";
+  return formats::formatOfExtension(utf8Text(utf8Path(cesta).extension()), formaty).value_or("txt");
 }
 
 // A path that ends in a separator names a folder: "/", or on Windows "\\" too.
@@ -121,16 +116,17 @@ struct OutputOptions {
 
 void addOutputOptions(CLI::App& prikaz, OutputOptions& o) {
   prikaz
-      .add_option("--format,-f", o.format,
-                  "txt (the export's sheet), csv, json, jsonl, kex (the character file) or pdf; without it, "
-                  "as the extension of --output says, else txt")
+      .add_option(
+          "--format,-f", o.format,
+          formats::listOfFormats(WriterFormats, true) + "; without it, as the extension of --output says, else txt")
       ->check(CLI::IsMember(WriterFormats))
       ->capture_default_str();
   prikaz.add_option("--output,-o", o.output,
                     "a file, or a folder (an existing one, or a path ending in /, or \\ on Windows) for one file per "
                     "character; "
                     "standard output without it or with -. Without --format the file's extension gives the "
-                    "format (.txt .csv .json .jsonl .kex .pdf)");
+                    "format (" +
+                        formats::listOfExtensions(WriterFormats) + ")");
   prikaz.add_flag("--force", o.force, "replace files that exist");
   prikaz
       .add_option("--encoding", o.encoding,
@@ -182,12 +178,13 @@ class Emitter {
     if (options_.format == "pdf" && options_.output.empty())
       return usageError("--format pdf: needs --output FILE", prikaz_);
     const bool terminal = options_.output.empty() && ::isatty(STDOUT_FILENO) == 1;
-    Encoding encoding = Encoding::Export;
-    if (options_.encoding == "utf-8" || (options_.encoding.empty() && terminal)) encoding = Encoding::Utf8;
+    formats::Encoding encoding = formats::Encoding::Export;
+    if (options_.encoding == "utf-8" || (options_.encoding.empty() && terminal)) encoding = formats::Encoding::Utf8;
     // A name from a file may carry what a terminal takes for commands; only a terminal gets them escaped.
-    const Controls controls = terminal ? Controls::Visible : Controls::AsTheyAre;
+    const formats::Controls controls = terminal ? formats::Controls::Visible : formats::Controls::AsTheyAre;
 
-    if (isModuleFormat(options_.format)) {
+    format_ = formats::findFormat(options_.format);
+    if (format_->fromModule()) {
       const std::string format = options_.format;
       const std::string layout = options_.layout;
       // Loaded here, so that a missing module stops the run before anything is written; the
@@ -202,14 +199,12 @@ class Emitter {
         return moduleWriter(format, layout, ignored);
       };
     } else {
-      const std::string format = options_.format;
-      factory_ = [format, encoding, controls] { return builtInWriter(format, encoding, controls); };
+      factory_ = [make = format_->writer, encoding, controls] { return make({encoding, controls}); };
     }
-    const auto writer = factory_();
-    if (!writer->oneDocument() && !slozka_ && pocet > 1)
+    if (!format_->oneDocument && !slozka_ && pocet > 1)
       return usageError("--format " + options_.format + ": more than one character needs --output DIR/" + odkud,
                         prikaz_);
-    if (writer->binary() && terminal)
+    if (format_->binary && terminal)
       return usageError(
           "--format " + options_.format + ": binary output is not shown on a terminal; give --output or redirect it",
           prikaz_);
@@ -278,7 +273,7 @@ class Emitter {
       writer->begin(obsah);
       writer->character(obsah, item->postava);
       writer->end(obsah);
-      const fs::path cesta = slozka / utf8Path(fileStem(*item) + std::string(writer->extension()));
+      const fs::path cesta = slozka / utf8Path(fileStem(*item) + std::string(format_->extension));
       if (!options_.force && isTaken(cesta)) {
         progress.finish();
         std::cerr << "kexgen: " << shownPath(cesta) << ": " << takenMessage(cesta) << "." << kolik() << "\n";
@@ -302,7 +297,8 @@ class Emitter {
   OutputOptions options_;
   std::string prikaz_;
   bool slozka_ = false;
-  std::function<std::unique_ptr<Writer>()> factory_;
+  const formats::Format* format_ = nullptr;
+  std::function<std::unique_ptr<formats::Writer>()> factory_;
 };
 
 // --- new ---
@@ -436,47 +432,12 @@ struct ProbeOptions {
   bool force = false;
 };
 
-struct ProbeRow {
-  std::uint8_t rasa;
-  std::uint8_t povolani;
-  MezeVX meze;
-};
-
-std::string padded(const std::string& utf8, std::size_t sirka) {
-  std::size_t znaku = 0;
-  for (const char c : utf8) znaku += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-  return utf8 + std::string(sirka > znaku ? sirka - znaku : 1, ' ');
-}
-
-std::string probeText(const std::vector<ProbeRow>& radky, const std::string& format) {
+std::string probeText(const std::vector<formats::ProbeRow>& radky, const std::string& format) {
   std::string out;
-  const auto nazev = [](std::string_view bajty) { return cp1250::decode(bajty); };
-  const auto json = [&](const ProbeRow& r) {
-    std::string o = "{\"race\":{\"code\":" + std::to_string(r.rasa) + ",\"name\":";
-    appendJsonString(o, nazev(NazevRasy(r.rasa)));
-    o += "},\"class\":{\"code\":" + std::to_string(r.povolani) + ",\"name\":";
-    appendJsonString(o, nazev(NazevPovolani(r.povolani)));
-    return o + "},\"vx_min\":" + std::to_string(r.meze.min) + ",\"vx_max\":" + std::to_string(r.meze.max) + "}";
-  };
-  if (format == "csv") out += "race,class,vx_min,vx_max\r\n";
-  if (format == "json") out += "[";
-  for (std::size_t i = 0; i < radky.size(); ++i) {
-    const ProbeRow& r = radky[i];
-    const std::string popisek = TextRozmeziVX(r.meze);
-    if (format == "txt" && radky.size() == 1) {
-      out += popisek + "\n";
-    } else if (format == "txt") {
-      out += padded(nazev(NazevRasy(r.rasa)), 10) + padded(nazev(NazevPovolani(r.povolani)), 12) + popisek + "\n";
-    } else if (format == "csv") {
-      out += nazev(NazevRasy(r.rasa)) + "," + nazev(NazevPovolani(r.povolani)) + "," + std::to_string(r.meze.min) +
-             "," + std::to_string(r.meze.max) + "\r\n";
-    } else if (format == "json") {
-      out += (i != 0 ? ",\n" : "\n") + json(r);
-    } else {
-      out += json(r) + "\n";
-    }
-  }
-  if (format == "json") out += radky.empty() ? "]\n" : "\n]\n";
+  const auto writer = formats::findFormat(format)->probeWriter();
+  writer->begin(out, radky.size());
+  for (const formats::ProbeRow& r : radky) writer->row(out, r);
+  writer->end(out);
   return out;
 }
 
@@ -499,7 +460,7 @@ int runProbe(const ProbeOptions& o) {
   // The probe draws only the alignment, which it does not report.
   BatchRandom nahoda(0);
   const FixedDayClock hodiny;
-  std::vector<ProbeRow> radky;
+  std::vector<formats::ProbeRow> radky;
   for (const std::uint8_t r : rasy) {
     for (const std::uint8_t c : povolani) {
       TPostava p{};
@@ -600,12 +561,13 @@ int run(int argc, char** argv) {
   probe->add_option("--race,-r", sonda.rasa, "the race by name or code");
   probe->add_option("--class,-c", sonda.povolani, "the basic class by name or code");
   probe->add_flag("--all", sonda.vse, "the table of all 35 races and classes");
-  probe->add_option("--format,-f", sonda.format, "txt, csv, json or jsonl")
+  probe->add_option("--format,-f", sonda.format, formats::listOfFormats(ProbeFormats, false))
       ->check(CLI::IsMember(ProbeFormats))
       ->capture_default_str();
   probe->add_option("--output,-o", sonda.output,
                     "a file; standard output without it or with -. Without --format the file's extension gives the "
-                    "format (.txt .csv .json .jsonl)");
+                    "format (" +
+                        formats::listOfExtensions(ProbeFormats) + ")");
   probe->add_flag("--force", sonda.force, "replace a file that exists");
 
   const std::string prvni = argc > 1 ? argv[1] : "";

@@ -7,7 +7,6 @@
 // windows.h comes first: shellapi.h needs its types.
 #include <shellapi.h>
 #else
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -69,31 +68,6 @@ IoKod readStandardInput(char* bajty, std::size_t n) {
   return ioOk;
 }
 
-fs::path programFolder() {
-  std::wstring cesta(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD delka = ::GetModuleFileNameW(nullptr, cesta.data(), static_cast<DWORD>(cesta.size()));
-    if (delka == 0) return {};
-    if (delka < cesta.size()) {
-      cesta.resize(delka);
-      return fs::path(cesta).parent_path();
-    }
-    cesta.resize(cesta.size() * 2);
-  }
-}
-
-std::string_view moduleSuffix() { return ".dll"; }
-
-void* loadModule(const fs::path& modul, std::string& error) {
-  const HMODULE h = ::LoadLibraryW(modul.c_str());
-  if (h == nullptr) error = "Windows error " + std::to_string(::GetLastError());
-  return reinterpret_cast<void*>(h);
-}
-
-void* moduleFunction(void* modul, const char* funkce) {
-  return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(modul), funkce));
-}
-
 #else
 
 std::vector<std::string> utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
@@ -131,22 +105,6 @@ IoKod readStandardInput(char* bajty, std::size_t n) {
   }
   return ioOk;
 }
-
-fs::path programFolder() {
-  std::error_code chyba;
-  const fs::path program = fs::read_symlink("/proc/self/exe", chyba);
-  return chyba ? fs::path() : program.parent_path();
-}
-
-std::string_view moduleSuffix() { return ".so"; }
-
-void* loadModule(const fs::path& modul, std::string& error) {
-  void* h = ::dlopen(modul.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (h == nullptr) error = ::dlerror();
-  return h;
-}
-
-void* moduleFunction(void* modul, const char* funkce) { return ::dlsym(modul, funkce); }
 
 #endif
 

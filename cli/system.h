@@ -1,6 +1,5 @@
 // What kexgen needs of the system beyond the standard library, for POSIX systems and Windows
-// in one place: the arguments and paths as UTF-8, standard output as plain bytes and the
-// loading of format modules.
+// in one place: the arguments and paths as UTF-8 and standard output as plain bytes.
 #pragma once
 
 #include <cstddef>
@@ -39,15 +38,5 @@ std::string standardOutputProblem();
 // page; on POSIX systems the bytes pass as they are.
 std::filesystem::path utf8Path(std::string_view text);
 std::string utf8Text(const std::filesystem::path& cesta);
-
-// The folder of the program's own file; empty when the system does not tell.
-std::filesystem::path programFolder();
-
-// The file name ending of a loadable module: ".so", or ".dll" on Windows.
-std::string_view moduleSuffix();
-// A module loaded for the rest of the run; null with the system's reason in `error`.
-void* loadModule(const std::filesystem::path& modul, std::string& error);
-// The address of a function of a loaded module; null where it has none.
-void* moduleFunction(void* modul, const char* funkce);
 
 }  // namespace kex::cli

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/format_module.h"
-#include "cli/formats.h"
+#include "formats/module.h"
+#include "formats/writer.h"
 #include "print/pdf.h"
 
 namespace kex::print {
@@ -16,7 +16,7 @@ namespace {
 // Qt's own remarks (a missing runtime folder and the like) are not the user's business here.
 void mlcky(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-class PdfWriter final : public cli::Writer {
+class PdfWriter final : public formats::Writer {
  public:
   explicit PdfWriter(Layout layout) : layout_(layout) {}
 
@@ -35,10 +35,6 @@ class PdfWriter final : public cli::Writer {
     qInstallMessageHandler(predchozi);
   }
 
-  std::string_view extension() const override { return ".pdf"; }
-  bool binary() const override { return true; }
-  bool oneDocument() const override { return true; }
-
  private:
   Layout layout_;
   std::vector<TPostava> postavy_;
@@ -50,9 +46,9 @@ class PdfWriter final : public cli::Writer {
 }  // namespace
 }  // namespace kex::print
 
-extern "C" __attribute__((visibility("default"))) kex::cli::Writer* kexgen_create_writer(int interfaceVersion,
-                                                                                         const char* layout) {
-  if (interfaceVersion != kex::cli::WriterInterfaceVersion) return nullptr;
+KEX_MODULE_EXPORT int kex_module_interface() { return kex::formats::ModuleInterfaceVersion; }
+
+KEX_MODULE_EXPORT kex::formats::Writer* kexgen_create_writer(const char* layout) {
   const std::string_view l = layout != nullptr ? layout : "card";
   if (l != "card" && l != "sheet") return nullptr;
   return new kex::print::PdfWriter(l == "sheet" ? kex::print::Layout::Sheet : kex::print::Layout::Card);

@@ -20,7 +20,6 @@
 #include "engine/rozmezi.h"
 #include "engine/upravy.h"
 #include "engine/uroven.h"
-#include "files/export.h"
 #include "files/soubor.h"
 #include "model/konst.h"
 #include "ui/Unit2.h"
@@ -30,6 +29,7 @@
 #include "ui/activation.h"
 #include "ui/droplist.h"
 #include "ui/errorbox.h"
+#include "ui/export.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/namebox.h"
@@ -117,8 +117,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
             QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
       LDiag(this, "LDiag", FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
             QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
-      ExportD(this, "ExportD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru exportovat?"),
-              QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt")),
+      ExportD(this, "ExportD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru exportovat?"), exportFilter(),
+              QStringLiteral("txt")),
       kroky_(new QUndoStack(this)) {
   setObjectName(QString::fromLatin1(Form1Layout.name));
   setWindowTitle(Form1Layout.title.toString());
@@ -156,7 +156,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   };
   ExportPdfD =
       dialog("ExportPdfD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
-             FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
+             CardsFilter + QStringLiteral("|*.pdf|") + SheetFilter + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
   TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, QStringLiteral("Vyberte soubory s postavami k tisku"),
                  QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
 
@@ -485,12 +485,6 @@ void TForm1::Levelup1Click() {
 }
 
 void TForm1::BitBtn2Click() { Levelup1Click(); }
-
-void TForm1::Export1Click() {
-  const auto soubor = ExportD.choose();
-  if (!soubor) return;
-  if (const IoKod kod = ExportujPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
-}
 
 void TForm1::Button1Click() {
   const bool melFokus = focusWidget() == Button1;

@@ -15,14 +15,6 @@ namespace kex::ui {
 
 namespace {
 
-QStringList qtFilters(const QString& pairs) {
-  const QStringList parts = pairs.split(QLatin1Char('|'));
-  QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2)
-    filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
-  return filters;
-}
-
 // The dialog's list as its views and its completion list show it: folders first, then by the
 // chosen column, names in Czech order with numbers by value, sizes and dates in the Czech format.
 // The toolkit formats dates in the system's locale and sorts a folder only once a view shows
@@ -81,8 +73,21 @@ FileDialog::FileDialog(QWidget* parent, const char* name, Kind kind, const QStri
   setOptions(DontUseNativeDialog | HideNameFilterDetails);
   setAcceptMode(kind == Kind::Save ? AcceptSave : AcceptOpen);
   setFileMode(kind == Kind::Save ? AnyFile : kind == Kind::OpenMany ? ExistingFiles : ExistingFile);
-  setNameFilters(qtFilters(filter));
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    descriptions_ << parts[i];
+    patterns_ << parts[i + 1];
+    filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+  }
+  setNameFilters(filters);
   setDefaultSuffix(defaultSuffix);
+  // A name typed without an extension takes that of the filter the user picked.
+  connect(this, &QFileDialog::filterSelected, this, [this] {
+    const int i = selectedFilter();
+    if (i < 0 || !patterns_[i].startsWith(QStringLiteral("*."))) return;
+    if (const QString pripona = patterns_[i].mid(2); !pripona.contains(QLatin1Char('*'))) setDefaultSuffix(pripona);
+  });
   setProxyModel(new FileList(this));
   // The completion list of a folder that was still being read comes up once it has been read,
   // which the toolkit does only when the list shows the files straight from the folder.
@@ -104,6 +109,14 @@ FileDialog::FileDialog(QWidget* parent, const char* name, Kind kind, const QStri
     for (int column = 1; column < header->count(); ++column)
       header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
+}
+
+int FileDialog::selectedFilter() const {
+  // The filter as the dialog names it: its description alone where the details are hidden.
+  const QString nazev = selectedNameFilter();
+  for (int i = 0; i < descriptions_.size(); ++i)
+    if (nazev == descriptions_[i] || nazev == nameFilters().value(i)) return i;
+  return -1;
 }
 
 void FileDialog::setLastFolderOf(const QString& file) { lastFolder_ = QFileInfo(file).absolutePath(); }
@@ -184,6 +197,7 @@ std::optional<QString> FileChoice::choose() {
     }
     file = dialog.choose();
     history_ = dialog.history();
+    chosenFilter_ = dialog.selectedFilter();
   }
   // The window was activated again as the dialog closed, and lost it as the dialog, still the
   // active window, was destroyed; without a window manager nothing would give it back.

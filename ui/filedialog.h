@@ -21,6 +21,9 @@ class FileDialog : public QFileDialog {
   // Shows the dialog modally: the chosen file, or nothing when the user cancelled.
   std::optional<QString> choose();
 
+  // The index of the filter the user picked among those given; -1 for none.
+  int selectedFilter() const;
+
   // Several existing files (Kind::OpenMany): the chosen files, none when the user cancelled.
   QStringList chooseMany();
 
@@ -44,6 +47,8 @@ class FileDialog : public QFileDialog {
 
  private:
   static inline QString lastFolder_;
+  QStringList descriptions_;
+  QStringList patterns_;
 };
 
 // One of the window's file dialogs, which is built each time it is shown and gone when it
@@ -64,6 +69,9 @@ class FileChoice {
   // A file chosen another way, which the dialog then offers as its own choice.
   void setLastFile(const QString& file);
 
+  // The index of the filter in which the last file was chosen; -1 for none.
+  int chosenFilter() const { return chosenFilter_; }
+
  private:
   QPointer<QWidget> parent_;
   const char* name_;
@@ -73,6 +81,7 @@ class FileChoice {
   QString suffix_;
   QString folder_;
   std::optional<QString> last_;
+  int chosenFilter_ = 0;
   // The recent folders of the dialogs' "Look in" list, shared as the toolkit shares them.
   static inline QStringList history_;
 };

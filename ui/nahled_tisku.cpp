@@ -10,12 +10,13 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include "formats/module.h"
 #include "ui/tisk_modul.h"
 
 namespace kex::ui {
 namespace {
 
-void ukazNahled(QWidget* rodic, const ZadaniTisku& zadani) {
+void ukazNahled(QWidget* rodic, const PrintJob& zadani) {
   QPrinter tiskarna(QPrinter::HighResolution);
   tiskarna.setDocName(QStringLiteral("Karty postav"));
   tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -46,7 +47,7 @@ void ukazNahled(QWidget* rodic, const ZadaniTisku& zadani) {
     listy->insertSeparator(prvni);
   }
   QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, [&](QPrinter* p) {
-    zadani.maluj(*p, rozvrzeni->currentIndex() == 0 ? print::Layout::Card : print::Layout::Sheet);
+    zadani.paint(*p, rozvrzeni->currentIndex() == 0 ? print::Layout::Card : print::Layout::Sheet);
   });
   QObject::connect(rozvrzeni, &QComboBox::currentIndexChanged, &nahled, [&nahled] {
     if (auto* stranky = nahled.findChild<QPrintPreviewWidget*>()) stranky->updatePreview();
@@ -62,9 +63,8 @@ void ukazNahled(QWidget* rodic, const ZadaniTisku& zadani) {
 }  // namespace
 }  // namespace kex::ui
 
-extern "C" __attribute__((visibility("default"))) bool kex_ukaz_nahled_tisku(int verze, QWidget* rodic,
-                                                                             const kex::ui::ZadaniTisku& zadani) {
-  if (verze != kex::ui::VerzeModuluTisku) return false;
-  kex::ui::ukazNahled(rodic, zadani);
-  return true;
+KEX_MODULE_EXPORT int kex_module_interface() { return kex::formats::ModuleInterfaceVersion; }
+
+KEX_MODULE_EXPORT void kex_show_print_preview(QWidget* parent, const kex::ui::PrintJob& job) {
+  kex::ui::ukazNahled(parent, job);
 }

@@ -1,12 +1,12 @@
 // The window's print commands: "Tisk...", "Export do PDF..." and "Tisk souborů...".
 #include "ui/tisk.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include "files/soubor.h"
+#include "formats/module.h"
 #include "print/karta.h"
 #include "print/pdf.h"
 #include "ui/Unit1.h"
@@ -19,71 +19,60 @@ namespace kex::ui {
 
 namespace {
 
-// The module's entry. The module is loaded at the first preview and stays loaded until the
-// program ends (a QLibrary left without unload()); a later preview finds it loaded.
-UkazNahledTisku nactiModul(QString& chyba) {
-  const QString jmeno = souborModuluTisku();
-  QStringList hledano;
-  for (const QString& slozka : slozkyModuluTisku()) {
-    hledano << QDir::toNativeSeparators(slozka);
-    const QString cesta = QDir(slozka).filePath(jmeno);
-    if (!QFileInfo::exists(cesta)) continue;
-    QLibrary modul(cesta);
-    if (!modul.load()) {
-      chyba =
-          QStringLiteral("Modul tisku %1 nelze načíst: %2").arg(QDir::toNativeSeparators(cesta), modul.errorString());
-      return nullptr;
+// A path as the error box shows it: decoded as the file functions encode it (ui/text.h).
+QString shownPath(const std::filesystem::path& path) {
+  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path.string())));
+}
+
+// The module's entry, or null with the reason in `error`. The module is loaded at the first
+// preview and stays loaded until the program ends; a later preview finds it loaded.
+ShowPrintPreview printModule(QString& error) {
+  const formats::ModuleEntry entry = formats::loadModuleEntry(PrintModule, PrintPreviewSymbol);
+  const QString path = shownPath(entry.file);
+  switch (entry.fault) {
+    case formats::ModuleFault::None: break;
+    case formats::ModuleFault::NotInstalled: {
+      QStringList searched;
+      for (const auto& folder : entry.searched) searched << shownPath(folder);
+      error = QStringLiteral("Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).")
+                  .arg(path, searched.join(QStringLiteral(", ")));
+      break;
     }
-    const auto funkce = reinterpret_cast<UkazNahledTisku>(modul.resolve(FunkceModuluTisku));
-    if (funkce == nullptr)
-      chyba = QStringLiteral("Modul tisku %1 nepatří k této verzi programu.").arg(QDir::toNativeSeparators(cesta));
-    return funkce;
+    case formats::ModuleFault::CannotLoad:
+      error = QStringLiteral("Modul tisku %1 nelze načíst: %2").arg(path, QString::fromLocal8Bit(entry.reason));
+      break;
+    case formats::ModuleFault::DoesNotFit:
+      error = QStringLiteral("Modul tisku %1 nepatří k této verzi programu.").arg(path);
+      break;
   }
-  chyba = QStringLiteral("Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).")
-              .arg(jmeno, hledano.join(QStringLiteral(", ")));
-  return nullptr;
+  return reinterpret_cast<ShowPrintPreview>(entry.function);
 }
 
 }  // namespace
 
-QString souborModuluTisku() {
-#ifdef Q_OS_WIN
-  return QStringLiteral("kex-tisk.dll");
-#else
-  return QStringLiteral("kex-tisk.so");
-#endif
-}
-
-QStringList slozkyModuluTisku() {
-  if (!slozkyModuluTestu.isEmpty()) return slozkyModuluTestu;
-  QStringList slozky{QCoreApplication::applicationDirPath()};
-#ifdef KEX_MODULE_DIR
-  slozky << QString::fromUtf8(KEX_MODULE_DIR);
-#endif
-  return slozky;
-}
-
-void ukazNahledTisku(QWidget* rodic, const std::vector<TPostava>& postavy) {
-  QString chyba;
-  const UkazNahledTisku ukaz = nactiModul(chyba);
-  ZadaniTisku zadani;
-  zadani.maluj = [&postavy](QPagedPaintDevice& stranky, print::Layout layout) {
-    return print::paintCards(stranky, postavy, layout);
-  };
-  zadani.test = nahledTestu;
-  if (ukaz == nullptr || !ukaz(VerzeModuluTisku, rodic, zadani)) {
-    showError(rodic, chyba.isEmpty() ? QStringLiteral("Modul tisku nepatří k této verzi programu.") : chyba);
+void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy) {
+  QString error;
+  const ShowPrintPreview show = printModule(error);
+  if (show == nullptr) {
+    showError(parent, error);
+    return;
   }
+  PrintJob job;
+  job.paint = [&postavy](QPagedPaintDevice& pages, print::Layout layout) {
+    return print::paintCards(pages, postavy, layout);
+  };
+  job.test = testPreview;
+  show(parent, job);
 }
 
-void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava_}); }
+void TForm1::Tisk1Click() { showPrintPreview(this, {postava_}); }
 
 void TForm1::ExportPdf1Click() {
   FileDialog* d = ExportPdfD.get();
   d->openInLastFolder();
   const auto soubor = d->choose();
   if (!soubor) return;
-  const auto layout = d->selectedNameFilter().startsWith(FiltrListu) ? print::Layout::Sheet : print::Layout::Card;
+  const auto layout = d->selectedNameFilter().startsWith(SheetFilter) ? print::Layout::Sheet : print::Layout::Card;
   if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
@@ -107,7 +96,7 @@ void TForm1::TiskSouboru1Click() {
                                      : QStringLiteral("Tyto soubory nelze přečíst, jejich karty se nevytisknou:")) +
                         nectene);
   }
-  if (!postavy.empty()) ukazNahledTisku(this, postavy);
+  if (!postavy.empty()) showPrintPreview(this, postavy);
 }
 
 }  // namespace kex::ui

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -16,22 +15,14 @@ class QWidget;
 namespace kex::ui {
 
 // Shows the cards of the characters in the print preview, modally. When the module cannot be
-// loaded, says so in an error box and prints nothing.
-void ukazNahledTisku(QWidget* rodic, const std::vector<TPostava>& postavy);
-
-// The module's file name ("kex-tisk.so") and the folders it is looked for in, in this order: the
-// program's own folder, then the folder of installed modules.
-QString souborModuluTisku();
-QStringList slozkyModuluTisku();
-
-// A test names the folders to look in here, in place of those above.
-inline QStringList slozkyModuluTestu;
+// used, says so in an error box and prints nothing.
+void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy);
 
 // A test takes the preview here in place of the user; it sees the dialog as it would be shown.
-inline std::function<void(QPrintPreviewDialog&)> nahledTestu;
+inline std::function<void(QPrintPreviewDialog&)> testPreview;
 
 // The save dialog's two kinds of PDF, one for each layout, and the export's filter of them.
-inline const QString FiltrKaret = QStringLiteral("Karty A6, čtyři na stránku A4");
-inline const QString FiltrListu = QStringLiteral("Celá stránka A4 na postavu");
+inline const QString CardsFilter = QStringLiteral("Karty A6, čtyři na stránku A4");
+inline const QString SheetFilter = QStringLiteral("Celá stránka A4 na postavu");
 
 }  // namespace kex::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "print/karta.h"
 
@@ -14,19 +15,18 @@ class QWidget;
 namespace kex::ui {
 
 // What the window hands the module for one preview.
-struct ZadaniTisku {
+struct PrintJob {
   // Paints the characters' cards on the printer's pages in the layout picked in the preview.
-  std::function<bool(QPagedPaintDevice&, print::Layout)> maluj;
+  std::function<bool(QPagedPaintDevice&, print::Layout)> paint;
   // When set, a test takes the preview here in place of the user.
   std::function<void(QPrintPreviewDialog&)> test;
 };
 
-// What the module exports, as a C function:
-//   extern "C" bool kex_ukaz_nahled_tisku(int verze, QWidget* rodic, const kex::ui::ZadaniTisku& zadani);
-// It shows the preview modally and returns false when it was built for another version of this
-// interface.
-inline constexpr int VerzeModuluTisku = 1;
-inline constexpr const char* FunkceModuluTisku = "kex_ukaz_nahled_tisku";
-using UkazNahledTisku = bool (*)(int verze, QWidget* rodic, const ZadaniTisku& zadani);
+// The module (formats/module.h), and what it exports beside its version, as a C function:
+//   extern "C" void kex_show_print_preview(QWidget* parent, const kex::ui::PrintJob& job);
+// which shows the preview modally.
+inline constexpr std::string_view PrintModule = "kex-tisk";
+inline constexpr const char* PrintPreviewSymbol = "kex_show_print_preview";
+using ShowPrintPreview = void (*)(QWidget* parent, const PrintJob& job);
 
 }  // namespace kex::ui

@@ -9,9 +9,9 @@
 #include <set>
 #include <sstream>
 
-#include "cli/formats.h"
 #include "files/export.h"
 #include "files/soubor.h"
+#include "formats/base64.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
 #include "run_kexgen.h"
@@ -180,7 +180,7 @@ TEST_F(Kexgen, JsonCarriesEveryShownValueAndTheRecord) {
     TPostava p{};
     ASSERT_EQ(NactiPostavu(p, slozka / "kex" / ("Strážný " + std::to_string(i + 1) + ".kex")), ioOk);
     std::string base64;
-    cli::appendBase64(base64, bytesOf(p));
+    formats::appendBase64(base64, bytesOf(p));
     EXPECT_EQ(o["record"], base64);
     EXPECT_EQ(o["name"], "Strážný " + std::to_string(i + 1));
     EXPECT_EQ(o["race"], (nlohmann::json{{"code", 1}, {"name", "Kudůk"}}));
@@ -207,7 +207,7 @@ TEST(Base64, EncodesEveryTailLength) {
   // clang-format on
   for (const auto& p : pripady) {
     std::string out = "x";
-    cli::appendBase64(out, std::string(p.bytes.data(), p.bytes == "\xff\xfe\x00" ? 3 : p.bytes.size()));
+    formats::appendBase64(out, std::string(p.bytes.data(), p.bytes == "\xff\xfe\x00" ? 3 : p.bytes.size()));
     EXPECT_EQ(out, std::string("x") + p.text);
   }
 }
@@ -390,7 +390,7 @@ TEST_F(Kexgen, ShowSurvivesHostileRecords) {
   ASSERT_EQ(jsonl.size(), nahodne.size());
   for (std::size_t i = 0; i < nahodne.size(); ++i) {
     std::string base64;
-    cli::appendBase64(base64, readBytes(nahodne[i]));
+    formats::appendBase64(base64, readBytes(nahodne[i]));
     EXPECT_EQ(nlohmann::json::parse(jsonl[i])["record"], base64) << nahodne[i];
   }
 }

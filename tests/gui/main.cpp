@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "formats/module.h"
 #include "ui/start.h"
-#include "ui/tisk.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", nastaveni.path().toLocal8Bit());
   QApplication aplikace(argc, argv);
   kex::ui::prepareApplication(aplikace);
-  kex::ui::slozkyModuluTestu = {QStringLiteral(KEX_TISK_MODULE_DIR)};
+  kex::formats::testModuleFolders = {KEX_TISK_MODULE_DIR};
   // A test closes its window without ending the application.
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);

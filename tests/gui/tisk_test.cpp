@@ -11,6 +11,7 @@
 
 #include "engine/generovani.h"
 #include "files/soubor.h"
+#include "formats/module.h"
 #include "model/cp1250.h"
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
@@ -18,6 +19,7 @@
 #include "ui/filedialog.h"
 #include "ui/text.h"
 #include "ui/tisk.h"
+#include "ui/tisk_modul.h"
 
 namespace kex::testing {
 namespace {
@@ -35,7 +37,7 @@ class Tisk : public Okno {
     ASSERT_TRUE(slozka.isValid());
     otevri(std::make_unique<ConstantDice>(2));
     // The preview prints into a PDF file, in the layout the test picks in it.
-    ui::nahledTestu = [this](QPrintPreviewDialog& d) {
+    ui::testPreview = [this](QPrintPreviewDialog& d) {
       ++nahledu;
       auto* rozvrzeni = d.findChild<QComboBox*>(QStringLiteral("Rozvrzeni"));
       ASSERT_NE(rozvrzeni, nullptr);
@@ -52,8 +54,8 @@ class Tisk : public Okno {
     };
   }
   void TearDown() override {
-    ui::nahledTestu = nullptr;
-    ui::slozkyModuluTestu = slozkyModulu;
+    ui::testPreview = nullptr;
+    formats::testModuleFolders = slozkyModulu;
     ui::FileDialog::testAnswerMany = nullptr;
     Okno::TearDown();
   }
@@ -75,7 +77,7 @@ class Tisk : public Okno {
   bool listy = false;  // the layout picked in the preview: sheets instead of cards
   int nahledu = 0;
   QStringList dalsiSoubory;
-  const QStringList slozkyModulu = ui::slozkyModuluTestu;
+  const std::vector<std::filesystem::path> slozkyModulu = formats::testModuleFolders;
 };
 
 TEST_F(Tisk, TheMenuOffersThePrintCommandsAfterTheTextExport) {
@@ -118,9 +120,9 @@ TEST_F(Tisk, CtrlPPreviewsTheCharactersCardInTheLayoutPickedThere) {
 TEST_F(Tisk, WithoutItsModuleThePreviewIsAnErrorBoxAndThePdfExportStillWorks) {
   novaPostava(Elf, Kouzelnik);
   // No module in the folder, then a file of its name that is no library.
-  ui::slozkyModuluTestu = {slozka.path()};
+  formats::testModuleFolders = {ui::filePath(slozka.path())};
   klavesa(Qt::Key_P, Qt::ControlModifier);
-  QFile nemodul(soubor(ui::souborModuluTisku().toUtf8().constData()));
+  QFile nemodul(soubor(formats::moduleFileName(ui::PrintModule).c_str()));
   ASSERT_TRUE(nemodul.open(QIODevice::WriteOnly));
   nemodul.write("not a library");
   nemodul.close();
@@ -137,7 +139,7 @@ TEST_F(Tisk, WithoutItsModuleThePreviewIsAnErrorBoxAndThePdfExportStillWorks) {
   akce("ExportPdf1")->trigger();
   EXPECT_EQ(pageCount(ui::filePath(soubor("elf.pdf"))), 1);
 
-  ui::slozkyModuluTestu = slozkyModulu;
+  formats::testModuleFolders = slozkyModulu;
   klavesa(Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(nahledu, 1);
   EXPECT_EQ(chyby.size(), 2u);
@@ -169,7 +171,7 @@ TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
   novaPostava(Elf, Kouzelnik);
   ui::FileDialog::testAnswer = [this](ui::FileDialog& d) {
     d.selectNameFilter(d.nameFilters().value(1));
-    EXPECT_TRUE(d.selectedNameFilter().startsWith(ui::FiltrListu));
+    EXPECT_TRUE(d.selectedNameFilter().startsWith(ui::SheetFilter));
     return std::optional(soubor("list.pdf"));
   };
   akce("ExportPdf1")->trigger();

@@ -1,0 +1,81 @@
+#include "formats/table.h"
+
+#include <array>
+#include <cctype>
+
+#include "formats/csv.h"
+#include "formats/json.h"
+#include "formats/kex.h"
+#include "formats/txt.h"
+
+namespace kex::formats {
+
+namespace {
+
+// txt first: the window's export offers it first and by default, kexgen writes it by default.
+const std::array<Format, 6> Formats = {{
+    {"txt", ".txt", "Textové soubory Poznámkový blok", "the export's sheet", false, true, txtWriter, txtProbeWriter},
+    {"csv", ".csv", "Tabulka CSV", "", false, true, csvWriter, csvProbeWriter},
+    {"json", ".json", "JSON", "", false, true, jsonWriter, jsonProbeWriter},
+    {"jsonl", ".jsonl", "JSON, objekt na řádek", "", false, true, jsonlWriter, jsonlProbeWriter},
+    {"kex", ".kex", "Soubor s postavou", "the character file", true, false, kexWriter, nullptr},
+    {"pdf", ".pdf", "PDF", "", true, true, nullptr, nullptr},
+}};
+
+}  // namespace
+
+std::span<const Format> formatTable() { return Formats; }
+
+const Format* findFormat(std::string_view name) {
+  for (const Format& f : Formats)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+std::vector<std::string> formatNames() {
+  std::vector<std::string> names;
+  names.reserve(Formats.size());
+  for (const Format& f : Formats) names.emplace_back(f.name);
+  return names;
+}
+
+std::vector<std::string> probeFormatNames() {
+  std::vector<std::string> names;
+  for (const Format& f : Formats)
+    if (f.probeWriter != nullptr) names.emplace_back(f.name);
+  return names;
+}
+
+std::string listOfFormats(const std::vector<std::string>& names, bool notes) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i != 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+    const Format* f = findFormat(names[i]);
+    if (notes && f != nullptr && !f->help.empty()) {
+      text += " (";
+      text += f->help;
+      text += ')';
+    }
+  }
+  return text;
+}
+
+std::string listOfExtensions(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    if (!text.empty()) text += ' ';
+    if (const Format* f = findFormat(name)) text += f->extension;
+  }
+  return text;
+}
+
+std::optional<std::string> formatOfExtension(std::string_view extension, const std::vector<std::string>& names) {
+  std::string lower(extension);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string& name : names)
+    if (const Format* f = findFormat(name); f != nullptr && f->extension == lower) return name;
+  return std::nullopt;
+}
+
+}  // namespace kex::formats

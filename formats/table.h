@@ -1,0 +1,49 @@
+// The table of output formats: every front end offers the formats, their extensions and their
+// writers from here.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/probe_writer.h"
+#include "formats/writer.h"
+
+namespace kex::formats {
+
+struct Format {
+  std::string_view name;       // as kexgen's --format takes it
+  std::string_view extension;  // of its files, with the dot
+  std::string_view label;      // of the window's file dialogs, in UTF-8
+  std::string_view help;       // kexgen's note on it, or empty
+  bool binary;                 // bytes a terminal should not be shown
+  bool oneDocument;            // any number of characters in one file; else one file per character
+  // The writer; null where it comes from a module (formats/writer_module.h) that needs a toolkit.
+  std::unique_ptr<Writer> (*writer)(const WriterOptions&);
+  // The writer of probed ranges; null where the format has none.
+  std::unique_ptr<ProbeWriter> (*probeWriter)();
+
+  bool fromModule() const { return writer == nullptr; }
+};
+
+std::span<const Format> formatTable();
+
+// The format of the name; null for none.
+const Format* findFormat(std::string_view name);
+
+// The names of the formats that write characters, or probed ranges, in the table's order.
+std::vector<std::string> formatNames();
+std::vector<std::string> probeFormatNames();
+
+// The formats as a sentence lists them, "txt, csv or json", with their notes where `notes`
+// ("txt (the export's sheet)"); and their extensions, ".txt .csv .json".
+std::string listOfFormats(const std::vector<std::string>& names, bool notes);
+std::string listOfExtensions(const std::vector<std::string>& names);
+
+// The format of a file's extension in any case (".CSV" is csv) among `names`; none for another.
+std::optional<std::string> formatOfExtension(std::string_view extension, const std::vector<std::string>& names);
+
+}  // namespace kex::formats

@@ -1,0 +1,64 @@
+#include "formats/txt.h"
+
+#include "engine/rozmezi.h"
+#include "files/export.h"
+#include "formats/visible_controls.h"
+#include "model/cp1250.h"
+#include "model/konst.h"
+
+namespace kex::formats {
+
+namespace {
+
+class TxtWriter final : public Writer {
+ public:
+  explicit TxtWriter(const WriterOptions& options) : options_(options) {}
+
+  void character(std::string& out, const TPostava& p) override {
+    const std::string list =
+        options_.controls == Controls::Visible ? TextExportu(p, visibleControls(p.jmeno.text())) : TextExportu(p);
+    if (options_.encoding == Encoding::Export) {
+      if (count_++ != 0) out += "\r\n";
+      out += list;
+      return;
+    }
+    if (count_++ != 0) out += '\n';
+    for (const char c : cp1250::decode(list))
+      if (c != '\r') out += c;
+  }
+
+ private:
+  WriterOptions options_;
+  std::size_t count_ = 0;
+};
+
+// UTF-8 text padded to a width in characters, at least one space after it.
+std::string padded(const std::string& utf8, std::size_t sirka) {
+  std::size_t znaku = 0;
+  for (const char c : utf8) znaku += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+  return utf8 + std::string(sirka > znaku ? sirka - znaku : 1, ' ');
+}
+
+// One range alone is its caption; more are a table of race, class and caption.
+class TxtProbeWriter final : public ProbeWriter {
+ public:
+  void begin(std::string& out, std::size_t rows) override {
+    (void)out;
+    table_ = rows != 1;
+  }
+  void row(std::string& out, const ProbeRow& r) override {
+    if (table_)
+      out += padded(cp1250::decode(NazevRasy(r.rasa)), 10) + padded(cp1250::decode(NazevPovolani(r.povolani)), 12);
+    out += TextRozmeziVX(r.meze) + "\n";
+  }
+
+ private:
+  bool table_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> txtWriter(const WriterOptions& options) { return std::make_unique<TxtWriter>(options); }
+std::unique_ptr<ProbeWriter> txtProbeWriter() { return std::make_unique<TxtProbeWriter>(); }
+
+}  // namespace kex::formats
