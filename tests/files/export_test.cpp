@@ -101,7 +101,7 @@ TEST(TextExportu, WritesTheNameAsItsWindows1250Bytes) {
 }
 
 TEST(TextListu, IsTheExportInUtf8WithTheNameItIsGiven) {
-  TPostava p = bezejmenny();
+  TPostava p = nameless();
   p.rasa = Kuduk;
   p.povolani = HranicarDruid;
   p.presvedceni = 2;
