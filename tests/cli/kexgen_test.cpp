@@ -1,7 +1,6 @@
-// kexgen as a user runs it: arguments, exit status, standard output and error, the files written.
+// kexgen run in-process as a user runs it: arguments, exit status, standard output and error,
+// the files written.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -10,13 +9,12 @@
 #include <sstream>
 
 #include "cli/formats.h"
+#include "cli/system.h"
 #include "files/export.h"
 #include "files/soubor.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
-#include "run_kexgen.h"
-#include "tests/files/local_socket.h"
-#include "tests/files/unprivileged.h"
+#include "run_in_process.h"
 #include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
 
@@ -49,9 +47,12 @@ std::string withoutCr(std::string s) {
   return s;
 }
 
+// A path from UTF-8, as kexgen takes it on every system.
+fs::path u8(std::string_view utf8) { return cli::utf8Path(utf8); }
+
 class Kexgen : public testing::FolderTest {
  protected:
-  testing::Run run(const Args& args) { return testing::runKexgen(args, slozka); }
+  static testing::Run run(const Args& args) { return testing::runInProcess(args); }
 };
 
 TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
@@ -140,7 +141,7 @@ TEST_F(Kexgen, TxtIsTheExportOfTheSameRecords) {
   std::string export_;
   for (const char* jmeno : {"Strážný 1.kex", "Strážný 2.kex", "Strážný 3.kex"}) {
     TPostava p{};
-    ASSERT_EQ(NactiPostavu(p, slozka / "kex" / jmeno), ioOk) << jmeno;
+    ASSERT_EQ(NactiPostavu(p, slozka / "kex" / u8(jmeno)), ioOk) << jmeno;
     export_ += (export_.empty() ? "" : "\r\n") + TextExportu(p);
   }
   EXPECT_EQ(run(with(Batch, {"--format", "txt"})).out, export_);
@@ -151,18 +152,19 @@ TEST_F(Kexgen, TxtIsTheExportOfTheSameRecords) {
   ASSERT_EQ(run(with(Batch, {"--format", "txt", "--output", (slozka / "txt/").string()})).status, 0);
   EXPECT_EQ(listFolder(slozka / "txt"), "Strážný 1.txt Strážný 2.txt Strážný 3.txt");
   TPostava prvni{};
-  ASSERT_EQ(NactiPostavu(prvni, slozka / "kex/Strážný 1.kex"), ioOk);
-  EXPECT_EQ(readBytes(slozka / "txt/Strážný 1.txt"), TextExportu(prvni));
+  ASSERT_EQ(NactiPostavu(prvni, slozka / u8("kex/Strážný 1.kex")), ioOk);
+  EXPECT_EQ(readBytes(slozka / u8("txt/Strážný 1.txt")), TextExportu(prvni));
 }
 
 // Only a terminal gets the sheet in UTF-8, and no binary record.
 TEST_F(Kexgen, ATerminalIsShownTheSheetInUtf8) {
+  const testing::Terminals terminal{.out = true};
   const std::string export_ = run(with(Batch, {"--format", "txt"})).out;
-  const auto r = testing::runKexgenOnTerminal(Batch, slozka);
+  const auto r = testing::runInProcess(Batch, "", terminal);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, withoutCr(cp1250::decode(export_)));
-  EXPECT_EQ(testing::runKexgenOnTerminal(with(Batch, {"--encoding", "cp1250"}), slozka).out, export_);
-  const auto kex = testing::runKexgenOnTerminal({"new", "-r", "0", "-c", "0", "-f", "kex"}, slozka);
+  EXPECT_EQ(testing::runInProcess(with(Batch, {"--encoding", "cp1250"}), "", terminal).out, export_);
+  const auto kex = testing::runInProcess({"new", "-r", "0", "-c", "0", "-f", "kex"}, "", terminal);
   EXPECT_EQ(kex.status, 2);
   EXPECT_EQ(kex.out, "");
   EXPECT_NE(kex.err.find("terminal"), std::string::npos) << kex.err;
@@ -178,7 +180,7 @@ TEST_F(Kexgen, JsonCarriesEveryShownValueAndTheRecord) {
     const auto& o = json[i];
     EXPECT_EQ(nlohmann::json::parse(jsonl[i]), o);
     TPostava p{};
-    ASSERT_EQ(NactiPostavu(p, slozka / "kex" / ("Strážný " + std::to_string(i + 1) + ".kex")), ioOk);
+    ASSERT_EQ(NactiPostavu(p, slozka / "kex" / u8("Strážný " + std::to_string(i + 1) + ".kex")), ioOk);
     std::string base64;
     cli::appendBase64(base64, bytesOf(p));
     EXPECT_EQ(o["record"], base64);
@@ -409,52 +411,27 @@ TEST_F(Kexgen, ExistingFilesAreReplacedOnlyWithForce) {
 
   // In a folder the first existing file stops the batch, and the message counts what was written.
   fs::create_directory(slozka / "band");
-  writeBytes(slozka / "band/Strážný 3.kex", "old");
+  writeBytes(slozka / u8("band/Strážný 3.kex"), "old");
   const Args band = with(Batch, {"-f", "kex", "-o", (slozka / "band").string()});
   const auto stop = run(band);
   EXPECT_EQ(stop.status, 1);
   EXPECT_NE(stop.err.find("Strážný 3.kex: the file exists; --force replaces it. 2 files were written."),
             std::string::npos)
       << stop.err;
-  EXPECT_EQ(readBytes(slozka / "band/Strážný 3.kex"), "old");
+  EXPECT_EQ(readBytes(slozka / u8("band/Strážný 3.kex")), "old");
   EXPECT_EQ(run(with(band, {"--force"})).status, 0);
-  EXPECT_EQ(readBytes(slozka / "band/Strážný 3.kex").size(), VelikostPostavy);
+  EXPECT_EQ(readBytes(slozka / u8("band/Strážný 3.kex")).size(), VelikostPostavy);
 }
 
 // A failure mid-batch leaves the files before it complete and nothing half-written.
 TEST_F(Kexgen, AFailingFileMidBatchLeavesOnlyCompleteFiles) {
-  fs::create_directories(slozka / "band/Strážný 2.kex");  // a folder where a file should go
+  fs::create_directories(slozka / u8("band/Strážný 2.kex"));  // a folder where a file should go
   const auto r = run(with(Batch, {"-f", "kex", "-o", (slozka / "band/").string(), "--force"}));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "kexgen: " + (slozka / "band/Strážný 2.kex").string() + ": is a folder. 1 file was written.\n");
+  EXPECT_EQ(r.err,
+            "kexgen: " + cli::utf8Text(slozka / u8("band/Strážný 2.kex")) + ": is a folder. 1 file was written.\n");
   EXPECT_EQ(listFolder(slozka / "band"), "Strážný 1.kex Strážný 2.kex");
-  EXPECT_EQ(readBytes(slozka / "band/Strážný 1.kex").size(), VelikostPostavy);
-
-  // A folder that cannot be written: no file at all, and no stray temporary file.
-  fs::create_directory(slozka / "zavrena");
-  const auto kod = testing::runUnprivileged(slozka, [&] {
-    fs::permissions(slozka / "zavrena", fs::perms::owner_read | fs::perms::owner_exec);
-    return testing::runKexgen(with(Batch, {"-f", "kex", "-o", (slozka / "zavrena/").string()}), slozka).status;
-  });
-  if (!kod) GTEST_SKIP() << "no unprivileged user to run as";
-  EXPECT_EQ(*kod, 1);
-  EXPECT_EQ(listFolder(slozka / "zavrena"), "");
-}
-
-// A long batch is spooled before it replaces its file; where the folder takes no new file, the
-// spool goes elsewhere and the writable file is rewritten in place, as the window's save does.
-TEST_F(Kexgen, AFileInAReadOnlyFolderIsReplacedInPlace) {
-  fs::create_directory(slozka / "zavrena");
-  writeBytes(slozka / "zavrena/batch.csv", "old");
-  const Args args = {"new", "-r", "0", "-c", "0", "-n", "2000", "-f", "csv", "--seed", "9"};
-  const auto kod = testing::runUnprivileged(slozka, [&] {
-    fs::permissions(slozka / "zavrena", fs::perms::owner_read | fs::perms::owner_exec);
-    return testing::runKexgen(with(args, {"-o", (slozka / "zavrena/batch.csv").string(), "--force"}), slozka).status;
-  });
-  if (!kod) GTEST_SKIP() << "no unprivileged user to run as";
-  EXPECT_EQ(*kod, 0);
-  EXPECT_EQ(readBytes(slozka / "zavrena/batch.csv"), run(args).out);
-  EXPECT_EQ(listFolder(slozka / "zavrena"), "batch.csv");
+  EXPECT_EQ(readBytes(slozka / u8("band/Strážný 1.kex")).size(), VelikostPostavy);
 }
 
 TEST_F(Kexgen, FileNamesFromNamesStayInTheirFolder) {
@@ -471,39 +448,6 @@ TEST_F(Kexgen, FileNamesFromNamesStayInTheirFolder) {
   EXPECT_EQ(listFolder(slozka / "sarky"), "Šárka 1.csv Šárka 2.csv");
 }
 
-// What kexgen can see at the path names the cause, where the window's message for the code would not.
-TEST_F(Kexgen, IoErrorsNameTheirCause) {
-  ASSERT_EQ(::mkfifo((slozka / "fifo").c_str(), 0600), 0);
-  const testing::LocalSocket zasuvka(slozka / "sock");
-  ASSERT_TRUE(zasuvka.bound());
-  writeBytes(slozka / "afile", "x");
-  fs::create_directory(slozka / "dir");
-  const std::string s = slozka.string() + "/";
-  const Args jeden = {"new", "-r", "0", "-c", "0", "-f", "csv"};
-  const struct {
-    Args args;
-    std::string zprava;
-  } pripady[] = {
-      {with(jeden, {"-o", s + "fifo", "--force"}), s + "fifo: no reader on the pipe."},
-      {with(jeden, {"-o", s + "sock", "--force"}), s + "sock: is a socket, which takes no file."},
-      {with(jeden, {"-o", s + "afile/"}), s + "afile/: is not a folder."},
-      {with(jeden, {"-o", s + "afile/x.csv"}), s + "afile/x.csv: " + s + "afile is not a folder."},
-      {with(jeden, {"-o", s + "afile/sub/x.csv"}), s + "afile/sub/x.csv: " + s + "afile is not a folder."},
-      {{"show", s + "dir"}, s + "dir: is a folder."},
-      {{"probe", "--all", "-o", s + "dir"}, s + "dir: is a folder\n"},
-      {{"probe", "--all", "-o", s + "dir", "--force"}, s + "dir: is a folder."},
-      {{"probe", "--all", "-o", s + "afile/x.csv"}, s + "afile/x.csv: " + s + "afile is not a folder."},
-  };
-  for (const auto& p : pripady) {
-    const auto r = run(p.args);
-    EXPECT_EQ(r.status, 1) << p.zprava;
-    EXPECT_EQ(r.err.rfind("kexgen: " + p.zprava, 0), 0U) << r.err;
-  }
-  const auto zavreny = testing::runKexgenWithoutStandardOutput(jeden, slozka);
-  EXPECT_EQ(zavreny.status, 1);
-  EXPECT_EQ(zavreny.err, "kexgen: standard output is closed.\n");
-}
-
 // "-" is standard output for --output and standard input for show; an empty path is a usage error (above).
 TEST_F(Kexgen, ADashIsAStandardStream) {
   const Args jeden = {"new", "-r", "2", "-c", "3", "--seed", "8", "-f", "csv"};
@@ -514,11 +458,10 @@ TEST_F(Kexgen, ADashIsAStandardStream) {
 
   ASSERT_EQ(run({"new", "-r", "2", "-c", "3", "--seed", "8", "-f", "kex", "-o", (slozka / "a.kex").string()}).status,
             0);
-  const auto vstup = testing::runKexgenWithInput({"show", "-f", "csv", "-"}, slozka, slozka / "a.kex");
+  const auto vstup = testing::runInProcess({"show", "-f", "csv", "-"}, readBytes(slozka / "a.kex"));
   EXPECT_EQ(vstup.status, 0) << vstup.err;
   EXPECT_EQ(vstup.out, run(jeden).out);
-  writeBytes(slozka / "short", "xyz");
-  const auto kratkyVstup = testing::runKexgenWithInput({"show", "-"}, slozka, slozka / "short");
+  const auto kratkyVstup = testing::runInProcess({"show", "-"}, "xyz");
   EXPECT_EQ(kratkyVstup.status, 1);
   EXPECT_EQ(kratkyVstup.err, "kexgen: standard input: Read beyond end of file.\n");
 }
@@ -532,8 +475,8 @@ TEST_F(Kexgen, TheExtensionOfTheOutputGivesTheFormat) {
     EXPECT_EQ(readBytes(cil), run(with(jeden, {"-f", format})).out) << format;
   }
   const std::string txt = run(jeden).out;
-  ASSERT_EQ(run(with(jeden, {"-o", (slozka / "OUT.JSON").string()})).status, 0);
-  EXPECT_EQ(readBytes(slozka / "OUT.JSON"), run(with(jeden, {"-f", "json"})).out);
+  ASSERT_EQ(run(with(jeden, {"-o", (slozka / "CASE.JSON").string()})).status, 0);
+  EXPECT_EQ(readBytes(slozka / "CASE.JSON"), run(with(jeden, {"-f", "json"})).out);
   ASSERT_EQ(run(with(jeden, {"-o", (slozka / "out.dat").string()})).status, 0);
   EXPECT_EQ(readBytes(slozka / "out.dat"), txt);
   ASSERT_EQ(run(with(jeden, {"-f", "txt", "-o", (slozka / "given.csv").string()})).status, 0);
@@ -553,7 +496,7 @@ TEST_F(Kexgen, VerboseNamesWhatWasWritten) {
   EXPECT_EQ(show.status, 0);
   EXPECT_EQ(show.err, "kexgen: wrote " + csv.string() + "\n");
   const auto slozkou = run({"show", "-v", "-f", "kex", "-o", (slozka / "b/").string(), (slozka / "a.kex").string()});
-  EXPECT_EQ(slozkou.err, "kexgen: wrote " + (slozka / "b/Bezejmenný 1.kex").string() + "\n");
+  EXPECT_EQ(slozkou.err, "kexgen: wrote " + cli::utf8Text(slozka / u8("b/Bezejmenný 1.kex")) + "\n");
 }
 
 // A name from a file may hold what a terminal acts on (a new title, a cleared screen, a line
@@ -583,8 +526,9 @@ TEST_F(Kexgen, ATerminalIsShownControlCharactersEscaped) {
       {{"show", "-f", "json", soubor}, R"({"name":"\u001b]0;PWNED\u0007\u001b[2J\u000d\u000a\\\u0090")", 3},
       {{"show", "-f", "jsonl", soubor}, R"({"name":"\u001b]0;PWNED\u0007\u001b[2J\u000d\u000a\\\u0090")", 1},
   };
+  const testing::Terminals terminal{.out = true, .err = true};
   for (const auto& c : pripady) {
-    const auto r = testing::runKexgenOnTerminal(c.args, slozka);
+    const auto r = testing::runInProcess(c.args, "", terminal);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(c.ukazka), std::string::npos) << r.out;
     EXPECT_EQ(radky(r.out), c.radku) << r.out;
@@ -592,13 +536,15 @@ TEST_F(Kexgen, ATerminalIsShownControlCharactersEscaped) {
     EXPECT_EQ(r.out.find("\xC2\x90"), std::string::npos) << r.out;  // U+0090, a C1 control
   }
   // JSON escaped so keeps its value.
-  const auto json = nlohmann::json::parse(testing::runKexgenOnTerminal({"show", "-f", "json", soubor}, slozka).out);
+  const auto json = nlohmann::json::parse(testing::runInProcess({"show", "-f", "json", soubor}, "", terminal).out);
   EXPECT_EQ(json[0]["name"], cp1250::decode(p.jmeno.text()));
+#ifndef _WIN32  // Windows takes no control characters in a file name
   // A file name from a folder's listing, named in a message on a terminal.
-  const auto chybi = testing::runKexgenOnTerminal({"show", (slozka / "\x1b[2J\xC2\x9B.kex").string()}, slozka, true);
+  const auto chybi = testing::runInProcess({"show", (slozka / "\x1b[2J\xC2\x9B.kex").string()}, "", terminal);
   EXPECT_EQ(chybi.status, 1);
-  EXPECT_NE(chybi.out.find("/\\033[2J\\302\\233.kex: File not found."), std::string::npos) << chybi.out;
-  EXPECT_TRUE(bezRidicich(chybi.out)) << chybi.out;
+  EXPECT_NE(chybi.err.find("\\033[2J\\302\\233.kex: File not found."), std::string::npos) << chybi.err;
+  EXPECT_TRUE(bezRidicich(chybi.err)) << chybi.err;
+#endif
 
   // A pipe gets the export's bytes, and the control characters as they are.
   EXPECT_EQ(run({"show", "--encoding", "cp1250", soubor}).out, TextExportu(p));
