@@ -45,67 +45,67 @@ TEST_F(KexgenPosix, TheProgramSeesATerminal) {
   EXPECT_EQ(kex.out, "");
   EXPECT_NE(kex.err.find("terminal"), std::string::npos) << kex.err;
   // A file name from a folder's listing, named in a message on a terminal.
-  const auto chybi = testing::runKexgenOnTerminal({"show", (slozka / "\x1b[2J\xC2\x9B.kex").string()}, slozka, true);
-  EXPECT_EQ(chybi.status, 1);
-  EXPECT_NE(chybi.out.find("/\\033[2J\\302\\233.kex: File not found."), std::string::npos) << chybi.out;
+  const auto missing = testing::runKexgenOnTerminal({"show", (slozka / "\x1b[2J\xC2\x9B.kex").string()}, slozka, true);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find("/\\033[2J\\302\\233.kex: File not found."), std::string::npos) << missing.out;
 }
 
 TEST_F(KexgenPosix, TheProgramReadsStandardInputAndSaysWhenItsOutputIsClosed) {
-  const Args jeden = {"new", "-r", "2", "-c", "3", "--seed", "8", "-f", "csv"};
+  const Args one = {"new", "-r", "2", "-c", "3", "--seed", "8", "-f", "csv"};
   ASSERT_EQ(run({"new", "-r", "2", "-c", "3", "--seed", "8", "-f", "kex", "-o", (slozka / "a.kex").string()}).status,
             0);
-  const auto vstup = testing::runKexgenWithInput({"show", "-f", "csv", "-"}, slozka, slozka / "a.kex");
-  EXPECT_EQ(vstup.status, 0) << vstup.err;
-  EXPECT_EQ(vstup.out, run(jeden).out);
+  const auto input = testing::runKexgenWithInput({"show", "-f", "csv", "-"}, slozka, slozka / "a.kex");
+  EXPECT_EQ(input.status, 0) << input.err;
+  EXPECT_EQ(input.out, run(one).out);
   writeBytes(slozka / "short", "xyz");
-  const auto kratkyVstup = testing::runKexgenWithInput({"show", "-"}, slozka, slozka / "short");
-  EXPECT_EQ(kratkyVstup.status, 1);
-  EXPECT_EQ(kratkyVstup.err, "kexgen: standard input: Read beyond end of file.\n");
+  const auto shortInput = testing::runKexgenWithInput({"show", "-"}, slozka, slozka / "short");
+  EXPECT_EQ(shortInput.status, 1);
+  EXPECT_EQ(shortInput.err, "kexgen: standard input: Read beyond end of file.\n");
 
-  const auto zavreny = testing::runKexgenWithoutStandardOutput(jeden, slozka);
-  EXPECT_EQ(zavreny.status, 1);
-  EXPECT_EQ(zavreny.err, "kexgen: standard output is closed.\n");
+  const auto closed = testing::runKexgenWithoutStandardOutput(one, slozka);
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, "kexgen: standard output is closed.\n");
 }
 
 // What kexgen can see at the path names the cause, where the window's message for the code would not.
 TEST_F(KexgenPosix, IoErrorsNameTheirCause) {
   ASSERT_EQ(::mkfifo((slozka / "fifo").c_str(), 0600), 0);
-  const testing::LocalSocket zasuvka(slozka / "sock");
-  ASSERT_TRUE(zasuvka.bound());
+  const testing::LocalSocket socket(slozka / "sock");
+  ASSERT_TRUE(socket.bound());
   writeBytes(slozka / "afile", "x");
   fs::create_directory(slozka / "dir");
   const std::string s = slozka.string() + "/";
-  const Args jeden = {"new", "-r", "0", "-c", "0", "-f", "csv"};
+  const Args one = {"new", "-r", "0", "-c", "0", "-f", "csv"};
   const struct {
     Args args;
-    std::string zprava;
-  } pripady[] = {
-      {with(jeden, {"-o", s + "fifo", "--force"}), s + "fifo: no reader on the pipe."},
-      {with(jeden, {"-o", s + "sock", "--force"}), s + "sock: is a socket, which takes no file."},
-      {with(jeden, {"-o", s + "afile/"}), s + "afile/: is not a folder."},
-      {with(jeden, {"-o", s + "afile/x.csv"}), s + "afile/x.csv: " + s + "afile is not a folder."},
-      {with(jeden, {"-o", s + "afile/sub/x.csv"}), s + "afile/sub/x.csv: " + s + "afile is not a folder."},
+    std::string message;
+  } cases[] = {
+      {with(one, {"-o", s + "fifo", "--force"}), s + "fifo: no reader on the pipe."},
+      {with(one, {"-o", s + "sock", "--force"}), s + "sock: is a socket, which takes no file."},
+      {with(one, {"-o", s + "afile/"}), s + "afile/: is not a folder."},
+      {with(one, {"-o", s + "afile/x.csv"}), s + "afile/x.csv: " + s + "afile is not a folder."},
+      {with(one, {"-o", s + "afile/sub/x.csv"}), s + "afile/sub/x.csv: " + s + "afile is not a folder."},
       {{"show", s + "dir"}, s + "dir: is a folder."},
       {{"probe", "--all", "-o", s + "dir"}, s + "dir: is a folder\n"},
       {{"probe", "--all", "-o", s + "dir", "--force"}, s + "dir: is a folder."},
       {{"probe", "--all", "-o", s + "afile/x.csv"}, s + "afile/x.csv: " + s + "afile is not a folder."},
   };
-  for (const auto& p : pripady) {
+  for (const auto& p : cases) {
     const auto r = run(p.args);
-    EXPECT_EQ(r.status, 1) << p.zprava;
-    EXPECT_EQ(r.err.rfind("kexgen: " + p.zprava, 0), 0U) << r.err;
+    EXPECT_EQ(r.status, 1) << p.message;
+    EXPECT_EQ(r.err.rfind("kexgen: " + p.message, 0), 0U) << r.err;
   }
 }
 
 // A folder that cannot be written: no file at all, and no stray temporary file.
 TEST_F(KexgenPosix, AClosedFolderGetsNoFile) {
   fs::create_directory(slozka / "zavrena");
-  const auto kod = testing::runUnprivileged(slozka, [&] {
+  const auto code = testing::runUnprivileged(slozka, [&] {
     fs::permissions(slozka / "zavrena", fs::perms::owner_read | fs::perms::owner_exec);
     return run(with(Batch, {"-f", "kex", "-o", (slozka / "zavrena/").string()})).status;
   });
-  if (!kod) GTEST_SKIP() << "no unprivileged user to run as";
-  EXPECT_EQ(*kod, 1);
+  if (!code) GTEST_SKIP() << "no unprivileged user to run as";
+  EXPECT_EQ(*code, 1);
   EXPECT_EQ(listFolder(slozka / "zavrena"), "");
 }
 
@@ -115,12 +115,12 @@ TEST_F(KexgenPosix, AFileInAReadOnlyFolderIsReplacedInPlace) {
   fs::create_directory(slozka / "zavrena");
   writeBytes(slozka / "zavrena/batch.csv", "old");
   const Args args = {"new", "-r", "0", "-c", "0", "-n", "2000", "-f", "csv", "--seed", "9"};
-  const auto kod = testing::runUnprivileged(slozka, [&] {
+  const auto code = testing::runUnprivileged(slozka, [&] {
     fs::permissions(slozka / "zavrena", fs::perms::owner_read | fs::perms::owner_exec);
     return run(with(args, {"-o", (slozka / "zavrena/batch.csv").string(), "--force"})).status;
   });
-  if (!kod) GTEST_SKIP() << "no unprivileged user to run as";
-  EXPECT_EQ(*kod, 0);
+  if (!code) GTEST_SKIP() << "no unprivileged user to run as";
+  EXPECT_EQ(*code, 0);
   EXPECT_EQ(readBytes(slozka / "zavrena/batch.csv"), run(args).out);
   EXPECT_EQ(listFolder(slozka / "zavrena"), "batch.csv");
 }

@@ -12,9 +12,9 @@
 
 namespace kex::testing {
 
-// Starts the program with the arguments and the given descriptors (`akce`); its pid, or -1.
+// Starts the program with the arguments and the given descriptors (`actions`); its pid, or -1.
 pid_t spawnWith(const std::filesystem::path& program, const std::vector<std::string>& args,
-                const posix_spawn_file_actions_t& akce);
+                const posix_spawn_file_actions_t& actions);
 
 // Standard input is empty, standard output and error are files (not a terminal).
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch);
