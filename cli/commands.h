@@ -13,7 +13,7 @@ class App;
 namespace kex::cli {
 
 struct Command {
-  CLI::App* parsed;                  // the command's own parser, which says whether it was chosen
+  CLI::App* app;                     // the command's own parser, which says whether it was chosen
   std::function<int(Streams&)> run;  // the exit status
 };
 

@@ -2,6 +2,7 @@
 #include "cli/kexgen.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -41,9 +42,9 @@ int run(std::span<const std::string> arguments, Streams& streams) {
 
   const std::string first = arguments.empty() ? "" : arguments.front();
   if (!first.empty() && first[0] != '-' &&
-      std::none_of(commands.begin(), commands.end(), [&](const Command& c) { return c.parsed->get_name() == first; })) {
+      std::none_of(commands.begin(), commands.end(), [&](const Command& c) { return c.app->get_name() == first; })) {
     std::string names;
-    for (const Command& c : commands) names += (names.empty() ? "" : ", ") + c.parsed->get_name();
+    for (const Command& c : commands) names += (names.empty() ? "" : ", ") + c.app->get_name();
     return usageError("unknown command \"" + first + "\"; valid: " + names, "", streams);
   }
   // The parser takes the arguments last first.
@@ -60,7 +61,7 @@ int run(std::span<const std::string> arguments, Streams& streams) {
     return usageError(e.what(), failedCommand(app), streams);
   }
   for (const Command& c : commands)
-    if (c.parsed->parsed()) return c.run(streams);
+    if (c.app->parsed()) return c.run(streams);
   return ExitUsage;  // the parser requires one command
 }
 

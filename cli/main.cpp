@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "cli/kexgen.h"
 #include "cli/output.h"
