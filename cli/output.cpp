@@ -169,6 +169,7 @@ int Emitter::toFolder(const Source& source, Progress& progress) {
     return ExitIoError;
   }
   std::uint64_t written = 0;
+  // Built step by step: as one sum of strings, MinGW's GCC 12 at -O3 takes it for an overlapping copy.
   const auto howMany = [&] {
     std::string text(1, ' ');
     text += std::to_string(written);
