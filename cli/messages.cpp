@@ -1,7 +1,5 @@
 #include "cli/messages.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "cli/system.h"
@@ -10,9 +8,8 @@ namespace kex::cli {
 
 namespace fs = std::filesystem;
 
-std::string shownPath(const fs::path& cesta) {
-  static const bool terminal = ::isatty(STDERR_FILENO) == 1;
-  std::string text = utf8Text(cesta);
+std::string shownPath(const fs::path& path, bool terminal) {
+  std::string text = utf8Text(path);
   if (!terminal) return text;
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -25,47 +22,47 @@ std::string shownPath(const fs::path& cesta) {
       continue;
     }
     for (std::size_t k = 0; k < (c1 ? 2U : 1U); ++k) {
-      const auto z = static_cast<unsigned char>(text[i + k]);
+      const auto byte = static_cast<unsigned char>(text[i + k]);
       out += '\\';
-      for (const unsigned posun : {6U, 3U, 0U}) out += static_cast<char>('0' + ((z >> posun) & 7U));
+      for (const unsigned shift : {6U, 3U, 0U}) out += static_cast<char>('0' + ((byte >> shift) & 7U));
     }
     i += c1 ? 1 : 0;
   }
   return out;
 }
 
-bool isFolder(const fs::path& cesta) {
-  std::error_code chyba;
-  return fs::is_directory(cesta, chyba);
+bool isFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
 }
 
-std::string ioMessage(const fs::path& cesta, IoKod kod) {
-  std::error_code chyba;
-  const fs::file_type typ = fs::status(cesta, chyba).type();
-  if (typ == fs::file_type::directory) return "is a folder";
+std::string ioMessage(const fs::path& path, IoKod code, bool terminal) {
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  if (type == fs::file_type::directory) return "is a folder";
   // Opening a pipe for writing without waiting fails so when nothing reads from it.
-  if (typ == fs::file_type::fifo && kod == ioOsErrorBase + ENXIO) return "no reader on the pipe";
-  if (typ == fs::file_type::socket && kod == ioOsErrorBase + ENXIO) return "is a socket, which takes no file";
+  if (type == fs::file_type::fifo && code == ioOsErrorBase + ENXIO) return "no reader on the pipe";
+  if (type == fs::file_type::socket && code == ioOsErrorBase + ENXIO) return "is a socket, which takes no file";
   // The nearest part of the path that exists, which must be a folder to hold the rest.
-  fs::path cast = cesta;
-  while (cast.has_relative_path()) {
-    cast = cast.parent_path();
-    const fs::file_type t = fs::symlink_status(cast, chyba).type();
+  fs::path part = path;
+  while (part.has_relative_path()) {
+    part = part.parent_path();
+    const fs::file_type t = fs::symlink_status(part, error).type();
     if (t == fs::file_type::not_found) continue;
-    if (fs::is_directory(cast, chyba)) break;
-    if (!cesta.has_filename() && cast == cesta.parent_path()) return "is not a folder";
-    return shownPath(cast) + " is not a folder";
+    if (fs::is_directory(part, error)) break;
+    if (!path.has_filename() && part == path.parent_path()) return "is not a folder";
+    return shownPath(part, terminal) + " is not a folder";
   }
-  return ZpravaChyby(kod);
+  return ZpravaChyby(code);
 }
 
-std::string standardOutputMessage(IoKod kod) {
+std::string standardOutputMessage(IoKod code) {
   const std::string problem = standardOutputProblem();
-  return "standard output" + (problem.empty() ? ": " + ZpravaChyby(kod) : " " + problem);
+  return "standard output" + (problem.empty() ? ": " + ZpravaChyby(code) : " " + problem);
 }
 
-std::string takenMessage(const fs::path& cesta) {
-  return isFolder(cesta) ? "is a folder" : "the file exists; --force replaces it";
+std::string takenMessage(const fs::path& path) {
+  return isFolder(path) ? "is a folder" : "the file exists; --force replaces it";
 }
 
 }  // namespace kex::cli

@@ -8,66 +8,66 @@ namespace kex::cli {
 OutputThread::OutputThread(Sink sink) : sink_(std::move(sink)) {}
 
 OutputThread::~OutputThread() {
-  if (!vlakno_.joinable()) return;
+  if (!thread_.joinable()) return;
   {
-    const std::lock_guard zamek(mutex_);
-    konec_ = true;
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
   }
-  zmena_.notify_all();
-  vlakno_.join();
+  changed_.notify_all();
+  thread_.join();
 }
 
-void OutputThread::waitIdle(std::unique_lock<std::mutex>& zamek) {
-  zmena_.wait(zamek, [this] { return !maKus_; });
+void OutputThread::waitIdle(std::unique_lock<std::mutex>& lock) {
+  changed_.wait(lock, [this] { return !hasPiece_; });
 }
 
 IoKod OutputThread::write(std::string& piece) {
-  if (!vlakno_.joinable() && !sam_) {
+  if (!thread_.joinable() && !alone_) {
     try {
-      vlakno_ = std::thread(&OutputThread::run, this);
+      thread_ = std::thread(&OutputThread::run, this);
     } catch (const std::system_error&) {
-      sam_ = true;  // a system out of threads: the caller writes every piece itself
+      alone_ = true;  // a system out of threads: the caller writes every piece itself
     }
   }
-  if (sam_) {
-    const IoKod kod = sink_(piece);
+  if (alone_) {
+    const IoKod code = sink_(piece);
     piece.clear();
-    return kod;
+    return code;
   }
   {
-    std::unique_lock zamek(mutex_);
-    waitIdle(zamek);
-    if (chyba_) return chyba_;
-    cekajici_.swap(piece);
-    maKus_ = true;
+    std::unique_lock lock(mutex_);
+    waitIdle(lock);
+    if (error_) return error_;
+    pending_.swap(piece);
+    hasPiece_ = true;
   }
-  zmena_.notify_all();
+  changed_.notify_all();
   piece.clear();
   return ioOk;
 }
 
 IoKod OutputThread::finish(std::string_view last) {
   // A batch of one piece never starts the thread.
-  if (!vlakno_.joinable()) return last.empty() ? ioOk : sink_(last);
-  std::unique_lock zamek(mutex_);
-  waitIdle(zamek);
-  if (chyba_ || last.empty()) return chyba_;
-  chyba_ = sink_(last);
-  return chyba_;
+  if (!thread_.joinable()) return last.empty() ? ioOk : sink_(last);
+  std::unique_lock lock(mutex_);
+  waitIdle(lock);
+  if (error_ || last.empty()) return error_;
+  error_ = sink_(last);
+  return error_;
 }
 
 void OutputThread::run() {
-  std::unique_lock zamek(mutex_);
+  std::unique_lock lock(mutex_);
   for (;;) {
-    zmena_.wait(zamek, [this] { return maKus_ || konec_; });
-    if (!maKus_) return;
+    changed_.wait(lock, [this] { return hasPiece_ || stopping_; });
+    if (!hasPiece_) return;
     // The piece is written unlocked; the main thread does not touch it until the flag falls.
-    zamek.unlock();
-    const IoKod kod = sink_(cekajici_);
-    zamek.lock();
-    chyba_ = kod;
-    maKus_ = false;
-    zmena_.notify_all();
+    lock.unlock();
+    const IoKod code = sink_(pending_);
+    lock.lock();
+    error_ = code;
+    hasPiece_ = false;
+    changed_.notify_all();
   }
 }
 

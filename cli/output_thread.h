@@ -33,17 +33,17 @@ class OutputThread final {
 
  private:
   void run();
-  void waitIdle(std::unique_lock<std::mutex>& zamek);
+  void waitIdle(std::unique_lock<std::mutex>& lock);
 
   Sink sink_;
   std::mutex mutex_;
-  std::condition_variable zmena_;
-  std::string cekajici_;  // handed over, being written or about to be
-  bool maKus_ = false;
-  bool konec_ = false;
-  IoKod chyba_ = ioOk;
-  std::thread vlakno_;  // started by the first piece that is not the last
-  bool sam_ = false;    // no thread could be started
+  std::condition_variable changed_;
+  std::string pending_;  // handed over, being written or about to be
+  bool hasPiece_ = false;
+  bool stopping_ = false;
+  IoKod error_ = ioOk;
+  std::thread thread_;  // started by the first piece that is not the last
+  bool alone_ = false;  // no thread could be started
 };
 
 }  // namespace kex::cli

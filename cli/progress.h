@@ -3,7 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <ostream>
 
 namespace kex::cli {
 
@@ -12,25 +12,24 @@ class Progress {
   using Clock = std::chrono::steady_clock;
   using Now = Clock::time_point (*)();
 
-  // Shown only when stderr is a terminal and not `quiet`, once the run has taken a second.
-  Progress(std::uint64_t celkem, bool quiet);
-  // Shown on `out` with the time from `now`, once the run has taken a second.
-  Progress(std::uint64_t celkem, std::FILE* out, Now now);
-  // `hotovo` characters are out.
-  void tick(std::uint64_t hotovo) {
-    hotovo_ = hotovo;
-    if (enabled_ && (hotovo & (CheckEvery - 1)) == 0) update(false);
+  // Shown on `out` when `shown` (a terminal, and not --quiet), with the time from `now`, once
+  // the run has taken a second.
+  Progress(std::uint64_t total, std::ostream& out, bool shown, Now now = &Clock::now);
+  // `done` characters are out.
+  void tick(std::uint64_t done) {
+    done_ = done;
+    if (enabled_ && (done & (CheckEvery - 1)) == 0) update(false);
   }
   // Ends the line, if one was shown, with the last count.
   void finish();
 
  private:
   static constexpr std::uint64_t CheckEvery = 4096;  // characters between looks at the clock
-  void update(bool posledni);
+  void update(bool last);
 
-  std::uint64_t celkem_;
-  std::uint64_t hotovo_ = 0;
-  std::FILE* out_;
+  std::uint64_t total_;
+  std::uint64_t done_ = 0;
+  std::ostream& out_;
   Now now_;
   bool enabled_;
   bool shown_ = false;

@@ -15,18 +15,18 @@ using Args = std::vector<std::string>;
 using testing::Area;
 using testing::with;
 
-constexpr Area Ctvrtiny[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
+constexpr Area Quarters[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
 
-bool obsahuje(const std::vector<std::string>& radky, const std::string& radek) {
-  return std::find(radky.begin(), radky.end(), radek) != radky.end();
+bool holds(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::string hodnota(const nlohmann::json& v) {
+std::string value(const nlohmann::json& v) {
   return std::to_string(v["value"].get<int>()) + " / " + std::to_string(v["bonus"].get<int>());
 }
 
 // The lines of a card that carry the character's values, from kexgen's own JSON of it.
-std::vector<std::string> radkyKarty(const nlohmann::json& p) {
+std::vector<std::string> cardLines(const nlohmann::json& p) {
   return {
       p["name"].get<std::string>(),
       "Rasa: " + p["race"]["name"].get<std::string>(),
@@ -35,11 +35,11 @@ std::vector<std::string> radkyKarty(const nlohmann::json& p) {
       "Zkušenost: " + std::to_string(p["experience"].get<int>()),
       "Životy: " + std::to_string(p["hit_points"].get<int>()),
       "Magy: " + p["magic"]["text"].get<std::string>(),
-      "Síla: " + hodnota(p["attributes"]["strength"]),
-      "Obratnost: " + hodnota(p["attributes"]["dexterity"]),
-      "Odolnost: " + hodnota(p["attributes"]["constitution"]),
-      "Inteligence: " + hodnota(p["attributes"]["intelligence"]),
-      "Charisma: " + hodnota(p["attributes"]["charisma"]),
+      "Síla: " + value(p["attributes"]["strength"]),
+      "Obratnost: " + value(p["attributes"]["dexterity"]),
+      "Odolnost: " + value(p["attributes"]["constitution"]),
+      "Inteligence: " + value(p["attributes"]["intelligence"]),
+      "Charisma: " + value(p["attributes"]["charisma"]),
       "Přesvědčení: " + p["alignment"]["name"].get<std::string>(),
       "Pohlaví: " + p["sex"]["name"].get<std::string>(),
       "VX:" + std::to_string(p["vx"].get<int>()) + " = " + std::to_string(p["vx_percent"].get<int>()) + "%",
@@ -54,53 +54,53 @@ class KexgenPdf : public testing::FolderTest {
 #ifdef KEX_PDF_MODULE
 
 // Five Hraničář characters raised to level 7, with Czech names.
-const Args Druzina = {"new",     "--race", "Trpaslík", "--class", "Hraničář", "--count",    "5",
-                      "--level", "7",      "--seed",   "77",      "--name",   "Řeřicha {n}"};
+const Args Party = {"new",     "--race", "Trpaslík", "--class", "Hraničář", "--count",    "5",
+                    "--level", "7",      "--seed",   "77",      "--name",   "Řeřicha {n}"};
 
 TEST_F(KexgenPdf, ABatchBecomesOneDocumentOfCardsWithEveryShownValue) {
-  const auto json = nlohmann::json::parse(run(with(Druzina, {"-f", "json"})).out);
+  const auto json = nlohmann::json::parse(run(with(Party, {"-f", "json"})).out);
   ASSERT_EQ(json.size(), 5u);
   const fs::path pdf = slozka / "druzina.pdf";
-  const auto r = run(with(Druzina, {"-f", "pdf", "-o", pdf.string()}));
+  const auto r = run(with(Party, {"-f", "pdf", "-o", pdf.string()}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   ASSERT_EQ(testing::pageCount(pdf), 2);
   for (std::size_t i = 0; i < json.size(); ++i) {
-    const auto karta = testing::areaLines(pdf, static_cast<int>(i / 4) + 1, Ctvrtiny[i % 4]);
-    for (const std::string& radek : radkyKarty(json[i])) EXPECT_TRUE(obsahuje(karta, radek)) << i << ": " << radek;
+    const auto card = testing::areaLines(pdf, static_cast<int>(i / 4) + 1, Quarters[i % 4]);
+    for (const std::string& line : cardLines(json[i])) EXPECT_TRUE(holds(card, line)) << i << ": " << line;
   }
 
   // Without --format the extension of --output names it, in any case.
-  const fs::path podlePripony = slozka / "druzina.PDF";
-  ASSERT_EQ(run(with(Druzina, {"-o", podlePripony.string()})).status, 0);
-  EXPECT_EQ(testing::pageCount(podlePripony), 2);
+  const fs::path byExtension = slozka / "druzina.PDF";
+  ASSERT_EQ(run(with(Party, {"-o", byExtension.string()})).status, 0);
+  EXPECT_EQ(testing::pageCount(byExtension), 2);
 
   // The same characters read back from their files, one sheet each.
-  ASSERT_EQ(run(with(Druzina, {"-f", "kex", "-o", (slozka / "kex/").string()})).status, 0);
+  ASSERT_EQ(run(with(Party, {"-f", "kex", "-o", (slozka / "kex/").string()})).status, 0);
   Args show = {"show", "-f", "pdf", "--layout", "sheet", "-o", (slozka / "listy.pdf").string()};
   for (int n = 1; n <= 5; ++n) show.push_back((slozka / "kex" / ("Řeřicha " + std::to_string(n) + ".kex")).string());
   const auto s = run(show);
   ASSERT_EQ(s.status, 0) << s.err;
   ASSERT_EQ(testing::pageCount(slozka / "listy.pdf"), 5);
-  for (int strana = 1; strana <= 5; ++strana) {
-    const auto list = testing::pageLines(slozka / "listy.pdf", strana);
-    for (const std::string& radek : radkyKarty(json[strana - 1])) EXPECT_TRUE(obsahuje(list, radek)) << radek;
+  for (int page = 1; page <= 5; ++page) {
+    const auto list = testing::pageLines(slozka / "listy.pdf", page);
+    for (const std::string& line : cardLines(json[page - 1])) EXPECT_TRUE(holds(list, line)) << line;
   }
 }
 
 TEST_F(KexgenPdf, NeedsAnOutputFileAndTheLayoutBelongsToPdf) {
   const struct {
     Args args;
-    const char* zprava;
-  } pripady[] = {
-      {with(Druzina, {"-f", "pdf"}), "kexgen: --format pdf: needs --output FILE (see 'kexgen new --help')\n"},
-      {with(Druzina, {"-f", "txt", "--layout", "sheet"}),
+    const char* message;
+  } cases[] = {
+      {with(Party, {"-f", "pdf"}), "kexgen: --format pdf: needs --output FILE (see 'kexgen new --help')\n"},
+      {with(Party, {"-f", "txt", "--layout", "sheet"}),
        "kexgen: --layout: applies to --format pdf only (see 'kexgen new --help')\n"},
   };
-  for (const auto& p : pripady) {
+  for (const auto& p : cases) {
     const auto r = run(p.args);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, p.zprava);
+    EXPECT_EQ(r.err, p.message);
     EXPECT_EQ(r.out, "");
   }
 }
@@ -110,16 +110,16 @@ TEST_F(KexgenPdf, NeedsAnOutputFileAndTheLayoutBelongsToPdf) {
 // Without the module (a build without Qt, or kexgen copied away from it) PDF is a clear error,
 // and the other formats work as ever.
 TEST_F(KexgenPdf, WithoutTheModulePdfIsAClearError) {
-  const fs::path samotny = slozka / "bin" / "kexgen";
-  fs::create_directories(samotny.parent_path());
-  fs::copy_file(KEXGEN_PATH, samotny);
-  const auto spust = [&](const Args& args) { return testing::runKexgenAt(samotny, args, slozka); };
-  const auto r = spust({"new", "-r", "Elf", "-c", "0", "-f", "pdf", "-o", (slozka / "x.pdf").string()});
+  const fs::path alone = slozka / "bin" / "kexgen";
+  fs::create_directories(alone.parent_path());
+  fs::copy_file(KEXGEN_PATH, alone);
+  const auto start = [&](const Args& args) { return testing::runKexgenAt(alone, args, slozka); };
+  const auto r = start({"new", "-r", "Elf", "-c", "0", "-f", "pdf", "-o", (slozka / "x.pdf").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("kexgen: --format pdf: the pdf format needs the module kexgen-pdf.so"), std::string::npos)
       << r.err;
   EXPECT_FALSE(fs::exists(slozka / "x.pdf"));
-  EXPECT_EQ(spust({"new", "-r", "Elf", "-c", "0", "-f", "csv"}).status, 0);
+  EXPECT_EQ(start({"new", "-r", "Elf", "-c", "0", "-f", "csv"}).status, 0);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@ TEST(ParseRace, TakesNamesInAnyCaseWithOrWithoutDiacriticsAndCodes) {
   const struct {
     const char* text;
     std::optional<std::uint8_t> rasa;
-  } pripady[] = {
+  } cases[] = {
       {"Člověk", 4}, {"clovek", 4},   {"ČLOVĚK", 4}, {"CLOVEK", 4}, {"4", 4},  {"KUDUK", 1},
       {"Kudůk", 1},  {"trpaslik", 2}, {"0", 0},      {"6", 6},      {"7", {}}, {"", {}},
       {"elfa", {}},  {"Clovek ", {}}, {"-1", {}},    {"04", 4},
   };
-  for (const auto& p : pripady) EXPECT_EQ(parseRace(p.text), p.rasa) << p.text;
+  for (const auto& p : cases) EXPECT_EQ(parseRace(p.text), p.rasa) << p.text;
 }
 
 TEST(ParseBasicClass, TakesTheFiveBasicClassesOnly) {
@@ -28,43 +28,43 @@ TEST(ParseBasicClass, TakesTheFiveBasicClassesOnly) {
 }
 
 TEST(NameTemplate, NumbersTheNamesAndRefusesWhatTheRecordCannotHold) {
-  const NameTemplate strazny("Strážný {n}");
-  EXPECT_EQ(strazny.bytes(12), "Str\xE1\x9En\xFD 12");
-  EXPECT_TRUE(strazny.numbered());
+  const NameTemplate guard("Strážný {n}");
+  EXPECT_EQ(guard.bytes(12), "Str\xE1\x9En\xFD 12");
+  EXPECT_TRUE(guard.numbered());
   EXPECT_FALSE(NameTemplate("Bob").numbered());
 
-  const std::string ctyricet(40, 'x');
-  EXPECT_EQ(NameTemplate(ctyricet).problem(1), std::nullopt);
-  EXPECT_NE(NameTemplate(ctyricet + "y").problem(1), std::nullopt);
+  const std::string forty(40, 'x');
+  EXPECT_EQ(NameTemplate(forty).problem(1), std::nullopt);
+  EXPECT_NE(NameTemplate(forty + "y").problem(1), std::nullopt);
   // 37 letters and the number: 40 bytes up to 999, 41 from 1000 on.
-  const NameTemplate sCislem(std::string(37, 'x') + "{n}");
-  EXPECT_EQ(sCislem.problem(999), std::nullopt);
-  ASSERT_NE(sCislem.problem(1000), std::nullopt);
-  EXPECT_NE(sCislem.problem(1000)->find("41"), std::string::npos);
+  const NameTemplate withNumber(std::string(37, 'x') + "{n}");
+  EXPECT_EQ(withNumber.problem(999), std::nullopt);
+  ASSERT_NE(withNumber.problem(1000), std::nullopt);
+  EXPECT_NE(withNumber.problem(1000)->find("41"), std::string::npos);
   // 40 Czech letters are 40 bytes of Windows-1250, though 80 of UTF-8.
-  std::string ceske;
-  for (int i = 0; i < 40; ++i) ceske += "ž";
-  EXPECT_EQ(NameTemplate(ceske).problem(1), std::nullopt);
+  std::string czech;
+  for (int i = 0; i < 40; ++i) czech += "ž";
+  EXPECT_EQ(NameTemplate(czech).problem(1), std::nullopt);
 
   const struct {
-    const char* jmeno;
-    const char* zminka;  // the offending character, as the message names it
-  } spatna[] = {
+    const char* name;
+    const char* mention;  // the offending character, as the message names it
+  } bad[] = {
       {"a\xF0\x9F\x98\x80", "U+1F600"}, {"Ł€ü中", "U+4E2D"}, {"tab\there", "U+0009"},
       {"bad\xFFutf8", "UTF-8"},         {"\x7F", "U+007F"},
   };
-  for (const auto& s : spatna) {
-    const auto problem = NameTemplate(s.jmeno).problem(1);
-    ASSERT_TRUE(problem) << s.jmeno;
-    EXPECT_NE(problem->find(s.zminka), std::string::npos) << *problem;
+  for (const auto& s : bad) {
+    const auto problem = NameTemplate(s.name).problem(1);
+    ASSERT_TRUE(problem) << s.name;
+    EXPECT_NE(problem->find(s.mention), std::string::npos) << *problem;
   }
 }
 
 TEST(SafeFileStem, NeverLeadsOutOfTheFolder) {
   const struct {
-    const char* jmeno;
+    const char* name;
     const char* stem;
-  } pripady[] = {
+  } cases[] = {
       {"Strážný 1", "Strážný 1"},
       {"a/b", "a_b"},
       {"..\\..\\x", "_._.._x"},
@@ -81,7 +81,7 @@ TEST(SafeFileStem, NeverLeadsOutOfTheFolder) {
       {"konec. ", "konec._"},
       {"Console", "Console"},
   };
-  for (const auto& p : pripady) EXPECT_EQ(safeFileStem(p.jmeno), p.stem) << p.jmeno;
+  for (const auto& p : cases) EXPECT_EQ(safeFileStem(p.name), p.stem) << p.name;
 }
 
 }  // namespace

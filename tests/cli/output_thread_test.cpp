@@ -41,15 +41,15 @@ std::vector<std::string> pieces(int n) {
 
 TEST(OutputThread, WritesEveryPieceWholeAndInOrder) {
   Received r;
-  OutputThread vystup(r.sink());
-  const auto vse = pieces(6);
-  for (std::size_t i = 0; i + 1 < vse.size(); ++i) {
-    std::string kus = vse[i];
-    ASSERT_EQ(vystup.write(kus), ioOk);
-    EXPECT_TRUE(kus.empty());  // handed back to be filled again
+  OutputThread output(r.sink());
+  const auto all = pieces(6);
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    std::string piece = all[i];
+    ASSERT_EQ(output.write(piece), ioOk);
+    EXPECT_TRUE(piece.empty());  // handed back to be filled again
   }
-  ASSERT_EQ(vystup.finish(vse.back()), ioOk);
-  EXPECT_EQ(r.pieces, vse);
+  ASSERT_EQ(output.finish(all.back()), ioOk);
+  EXPECT_EQ(r.pieces, all);
 }
 
 TEST(OutputThread, TheFirstErrorEndsTheBatch) {
@@ -57,25 +57,25 @@ TEST(OutputThread, TheFirstErrorEndsTheBatch) {
   for (const int failAt : {0, 2, 4}) {
     Received r;
     r.failAt = failAt;
-    IoKod kod = ioOk;
+    IoKod code = ioOk;
     {
-      OutputThread vystup(r.sink());
-      const auto vse = pieces(5);
-      for (std::size_t i = 0; i + 1 < vse.size() && !kod; ++i) {
-        std::string kus = vse[i];
-        kod = vystup.write(kus);
+      OutputThread output(r.sink());
+      const auto all = pieces(5);
+      for (std::size_t i = 0; i + 1 < all.size() && !code; ++i) {
+        std::string piece = all[i];
+        code = output.write(piece);
       }
-      if (!kod) kod = vystup.finish(vse.back());
+      if (!code) code = output.finish(all.back());
     }
-    EXPECT_EQ(kod, ioDiskFull) << failAt;
+    EXPECT_EQ(code, ioDiskFull) << failAt;
     EXPECT_EQ(r.pieces.size(), static_cast<std::size_t>(failAt)) << "nothing is written after the error";
   }
 }
 
 TEST(OutputThread, ABatchOfOnePieceIsWrittenByTheCaller) {
   Received r;
-  OutputThread vystup(r.sink());
-  ASSERT_EQ(vystup.finish("all of it"), ioOk);
+  OutputThread output(r.sink());
+  ASSERT_EQ(output.finish("all of it"), ioOk);
   EXPECT_EQ(r.pieces, std::vector<std::string>{"all of it"});
   EXPECT_EQ(r.lastThread, std::this_thread::get_id());
 }
@@ -84,25 +84,25 @@ TEST(OutputThread, ABatchOfOnePieceIsWrittenByTheCaller) {
 // itself, and the batch is still whole.
 TEST(OutputThread, WithoutAThreadTheCallerWritesEveryPiece) {
   constexpr IoKod NoLimit = 1, NotWhole = 2;
-  const auto kod = testing::runAsNobody([] {
-    const rlimit jeden{1, 1};
-    if (::setrlimit(RLIMIT_NPROC, &jeden) != 0) return NoLimit;
+  const auto code = testing::runAsNobody([] {
+    const rlimit one{1, 1};
+    if (::setrlimit(RLIMIT_NPROC, &one) != 0) return NoLimit;
     Received r;
     try {
-      OutputThread vystup(r.sink());
-      const auto vse = pieces(3);
-      for (std::size_t i = 0; i + 1 < vse.size(); ++i) {
-        std::string kus = vse[i];
-        if (vystup.write(kus)) return NotWhole;
+      OutputThread output(r.sink());
+      const auto all = pieces(3);
+      for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        std::string piece = all[i];
+        if (output.write(piece)) return NotWhole;
       }
-      if (vystup.finish(vse.back()) || r.pieces != vse) return NotWhole;
+      if (output.finish(all.back()) || r.pieces != all) return NotWhole;
     } catch (const std::system_error&) {
       return NotWhole;
     }
     return r.lastThread == std::this_thread::get_id() ? ioOk : NoLimit;
   });
-  if (!kod || *kod == NoLimit) GTEST_SKIP() << "no user whose process limit binds";
-  EXPECT_EQ(*kod, ioOk);
+  if (!code || *code == NoLimit) GTEST_SKIP() << "no user whose process limit binds";
+  EXPECT_EQ(*code, ioOk);
 }
 
 }  // namespace

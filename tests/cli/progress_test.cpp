@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <sstream>
 #include <string>
 
 namespace kex::cli {
@@ -11,28 +10,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Progress::Clock::time_point nyni;
-Progress::Clock::time_point clock() { return nyni; }
+Progress::Clock::time_point now;
+Progress::Clock::time_point clock() { return now; }
 
-// What a batch of `celkem` shows on a terminal when the clock stands at `kdy(i)` at tick i.
-template <typename Kdy>
-std::string shown(std::uint64_t celkem, Kdy kdy) {
-  char* text = nullptr;
-  std::size_t delka = 0;
-  std::FILE* out = ::open_memstream(&text, &delka);
-  nyni = {};
-  {
-    Progress progress(celkem, out, &clock);
-    for (std::uint64_t i = 1; i <= celkem; ++i) {
-      nyni = Progress::Clock::time_point{} + kdy(i);
-      progress.tick(i);
-    }
-    progress.finish();
+// What a batch of `total` shows on a terminal when the clock stands at `when(i)` at tick i.
+template <typename When>
+std::string shown(std::uint64_t total, When when) {
+  std::ostringstream out;
+  now = {};
+  Progress progress(total, out, true, &clock);
+  for (std::uint64_t i = 1; i <= total; ++i) {
+    now = Progress::Clock::time_point{} + when(i);
+    progress.tick(i);
   }
-  std::fclose(out);
-  std::string vysledek(text, delka);
-  std::free(text);
-  return vysledek;
+  progress.finish();
+  return out.str();
 }
 
 TEST(Progress, EndsTheLineWithTheFinalCount) {
@@ -41,12 +33,12 @@ TEST(Progress, EndsTheLineWithTheFinalCount) {
   const std::string text = shown(10000, [](std::uint64_t i) { return i < 4096 ? 0ms : 2000ms + i * 10us; });
   ASSERT_TRUE(text.starts_with("\rkexgen: 4096 of 10000 characters")) << text;
   ASSERT_EQ(text.back(), '\n');
-  const std::string posledni = text.substr(text.rfind('\r'));
-  EXPECT_TRUE(posledni.starts_with("\rkexgen: 10000 of 10000 characters, ")) << text;
-  EXPECT_NE(posledni.find(", 0 s left"), std::string::npos) << text;
+  const std::string last = text.substr(text.rfind('\r'));
+  EXPECT_TRUE(last.starts_with("\rkexgen: 10000 of 10000 characters, ")) << text;
+  EXPECT_NE(last.find(", 0 s left"), std::string::npos) << text;
   // The final line covers all of the longer ones before it.
-  const std::string prvni = text.substr(0, text.find('\r', 1));
-  EXPECT_GE(posledni.size() - 1, prvni.size()) << text;
+  const std::string first = text.substr(0, text.find('\r', 1));
+  EXPECT_GE(last.size() - 1, first.size()) << text;
 }
 
 TEST(Progress, AShortBatchShowsNothing) {

@@ -14,15 +14,15 @@
 namespace kex::testing {
 
 pid_t spawnWith(const std::filesystem::path& program, const std::vector<std::string>& args,
-                const posix_spawn_file_actions_t& akce) {
-  std::vector<std::string> vse{program.string()};
-  vse.insert(vse.end(), args.begin(), args.end());
+                const posix_spawn_file_actions_t& actions) {
+  std::vector<std::string> all{program.string()};
+  all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  argv.reserve(vse.size() + 1);
-  for (auto& a : vse) argv.push_back(a.data());
+  argv.reserve(all.size() + 1);
+  for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  return posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ) == 0 ? pid : -1;
+  return posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 ? pid : -1;
 }
 
 namespace {
@@ -32,23 +32,23 @@ namespace {
 pid_t spawnProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                    const std::string& stdoutPath, const std::filesystem::path& err,
                    const std::filesystem::path& input) {
-  posix_spawn_file_actions_t akce;
-  posix_spawn_file_actions_init(&akce);
-  posix_spawn_file_actions_addopen(&akce, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   if (stdoutPath.empty())
-    posix_spawn_file_actions_addclose(&akce, 1);
+    posix_spawn_file_actions_addclose(&actions, 1);
   else
-    posix_spawn_file_actions_addopen(&akce, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&akce, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t pid = spawnWith(program, args, akce);
-  posix_spawn_file_actions_destroy(&akce);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t pid = spawnWith(program, args, actions);
+  posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
 
 int exitStatus(pid_t pid) {
-  int stav = 0;
-  if (pid < 0 || ::waitpid(pid, &stav, 0) != pid) return -1;
-  return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Standard output and error to files of the scratch folder, read back.
@@ -93,34 +93,34 @@ Run runKexgenWithoutStandardOutput(const std::vector<std::string>& args, const s
 Run runKexgenOnTerminal(const std::vector<std::string>& args, const std::filesystem::path& scratch, bool errorsToo) {
   Run run;
   const auto err = scratch / ".kexgen-stderr";
-  const int hlavni = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (hlavni < 0 || ::grantpt(hlavni) != 0 || ::unlockpt(hlavni) != 0) return run;
-  const std::string vedlejsi = ::ptsname(hlavni);
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return run;
+  const std::string replica = ::ptsname(master);
   // Held open here as well, so that the terminal stays while the program starts and ends.
-  const int drzeny = ::open(vedlejsi.c_str(), O_RDWR | O_NOCTTY);
+  const int held = ::open(replica.c_str(), O_RDWR | O_NOCTTY);
   termios t{};
-  ::tcgetattr(drzeny, &t);
+  ::tcgetattr(held, &t);
   ::cfmakeraw(&t);
-  ::tcsetattr(drzeny, TCSANOW, &t);
+  ::tcsetattr(held, TCSANOW, &t);
   const pid_t pid =
-      spawnProgram(KEXGEN_PATH, args, vedlejsi, errorsToo ? std::filesystem::path(vedlejsi) : err, "/dev/null");
-  int stav = 0;
-  bool skoncil = pid < 0;
+      spawnProgram(KEXGEN_PATH, args, replica, errorsToo ? std::filesystem::path(replica) : err, "/dev/null");
+  int status = 0;
+  bool ended = pid < 0;
   for (;;) {
-    pollfd p{hlavni, POLLIN, 0};
+    pollfd p{master, POLLIN, 0};
     if (::poll(&p, 1, 20) > 0) {
-      char kus[4096];
-      const ssize_t n = ::read(hlavni, kus, sizeof kus);
+      char piece[4096];
+      const ssize_t n = ::read(master, piece, sizeof piece);
       if (n <= 0) break;
-      run.out.append(kus, static_cast<std::size_t>(n));
+      run.out.append(piece, static_cast<std::size_t>(n));
       continue;
     }
-    if (skoncil) break;  // ended, and nothing more came after
-    skoncil = ::waitpid(pid, &stav, WNOHANG) == pid;
-    if (skoncil) run.status = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    if (ended) break;  // ended, and nothing more came after
+    ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    if (ended) run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  ::close(drzeny);
-  ::close(hlavni);
+  ::close(held);
+  ::close(master);
   run.err = readBytes(err);
   std::filesystem::remove(err);
   return run;

@@ -8,23 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "run_in_process.h"
+
 namespace kex::testing {
 
-struct Run {
-  int status = -1;  // the exit status; -1 when it did not exit on its own (a signal, a crash)
-  std::string out;
-  std::string err;
-};
-
-// The arguments with more after them.
-inline std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& more) {
-  a.insert(a.end(), more.begin(), more.end());
-  return a;
-}
-
-// Starts the program with the arguments and the given descriptors (`akce`); its pid, or -1.
+// Starts the program with the arguments and the given descriptors (`actions`); its pid, or -1.
 pid_t spawnWith(const std::filesystem::path& program, const std::vector<std::string>& args,
-                const posix_spawn_file_actions_t& akce);
+                const posix_spawn_file_actions_t& actions);
 
 // Standard input is empty, standard output and error are files (not a terminal).
 Run runKexgen(const std::vector<std::string>& args, const std::filesystem::path& scratch);
