@@ -76,7 +76,7 @@ void ukazNahledTisku(QWidget* rodic, const std::vector<TPostava>& postavy) {
   }
 }
 
-void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava_}); }
+void TForm1::Tisk1Click() { ukazNahledTisku(this, {postava()}); }
 
 void TForm1::ExportPdf1Click() {
   FileDialog* d = ExportPdfD.get();
@@ -84,7 +84,7 @@ void TForm1::ExportPdf1Click() {
   const auto soubor = d->choose();
   if (!soubor) return;
   const auto layout = d->selectedNameFilter().startsWith(FiltrListu) ? print::Layout::Sheet : print::Layout::Card;
-  if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, filePath(*soubor)); kod != ioOk)
+  if (const IoKod kod = print::ExportujPdf(std::vector{postava()}, layout, filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
 
