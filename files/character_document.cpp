@@ -87,7 +87,6 @@ void CharacterDocument::redo() {
   if (!canRedo()) return;
   postava_ = steps_[done_].after;
   ++done_;
-  endTyping();
 }
 
 void CharacterDocument::record(Command command, const std::function<void(Step&)>& change) {
@@ -99,7 +98,7 @@ void CharacterDocument::record(Command command, const std::function<void(Step&)>
   change(step);
   if (!had || StejneHodnoty(before, postava_)) return;
 
-  if (command == Command::Rename && done_ == steps_.size() && done_ > 0 && lastStepRun_ == typingRun_) {
+  if (command == Command::Rename && done_ > 0 && lastStepRun_ == typingRun_) {
     Step& last = steps_.back();
     last.after = postava_;
     if (!StejneHodnoty(last.before, last.after)) return notify(HistoryChange::Merged);

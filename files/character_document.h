@@ -83,7 +83,7 @@ class CharacterDocument {
   std::size_t stepsDone() const { return done_; }
   bool canUndo() const { return done_ > 0; }
   bool canRedo() const { return done_ < steps_.size(); }
-  // The record as it was before the last step done, or after the next one; each ends the
+  // The record as it was before the last step done, or after the next one. An undo ends the
   // editing run of the name.
   void undo();
   void redo();

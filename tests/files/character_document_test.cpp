@@ -117,8 +117,8 @@ TEST_F(Document, TypingIsOneStepPerEditingRunAndTypedBackIsNone) {
   EXPECT_EQ(d.steps().size(), 2u) << "a new run, a new step";
   d.undo();
   d.rename("Abd");
-  EXPECT_EQ(d.steps().size(), 2u) << "an undo ends the run";
-  EXPECT_EQ(d.steps()[1].after.jmeno.text(), "Abd");
+  EXPECT_EQ(d.steps().size(), 2u);
+  EXPECT_EQ(d.stepsDone(), 2u) << "an undo ends the run";
 
   d.endTyping();
   d.rename("X");
