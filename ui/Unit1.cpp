@@ -105,6 +105,16 @@ QString stepName(const Step& step) {
   return {};
 }
 
+// Zpět or Znovu: the history's command, enabled while it can run, and named by the step it takes.
+void historyItem(QAction* item, QUndoStack* history, void (QUndoStack::*command)(), void (QUndoStack::*canRun)(bool),
+                 void (QUndoStack::*stepChanged)(const QString&)) {
+  QObject::connect(item, &QAction::triggered, history, command);
+  QObject::connect(history, canRun, item, &QAction::setEnabled);
+  QObject::connect(history, stepChanged, item, [item, text = item->text()](const QString& step) {
+    item->setText(step.isEmpty() ? text : text + QStringLiteral(": ") + step);
+  });
+}
+
 // The first local character file among dropped data.
 std::optional<QString> droppedCharacterFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return std::nullopt;
@@ -239,7 +249,7 @@ void TForm1::vytvorOvladace(QWidget* klient) {
 void TForm1::vytvorMenu() {
   MainMenu1 = menuBar();
   menu_ = build(MainMenu1, Form1Menus, centralWidget());
-  const std::pair<const char*, void (TForm1::*)()> prikazy[] = {
+  const std::pair<const char*, void (TForm1::*)()> commands[] = {
       {"Konec1", &TForm1::Konec1Click},
       {"NewChar1", &TForm1::NewChar1Click},
       {"Reroll1", &TForm1::Reroll1Click},
@@ -254,20 +264,11 @@ void TForm1::vytvorMenu() {
       {"Help1", &TForm1::Help1Click},
       {"Oprogramu1", &TForm1::Oprogramu1Click},
   };
-  for (const auto& [polozka, prikaz] : prikazy) connect(menu_.get(polozka), &QAction::triggered, this, prikaz);
+  for (const auto& [item, command] : commands) connect(menu_.get(item), &QAction::triggered, this, command);
 
-  QAction* zpet = menu_.get("Zpet1");
-  connect(zpet, &QAction::triggered, kroky_, &QUndoStack::undo);
-  connect(kroky_, &QUndoStack::canUndoChanged, zpet, &QAction::setEnabled);
-  connect(kroky_, &QUndoStack::undoTextChanged, zpet, [zpet](const QString& krok) {
-    zpet->setText(krok.isEmpty() ? QStringLiteral("Zpět") : QStringLiteral("Zpět: ") + krok);
-  });
-  QAction* znovu = menu_.get("Znovu1");
-  connect(znovu, &QAction::triggered, kroky_, &QUndoStack::redo);
-  connect(kroky_, &QUndoStack::canRedoChanged, znovu, &QAction::setEnabled);
-  connect(kroky_, &QUndoStack::redoTextChanged, znovu, [znovu](const QString& krok) {
-    znovu->setText(krok.isEmpty() ? QStringLiteral("Znovu") : QStringLiteral("Znovu: ") + krok);
-  });
+  historyItem(menu_.get("Zpet1"), kroky_, &QUndoStack::undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+  historyItem(menu_.get("Znovu1"), kroky_, &QUndoStack::redo, &QUndoStack::canRedoChanged,
+              &QUndoStack::redoTextChanged);
 }
 
 void TForm1::vytvorDialogy() {
