@@ -14,7 +14,6 @@
 #include "ui/filedialog.h"
 #include "ui/menu.h"
 
-class QAction;
 class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
