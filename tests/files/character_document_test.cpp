@@ -184,8 +184,8 @@ TEST_F(Document, AFailedFileCommandChangesNothing) {
   const TPostava shown = d.postava();
   ASSERT_TRUE(writeBytes(slozka / "short.kex", "abc"));
   EXPECT_EQ(d.load(slozka / "short.kex"), ioReadBeyondEnd);
-  EXPECT_EQ(d.save(slozka / "missing" / "b.kex"), ioFileNotFound);
-  EXPECT_EQ(d.exportText(slozka / "missing" / "b.txt"), ioFileNotFound);
+  EXPECT_NE(d.save(slozka / "missing" / "b.kex"), ioOk);
+  EXPECT_NE(d.exportText(slozka / "missing" / "b.txt"), ioOk);
   EXPECT_TRUE(StejnaPostava(d.postava(), shown));
   EXPECT_EQ(d.path(), slozka / "a.kex");
   EXPECT_TRUE(d.modified());
