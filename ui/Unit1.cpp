@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,12 +16,8 @@
 #include <QUndoView>
 #include <QVBoxLayout>
 
-#include "engine/generovani.h"
 #include "engine/list_postavy.h"
 #include "engine/rozmezi.h"
-#include "engine/upravy.h"
-#include "engine/uroven.h"
-#include "files/soubor.h"
 #include "model/konst.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -32,6 +29,7 @@
 #include "ui/export.h"
 #include "ui/layout.h"
 #include "ui/look.h"
+#include "ui/menu.h"
 #include "ui/namebox.h"
 #include "ui/placement.h"
 #include "ui/radiogroup.h"
@@ -43,47 +41,37 @@ namespace kex::ui {
 
 namespace {
 
-constexpr int DelkaHistorie = 1000;  // steps that can be undone
-
 // What a screen reader adds to the VX line during the cool-down, which the line shows in green.
 const QString VyjimecnyHod = QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno.");
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
-  auto* a = menu->addAction(text);
-  a->setObjectName(QString::fromLatin1(name));
-  a->setShortcut(shortcut);
-  return a;
-}
-
-// One change of the character: the record before and after it, whole.
-class Step : public QUndoCommand {
+// A step of the document's history as the history window lists it, by its name alone; undone
+// or redone, it has the document undo or redo it.
+class ViewStep : public QUndoCommand {
  public:
-  Step(const QString& text, const TPostava& before, const TPostava& after, int typingRun,
-       std::function<void(const TPostava&)> show)
-      : QUndoCommand(text), before_(before), after_(after), typingRun_(typingRun), show_(std::move(show)) {}
+  ViewStep(const QString& text, bool typed, HistoryChange change, std::function<void(bool forward)> move)
+      : QUndoCommand(text), typed_(typed), change_(change), move_(std::move(move)) {}
 
-  // The command has already run when its step is pushed.
+  // The document has already done the step when it is pushed.
   void redo() override {
-    if (done_) show_(after_);
+    if (done_) move_(true);
     done_ = true;
   }
-  void undo() override { show_(before_); }
+  void undo() override { move_(false); }
 
-  int id() const override { return typingRun_ < 0 ? -1 : 1; }
+  // A name typed merges into the step before it when the document merged it.
+  int id() const override { return typed_ ? 1 : -1; }
   bool mergeWith(const QUndoCommand* next) override {
-    const auto* s = static_cast<const Step*>(next);
-    if (s->typingRun_ != typingRun_) return false;
-    after_ = s->after_;
-    setText(s->text());                           // the name as it now reads
-    setObsolete(StejneHodnoty(before_, after_));  // typed back to what it was
+    const auto* s = static_cast<const ViewStep*>(next);
+    if (s->change_ == HistoryChange::Added) return false;
+    setText(s->text());                                 // the name as it now reads
+    setObsolete(s->change_ == HistoryChange::Removed);  // typed back to what it was
     return true;
   }
 
  private:
-  TPostava before_;
-  TPostava after_;
-  int typingRun_;  // the editing run of the name box, or -1 for any other command
-  std::function<void(const TPostava&)> show_;
+  bool typed_;
+  HistoryChange change_;
+  std::function<void(bool forward)> move_;
   bool done_ = false;
 };
 
@@ -93,6 +81,39 @@ QString jmenoPovolani(const TPostava& p) { return fromCp1250(NazevPovolani(p.pov
 QString textVX(const TPostava& p) {
   const auto vx = IndexVX(p);
   return vx ? QString::number(*vx) : QStringLiteral("?");
+}
+
+// What a step did, as the history window and the menu name it.
+QString stepName(const Step& step) {
+  const TPostava& pred = step.before;
+  const TPostava& po = step.after;
+  switch (step.command) {
+    case Command::NewCharacter: return QStringLiteral("Nová postava: %1, %2").arg(jmenoRasy(po), jmenoPovolani(po));
+    case Command::Reroll: return QStringLiteral("Opakuj hod (VX %1 → %2)").arg(textVX(pred), textVX(po));
+    case Command::LevelUp: {
+      QString n = QStringLiteral("Zvyš úroveň %1 → %2").arg(pred.uroven).arg(po.uroven);
+      if (po.povolani != pred.povolani) n += QStringLiteral(", ") + jmenoPovolani(po);
+      return n;
+    }
+    case Command::Probe: return QStringLiteral("Rozmezí ") + fromCp1250(TextRozmeziVX(step.range));
+    case Command::Load:
+      return QStringLiteral("Načíst postavu: ") +
+             QFileInfo(QFile::decodeName(QByteArray::fromStdString(step.file.string()))).fileName();
+    case Command::Rename: return QStringLiteral("Jméno: ") + fromCp1250(po.jmeno.text());
+    case Command::Alignment: return QStringLiteral("Přesvědčení: ") + fromCp1250(NazevPresvedceni(po.presvedceni));
+    case Command::Sex: return QStringLiteral("Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi));
+  }
+  return {};
+}
+
+// Zpět or Znovu: the history's command, enabled while it can run, and named by the step it takes.
+void historyItem(QAction* item, QUndoStack* history, void (QUndoStack::*command)(), void (QUndoStack::*canRun)(bool),
+                 void (QUndoStack::*stepChanged)(const QString&)) {
+  QObject::connect(item, &QAction::triggered, history, command);
+  QObject::connect(history, canRun, item, &QAction::setEnabled);
+  QObject::connect(history, stepChanged, item, [item, text = item->text()](const QString& step) {
+    item->setText(step.isEmpty() ? text : text + QStringLiteral(": ") + step);
+  });
 }
 
 // The first local character file among dropped data.
@@ -112,6 +133,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       nahoda_(std::move(nahoda)),
       hodiny_(std::move(hodiny)),
+      document_(*nahoda_, *hodiny_),
       SDiag(this, "SDiag", FileDialog::Kind::Save,
             QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
             QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
@@ -131,13 +153,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   setColours(klient, clYellow);
   setCentralWidget(klient);
   vytvorOvladace(klient);
-  kroky_->setUndoLimit(DelkaHistorie);
+  kroky_->setUndoLimit(static_cast<int>(CharacterDocument::HistoryLimit));
+  document_.onHistoryChange([this](HistoryChange change) { showHistoryChange(change); });
   vytvorMenu();
-  QList<QAction*> polozky;
-  for (const QMenu* menu : {Program1, Postava1, Akce1, Help2}) polozky += menu->actions();
-  for (QWidget* box : std::initializer_list<QWidget*>{Edit1, Memo1}) keepMenuKeys(box, polozky);
+  for (QWidget* box : std::initializer_list<QWidget*>{Edit1, Memo1}) keepMenuKeys(box, menu_.all());
   konecBehuPsani_ = connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* predtim) {
-    if (predtim == Edit1) ++behPsani_;
+    if (predtim == Edit1) document_.endTyping();
   });
   setAcceptDrops(true);
   nactiUpusteny_ = new QTimer(this);
@@ -179,7 +200,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
 TForm1::~TForm1() { disconnect(konecBehuPsani_); }
 
 void TForm1::nastavPostavu(const TPostava& postava) {
-  postava_ = postava;
+  document_.setPostava(postava);
   PovolOvladani();
   obnovOkno(0);
 }
@@ -228,73 +249,27 @@ void TForm1::vytvorOvladace(QWidget* klient) {
 
 void TForm1::vytvorMenu() {
   MainMenu1 = menuBar();
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  menu_ = build(MainMenu1, Form1Menus, centralWidget());
+  const std::pair<const char*, void (TForm1::*)()> commands[] = {
+      {"Konec1", &TForm1::Konec1Click},
+      {"NewChar1", &TForm1::NewChar1Click},
+      {"Reroll1", &TForm1::Reroll1Click},
+      {"Levelup1", &TForm1::Levelup1Click},
+      {"SaveChar1", &TForm1::SaveChar1Click},
+      {"LoadChar1", &TForm1::LoadChar1Click},
+      {"Historie1", &TForm1::Historie1Click},
+      {"Export1", &TForm1::Export1Click},
+      {"Tisk1", &TForm1::Tisk1Click},
+      {"ExportPdf1", &TForm1::ExportPdf1Click},
+      {"TiskSouboru1", &TForm1::TiskSouboru1Click},
+      {"Help1", &TForm1::Help1Click},
+      {"Oprogramu1", &TForm1::Oprogramu1Click},
+  };
+  for (const auto& [item, command] : commands) connect(menu_.get(item), &QAction::triggered, this, command);
 
-  Program1 = MainMenu1->addMenu(QStringLiteral("Program"));
-  Program1->setObjectName(QStringLiteral("Program1"));
-  Konec1 = menuItem(Program1, "Konec1", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
-  connect(Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
-
-  Postava1 = MainMenu1->addMenu(QStringLiteral("Postava"));
-  Postava1->setObjectName(QStringLiteral("Postava1"));
-  // The commands of the three large buttons, which they enable and disable. None of the keys
-  // means anything to the name box or the note.
-  NewChar1 = menuItem(Postava1, "NewChar1", QStringLiteral("Nová postava"), QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(NewChar1, &QAction::triggered, this, &TForm1::NewChar1Click);
-  Reroll1 = menuItem(Postava1, "Reroll1", QStringLiteral("Opakuj hod"), QKeySequence(Qt::CTRL | Qt::Key_R));
-  connect(Reroll1, &QAction::triggered, this, &TForm1::Reroll1Click);
-  Levelup1 = menuItem(Postava1, "Levelup1", QStringLiteral("Zvyš úroveň"), QKeySequence(Qt::CTRL | Qt::Key_L));
-  connect(Levelup1, &QAction::triggered, this, &TForm1::Levelup1Click);
-  enableWith(NewChar1, Button2);
-  enableWith(Reroll1, BitBtn1);
-  enableWith(Levelup1, BitBtn2);
-  Postava1->addSeparator();
-  SaveChar1 = menuItem(Postava1, "SaveChar1", QStringLiteral("Uložit postavu"), QKeySequence(Qt::Key_F2));
-  connect(SaveChar1, &QAction::triggered, this, &TForm1::SaveChar1Click);
-  LoadChar1 = menuItem(Postava1, "LoadChar1", QStringLiteral("Načíst postavu"), QKeySequence(Qt::Key_F3));
-  connect(LoadChar1, &QAction::triggered, this, &TForm1::LoadChar1Click);
-  Postava1->addSeparator();
-  // The history's keys work in its own window too, but not while a modal window is open.
-  Zpet1 = menuItem(Postava1, "Zpet1", QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Zpet1->setShortcutContext(Qt::ApplicationShortcut);
-  Zpet1->setEnabled(false);
-  connect(Zpet1, &QAction::triggered, kroky_, &QUndoStack::undo);
-  connect(kroky_, &QUndoStack::canUndoChanged, Zpet1, &QAction::setEnabled);
-  connect(kroky_, &QUndoStack::undoTextChanged, Zpet1, [a = Zpet1](const QString& krok) {
-    a->setText(krok.isEmpty() ? QStringLiteral("Zpět") : QStringLiteral("Zpět: ") + krok);
-  });
-  Znovu1 = menuItem(Postava1, "Znovu1", QStringLiteral("Znovu"));
-  Znovu1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  Znovu1->setShortcutContext(Qt::ApplicationShortcut);
-  Znovu1->setEnabled(false);
-  connect(Znovu1, &QAction::triggered, kroky_, &QUndoStack::redo);
-  connect(kroky_, &QUndoStack::canRedoChanged, Znovu1, &QAction::setEnabled);
-  connect(kroky_, &QUndoStack::redoTextChanged, Znovu1, [a = Znovu1](const QString& krok) {
-    a->setText(krok.isEmpty() ? QStringLiteral("Znovu") : QStringLiteral("Znovu: ") + krok);
-  });
-  Historie1 =
-      menuItem(Postava1, "Historie1", QStringLiteral("Historie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-  connect(Historie1, &QAction::triggered, this, &TForm1::Historie1Click);
-
-  Akce1 = MainMenu1->addMenu(QStringLiteral("Akce"));
-  Akce1->setObjectName(QStringLiteral("Akce1"));
-  Export1 = menuItem(Akce1, "Export1", QStringLiteral("Export do TXT"), QKeySequence(Qt::Key_F4));
-  connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
-  Tisk1 = menuItem(Akce1, "Tisk1", QStringLiteral("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
-  ExportPdf1 =
-      menuItem(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
-  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  connect(TiskSouboru1, &QAction::triggered, this, &TForm1::TiskSouboru1Click);
-
-  Help2 = MainMenu1->addMenu(QStringLiteral("Nápověda"));
-  Help2->setObjectName(QStringLiteral("Help2"));
-  Help1 = menuItem(Help2, "Help1", QStringLiteral("Stručný průvodce"), QKeySequence(Qt::Key_F1));
-  connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
-  Oprogramu1 = menuItem(Help2, "Oprogramu1", QStringLiteral("O programu"));
-  connect(Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+  historyItem(menu_.get("Zpet1"), kroky_, &QUndoStack::undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+  historyItem(menu_.get("Znovu1"), kroky_, &QUndoStack::redo, &QUndoStack::canRedoChanged,
+              &QUndoStack::redoTextChanged);
 }
 
 void TForm1::vytvorDialogy() {
@@ -313,19 +288,17 @@ void TForm1::FormCreate() {
 
   presved->setEnabled(false);
   pohlav->setEnabled(false);
-  for (QAction* a : {SaveChar1, Export1, Tisk1, ExportPdf1}) a->setEnabled(false);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button1, Edit1}) w->setEnabled(false);
 }
 
 void TForm1::PovolOvladani() {
-  maPostavu_ = true;
-  for (QAction* a : {SaveChar1, Export1, Tisk1, ExportPdf1}) a->setEnabled(true);
+  for (QAction* a : menu_.enabled(Enabled::WithCharacter)) a->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, Button1, pohlav, presved, Edit1})
     w->setEnabled(true);
 }
 
 void TForm1::obnovOkno(std::uint8_t zvyrazni) {
-  const ListPostavy list = ZobrazPostavu(postava_, zvyrazni, Button1->isEnabled());
+  const ListPostavy list = ZobrazPostavu(postava(), zvyrazni, Button1->isEnabled());
   Edit1->setWholeText(QString::fromStdString(list.Edit1));
   setLabelText(show_rasa, QString::fromStdString(list.show_rasa));
   setLabelText(show_povo, QString::fromStdString(list.show_povo));
@@ -365,29 +338,20 @@ void TForm1::zakaz(QWidget* w) {
   w->setEnabled(false);
 }
 
-void TForm1::zaznamenej(const NazevKroku& nazev, const std::function<void()>& prikaz, bool psani) {
-  if (vPrikazu_ || vracim_) {  // a part of the running command or step
-    prikaz();
-    return;
-  }
-  const TPostava pred = postava_;
-  const bool mel = maPostavu_;  // the first character has no step before it to return to
-  vPrikazu_ = true;
-  prikaz();
-  vPrikazu_ = false;
-  if (!mel || StejneHodnoty(pred, postava_)) return;
-  kroky_->push(new Step(nazev(pred, postava_), pred, postava_, psani ? behPsani_ : -1,
-                        [this](const TPostava& p) { vratKrok(p); }));
+void TForm1::showHistoryChange(HistoryChange change) {
+  const bool removed = change == HistoryChange::Removed;
+  const Step* step = removed ? nullptr : &document_.steps().back();
+  kroky_->push(new ViewStep(removed ? QString() : stepName(*step), removed || step->command == Command::Rename, change,
+                            [this](bool forward) {
+                              forward ? document_.redo() : document_.undo();
+                              showStep();
+                            }));
 }
 
-void TForm1::vratKrok(const TPostava& postava) {
-  vracim_ = true;
-  ++behPsani_;
-  postava_ = postava;
+void TForm1::showStep() {
   // The step shown is not the roll that started the cool-down.
   ukonciOchlazeni();
   obnovOkno(0);
-  vracim_ = false;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
@@ -416,17 +380,11 @@ void TForm1::dropEvent(QDropEvent* e) {
 void TForm1::Konec1Click() { close(); }
 
 void TForm1::NewChar1Click() {
-  zaznamenej(
-      [](const TPostava&, const TPostava& po) {
-        return QStringLiteral("Nová postava: %1, %2").arg(jmenoRasy(po), jmenoPovolani(po));
-      },
-      [this] {
-        const auto volba = basics->zvol();
-        if (!volba) return;
-        PovolOvladani();
-        NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
-        obnovOkno(0);
-      });
+  const auto volba = basics->zvol();
+  if (!volba) return;
+  PovolOvladani();
+  document_.newCharacter(volba->rasa, volba->povolani);
+  obnovOkno(0);
 }
 
 void TForm1::Button2Click() { NewChar1Click(); }
@@ -434,7 +392,7 @@ void TForm1::Button2Click() { NewChar1Click(); }
 void TForm1::SaveChar1Click() {
   const auto soubor = SDiag.choose();
   if (!soubor) return;
-  if (const IoKod kod = UlozPostavu(postava_, filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
+  if (const IoKod kod = document_.save(filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::LoadChar1Click() {
@@ -447,41 +405,25 @@ void TForm1::NactiSoubor(const QString& soubor) {
 }
 
 void TForm1::nacti(const QString& soubor) {
-  zaznamenej([&](const TPostava&,
-                 const TPostava&) { return QStringLiteral("Načíst postavu: ") + QFileInfo(soubor).fileName(); },
-             [&] {
-               if (const IoKod kod = NactiPostavu(postava_, filePath(soubor)); kod != ioOk) {
-                 ohlasChybu(kod);
-                 return;
-               }
-               PovolOvladani();
-               obnovOkno(0);
-             });
+  if (const IoKod kod = document_.load(filePath(soubor)); kod != ioOk) {
+    ohlasChybu(kod);
+    return;
+  }
+  PovolOvladani();
+  obnovOkno(0);
 }
 
 void TForm1::Reroll1Click() {
-  zaznamenej([](const TPostava& pred,
-                const TPostava& po) { return QStringLiteral("Opakuj hod (VX %1 → %2)").arg(textVX(pred), textVX(po)); },
-             [this] {
-               if (OpakujHod(postava_, *nahoda_, *hodiny_)) obnovOkno(1);
-             });
+  if (document_.reroll()) obnovOkno(1);
 }
 
 void TForm1::BitBtn1Click() { Reroll1Click(); }
 
 void TForm1::Levelup1Click() {
-  zaznamenej(
-      [](const TPostava& pred, const TPostava& po) {
-        QString n = QStringLiteral("Zvyš úroveň %1 → %2").arg(pred.uroven).arg(po.uroven);
-        if (po.povolani != pred.povolani) n += QStringLiteral(", ") + jmenoPovolani(po);
-        return n;
-      },
-      [this] {
-        ZvysUroven(postava_, *nahoda_, [this](std::string_view prvni, std::string_view druha) {
-          return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
-        });
-        obnovOkno(0);
-      });
+  document_.levelUp([this](std::string_view prvni, std::string_view druha) {
+    return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
+  });
+  obnovOkno(0);
 }
 
 void TForm1::BitBtn2Click() { Levelup1Click(); }
@@ -489,13 +431,10 @@ void TForm1::BitBtn2Click() { Levelup1Click(); }
 void TForm1::Button1Click() {
   const bool melFokus = focusWidget() == Button1;
   zakaz(Button1);
-  zaznamenej([this](const TPostava&, const TPostava&) { return QStringLiteral("Rozmezí ") + Button1->text(); },
-             [this] {
-               if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
-                 obnovOkno(0);
-                 Button1->setText(fromCp1250(*rozmezi));
-               }
-             });
+  if (const auto rozmezi = document_.probe()) {
+    obnovOkno(0);
+    Button1->setText(fromCp1250(TextRozmeziVX(*rozmezi)));
+  }
   Button1->setEnabled(true);
   if (melFokus) Button1->setFocus();
 }
@@ -528,23 +467,13 @@ void TForm1::Historie1Click() {
   oknoHistorie_->activateWindow();
 }
 
-void TForm1::Edit1Change(const QString& text) {
-  // A step restores the whole record, the name as it was; the box only shows it.
-  if (vracim_) return;
-  zaznamenej(
-      [](const TPostava&, const TPostava& po) { return QStringLiteral("Jméno: ") + fromCp1250(po.jmeno.text()); },
-      [&] { ZmenJmeno(postava_, toCp1250(text)); }, true);
-}
+// The box shows a step or a command's result as the record holds it: renaming to that name
+// changes nothing.
+void TForm1::Edit1Change(const QString& text) { document_.rename(toCp1250(text)); }
 
 void TForm1::presvedChange(int polozka) {
-  zaznamenej(
-      [](const TPostava&, const TPostava& po) {
-        return QStringLiteral("Přesvědčení: ") + fromCp1250(NazevPresvedceni(po.presvedceni));
-      },
-      [&] {
-        ZmenPresvedceni(postava_, polozka);
-        obnovOkno(0);
-      });
+  document_.setAlignment(polozka);
+  obnovOkno(0);
 }
 
 void TForm1::presvedExit() {
@@ -552,11 +481,7 @@ void TForm1::presvedExit() {
   obnovOkno(0);
 }
 
-void TForm1::pohlavChange(int polozka) {
-  zaznamenej([](const TPostava&,
-                const TPostava& po) { return QStringLiteral("Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi)); },
-             [&] { ZmenPohlavi(postava_, polozka); });
-}
+void TForm1::pohlavChange(int polozka) { document_.setSex(polozka); }
 
 void TForm1::ukonciOchlazeni() {
   Secure1->stop();

@@ -1,21 +1,20 @@
-// Form1: the main window. It owns the one character, routes every command to the core and
-// shows what the sheet evaluation derives from the record.
+// Form1: the main window. It shows one character document, turns every command into a call of
+// it and shows what the sheet evaluation derives from the record.
 #pragma once
 
 #include <QMainWindow>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/random.h"
+#include "files/character_document.h"
 #include "files/chyby.h"
 #include "model/typy.h"
 #include "ui/deferred.h"
 #include "ui/filedialog.h"
+#include "ui/menu.h"
 
-class QAction;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,8 +39,8 @@ class TForm1 : public QMainWindow {
                   std::unique_ptr<DayClock> hodiny = std::make_unique<SystemDayClock>());
   ~TForm1() override;
 
-  // The one character; all zero until a character is created or loaded.
-  const TPostava& postava() const { return postava_; }
+  // The character shown; all zero until a character is created or loaded.
+  const TPostava& postava() const { return document_.postava(); }
   // Puts a record in place of the character, enables the commands and shows it, as a load from
   // a file does: for tests and benchmarks that start from a given record.
   void nastavPostavu(const TPostava& postava);
@@ -71,13 +70,11 @@ class TForm1 : public QMainWindow {
   // Disables a control; its focus goes to the window itself, where no key changes the character.
   void zakaz(QWidget* w);
 
-  // What a step did, from the record before and after it.
-  using NazevKroku = std::function<QString(const TPostava& pred, const TPostava& po)>;
-  // Runs a command that may change the character: a change of an existing character becomes a
-  // step of the history, named by `nazev`. Typing into the name box is one step per editing run.
-  void zaznamenej(const NazevKroku& nazev, const std::function<void()>& prikaz, bool psani = false);
+  // The document's history as the history window and the menu show it: a step added, merged
+  // or removed there is added, merged or removed in the view.
+  void showHistoryChange(HistoryChange change);
   // A step undone or redone: the record exactly as it was then, shown as a load shows it.
-  void vratKrok(const TPostava& postava);
+  void showStep();
   void Historie1Click();
 
   void Konec1Click();
@@ -105,9 +102,9 @@ class TForm1 : public QMainWindow {
   // The cool-down ends: "Opakuj hod" can be pressed and the VX line is no longer marked.
   void ukonciOchlazeni();
 
-  TPostava postava_{};
   std::unique_ptr<RandomSource> nahoda_;
   std::unique_ptr<DayClock> hodiny_;
+  CharacterDocument document_;
 
   QLabel* show_rasa;
   QLabel* show_povo;
@@ -132,25 +129,7 @@ class TForm1 : public QMainWindow {
   QPushButton* Button1;
 
   QMenuBar* MainMenu1;
-  QMenu* Program1;
-  QAction* Konec1;
-  QMenu* Postava1;
-  QAction* NewChar1;
-  QAction* SaveChar1;
-  QAction* LoadChar1;
-  QAction* Zpet1;
-  QAction* Znovu1;
-  QAction* Historie1;
-  QMenu* Akce1;
-  QAction* Reroll1;
-  QAction* Levelup1;
-  QAction* Export1;
-  QAction* Tisk1;
-  QAction* ExportPdf1;
-  QAction* TiskSouboru1;
-  QMenu* Help2;
-  QAction* Help1;
-  QAction* Oprogramu1;
+  BuiltMenus menu_;
 
   FileChoice SDiag;
   FileChoice LDiag;
@@ -159,14 +138,10 @@ class TForm1 : public QMainWindow {
   BuiltOnFirstUse<FileDialog> TiskD;
   QTimer* Secure1;
 
-  QUndoStack* kroky_;
-  QDialog* oknoHistorie_ = nullptr;  // built when first opened
-  bool maPostavu_ = false;
-  bool vPrikazu_ = false;  // a command is recording its step
-  bool vracim_ = false;    // a step is being undone or redone
-  int behPsani_ = 0;       // the editing run of the name box, which ends as the box loses the focus
-  QMetaObject::Connection konecBehuPsani_;
-  QString upustenySoubor_;  // dropped on the window, loaded from the event loop
+  QUndoStack* kroky_;                       // a view of the document's history
+  QDialog* oknoHistorie_ = nullptr;         // built when first opened
+  QMetaObject::Connection konecBehuPsani_;  // the editing run of the name ends as the box loses the focus
+  QString upustenySoubor_;                  // dropped on the window, loaded from the event loop
   QTimer* nactiUpusteny_;
 
   Tbasics* basics;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "files/system_file.h"
 #include "formats/table.h"
 #include "ui/Unit1.h"
 #include "ui/text.h"
@@ -28,21 +27,23 @@ QString exportFilter() {
   return parts.join(QLatin1Char('|'));
 }
 
-IoKod exportCharacter(const TPostava& postava, int index, const std::filesystem::path& path) {
+IoKod exportCharacter(const CharacterDocument& document, int index, const std::filesystem::path& path) {
   const std::vector<const formats::Format*> all = exportFormats();
   const formats::Format* format = index >= 0 && index < static_cast<int>(all.size()) ? all[index] : all[0];
-  const auto writer = format->writer({});
-  std::string bytes;
-  writer->begin(bytes);
-  writer->character(bytes, postava);
-  writer->end(bytes);
-  return replaceFile(path, bytes);
+  return document.exportAs(path, [format](const TPostava& postava) {
+    const auto writer = format->writer({});
+    std::string bytes;
+    writer->begin(bytes);
+    writer->character(bytes, postava);
+    writer->end(bytes);
+    return bytes;
+  });
 }
 
 void TForm1::Export1Click() {
   const auto soubor = ExportD.choose();
   if (!soubor) return;
-  if (const IoKod kod = exportCharacter(postava_, ExportD.chosenFilter(), filePath(*soubor)); kod != ioOk)
+  if (const IoKod kod = exportCharacter(document_, ExportD.chosenFilter(), filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
 

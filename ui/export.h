@@ -5,6 +5,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "files/character_document.h"
 #include "files/chyby.h"
 #include "model/typy.h"
 
@@ -15,6 +16,6 @@ QString exportFilter();
 
 // Writes the character in the format of the filter at `index` as the whole content of the file,
 // which keeps all else it had (see replaceFile); the sheet for an index of none.
-[[nodiscard]] IoKod exportCharacter(const TPostava& postava, int index, const std::filesystem::path& path);
+[[nodiscard]] IoKod exportCharacter(const CharacterDocument& document, int index, const std::filesystem::path& path);
 
 }  // namespace kex::ui

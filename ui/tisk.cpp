@@ -65,7 +65,7 @@ void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy) {
   show(parent, job);
 }
 
-void TForm1::Tisk1Click() { showPrintPreview(this, {postava_}); }
+void TForm1::Tisk1Click() { showPrintPreview(this, {postava()}); }
 
 void TForm1::ExportPdf1Click() {
   FileDialog* d = ExportPdfD.get();
@@ -73,7 +73,7 @@ void TForm1::ExportPdf1Click() {
   const auto soubor = d->choose();
   if (!soubor) return;
   const auto layout = d->selectedNameFilter().startsWith(SheetFilter) ? print::Layout::Sheet : print::Layout::Card;
-  if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, filePath(*soubor)); kod != ioOk)
+  if (const IoKod kod = print::ExportujPdf(std::vector{postava()}, layout, filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
 

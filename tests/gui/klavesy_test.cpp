@@ -1,5 +1,6 @@
 // The keyboard on the main window's buttons: Enter presses them, and a button that becomes
 // disabled under the focus hands it to no control that would change the character.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -148,6 +149,27 @@ TEST_F(Klavesy, EveryCommandHasAKeyThatClashesWithNoStandardKey) {
   }
   for (const char* a : {"SaveChar1", "LoadChar1", "Zpet1", "Znovu1", "Export1", "Help1", "Konec1"})
     EXPECT_FALSE(akce(a)->shortcut().isEmpty()) << a;
+}
+
+// The history's keys work in its own window too.
+TEST_F(Klavesy, UndoAndRedoFromTheHistoryWindow) {
+  hodKrolla();
+  novaPostava(Kroll, Valecnik);
+  auto* pohlav = prvek<QComboBox>("pohlav");
+  pohlav->setFocus();
+  QTest::keyClick(pohlav, Qt::Key_Down);
+  ASSERT_EQ(okno->postava().pohlavi, 1);
+  akce("Historie1")->trigger();
+  auto* historie = okno->findChild<QDialog*>(QStringLiteral("Historie"));
+  ASSERT_NE(historie, nullptr);
+  historie->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == historie; }, MezCekaniMs));
+
+  QWidget* cil = QApplication::focusWidget();
+  QTest::keyClick(cil ? cil : historie, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(okno->postava().pohlavi, 0);
+  QTest::keyClick(cil ? cil : historie, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(okno->postava().pohlavi, 1);
 }
 
 TEST_F(Klavesy, TheProbeKeepsTheFocusOnItsButton) {
