@@ -1,5 +1,6 @@
 #include "print/karta.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -39,6 +40,9 @@ const QColor Cerna(0, 0, 0);
 const QColor SedaZnacek(170, 170, 170);
 
 std::string utf8(std::string_view bajty) { return cp1250::decode(bajty); }
+
+// A text of the card as shown, from its Czech source marked in the context kex::print::Karta.
+std::string text(const char* cesky) { return QCoreApplication::translate("kex::print::Karta", cesky).toStdString(); }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -102,7 +106,7 @@ void kresliKartu(Karta& k, const CardText& karta) {
   };
   radky(karta.lines);
   y += Radek / 2;
-  k.text(Okraj, y, "Vlastnosti:", PismoRadku, true, sirkaTextu);
+  k.text(Okraj, y, text(QT_TRANSLATE_NOOP("kex::print::Karta", "Vlastnosti:")), PismoRadku, true, sirkaTextu);
   y += Radek;
   radky(karta.attributes);
   y += Radek / 2;
@@ -133,9 +137,11 @@ void kresliZnacky(QPainter& p, double dotsPerMm) {
 
 }  // namespace
 
-std::string cardTitle() { return "Karta postavy"; }
+std::string cardTitle() { return text(QT_TRANSLATE_NOOP("kex::print::Karta", "Karta postavy")); }
 
-std::string cardFooter() { return "Kex Generátor postav " KEX_VERSION; }
+std::string cardFooter() {
+  return text(QT_TRANSLATE_NOOP("kex::print::Karta", "Kex Generátor postav")) + " " KEX_VERSION;
+}
 
 CardText cardText(const TPostava& postava) {
   const ListPostavy l = ZobrazPostavu(postava, 0, false);
@@ -143,21 +149,25 @@ CardText cardText(const TPostava& postava) {
   k.name = utf8(l.Edit1);
   // clang-format off
   k.lines = {
-      {"Rasa:", utf8(l.show_rasa)},   {"Povolání:", utf8(l.show_povo)},
-      {"Úroveň:", utf8(l.show_urov)}, {"Zkušenost:", std::to_string(postava.zkusenost)},
-      {"Životy:", utf8(l.show_hp)},   {"Magy:", utf8(l.show_mg)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Rasa:")), utf8(l.show_rasa)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Povolání:")), utf8(l.show_povo)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Úroveň:")), utf8(l.show_urov)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Zkušenost:")), std::to_string(postava.zkusenost)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Životy:")), utf8(l.show_hp)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Magy:")), utf8(l.show_mg)},
   };
-  // clang-format on
-  // clang-format off
   k.attributes = {
-      {"Síla:", utf8(l.show_sil)},        {"Obratnost:", utf8(l.show_obr)}, {"Odolnost:", utf8(l.show_odl)},
-      {"Inteligence:", utf8(l.show_int)}, {"Charisma:", utf8(l.show_chr)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Síla:")), utf8(l.show_sil)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Obratnost:")), utf8(l.show_obr)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Odolnost:")), utf8(l.show_odl)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Inteligence:")), utf8(l.show_int)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Charisma:")), utf8(l.show_chr)},
   };
   // clang-format on
   // On paper the alignment is written out; the window's list shows its abbreviation.
   k.traits = {
-      {"Přesvědčení:", utf8(NazevPresvedceni(postava.presvedceni))},
-      {"Pohlaví:", utf8(NazevPohlavi(postava.pohlavi))},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Přesvědčení:")), utf8(NazevPresvedceni(postava.presvedceni))},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Pohlaví:")), utf8(NazevPohlavi(postava.pohlavi))},
   };
   k.vx = utf8(l.show_totrel);
   k.vxRange = utf8(l.show_totrel_hint);

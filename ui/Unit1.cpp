@@ -46,7 +46,8 @@ namespace {
 constexpr int DelkaHistorie = 1000;  // steps that can be undone
 
 // What a screen reader adds to the VX line during the cool-down, which the line shows in green.
-const QString VyjimecnyHod = QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno.");
+const char* const VyjimecnyHod =
+    QT_TRANSLATE_NOOP("kex::ui::TForm1", " Výjimečný hod: Opakuj hod je chvíli zablokováno.");
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
   auto* a = menu->addAction(text);
@@ -112,16 +113,15 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       nahoda_(std::move(nahoda)),
       hodiny_(std::move(hodiny)),
-      SDiag(this, "SDiag", FileDialog::Kind::Save,
-            QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
-            QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
-      LDiag(this, "LDiag", FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
-            QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
-      ExportD(this, "ExportD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru exportovat?"),
-              QStringLiteral("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt")),
+      SDiag(this, "SDiag", FileDialog::Kind::Save, tr("Zvolte umístění a název souboru, do nějž bude postava uložena"),
+            tr("Soubor s postavou|*.kex"), QStringLiteral("kex")),
+      LDiag(this, "LDiag", FileDialog::Kind::Open, tr("Najděte soubor s postavou"), tr("Soubor s postavou|*.kex"),
+            QStringLiteral("kex")),
+      ExportD(this, "ExportD", FileDialog::Kind::Save, tr("Do jakého souboru exportovat?"),
+              tr("Textové soubory Poznámkový blok|*.txt"), QStringLiteral("txt")),
       kroky_(new QUndoStack(this)) {
   setObjectName(QString::fromLatin1(Form1Layout.name));
-  setWindowTitle(Form1Layout.title.toString());
+  setWindowTitle(Form1Layout.tr(Form1Layout.title));
   setWindowIcon(smallIcon());
 
   auto* klient = new QWidget(this);
@@ -154,11 +154,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
       return d;
     });
   };
-  ExportPdfD =
-      dialog("ExportPdfD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
-             FiltrKaret + QStringLiteral("|*.pdf|") + FiltrListu + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
-  TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, QStringLiteral("Vyberte soubory s postavami k tisku"),
-                 QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
+  ExportPdfD = dialog("ExportPdfD", FileDialog::Kind::Save, tr("Do jakého souboru uložit kartu postavy?"),
+                      QCoreApplication::translate("kex::ui::Tisk", FiltrKaret) + QStringLiteral("|*.pdf|") +
+                          QCoreApplication::translate("kex::ui::Tisk", FiltrListu) + QStringLiteral("|*.pdf"),
+                      QStringLiteral("pdf"));
+  TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, tr("Vyberte soubory s postavami k tisku"),
+                 tr("Soubor s postavou|*.kex"), QStringLiteral("kex"));
 
   Secure1 = new QTimer(this);
   Secure1->setObjectName(QStringLiteral("Secure1"));
@@ -230,70 +231,65 @@ void TForm1::vytvorMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-  Program1 = MainMenu1->addMenu(QStringLiteral("Program"));
+  Program1 = MainMenu1->addMenu(tr("Program"));
   Program1->setObjectName(QStringLiteral("Program1"));
-  Konec1 = menuItem(Program1, "Konec1", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  Konec1 = menuItem(Program1, "Konec1", tr("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
   connect(Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
 
-  Postava1 = MainMenu1->addMenu(QStringLiteral("Postava"));
+  Postava1 = MainMenu1->addMenu(tr("Postava"));
   Postava1->setObjectName(QStringLiteral("Postava1"));
   // The commands of the three large buttons, which they enable and disable. None of the keys
   // means anything to the name box or the note.
-  NewChar1 = menuItem(Postava1, "NewChar1", QStringLiteral("Nová postava"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  NewChar1 = menuItem(Postava1, "NewChar1", tr("Nová postava"), QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(NewChar1, &QAction::triggered, this, &TForm1::NewChar1Click);
-  Reroll1 = menuItem(Postava1, "Reroll1", QStringLiteral("Opakuj hod"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  Reroll1 = menuItem(Postava1, "Reroll1", tr("Opakuj hod"), QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(Reroll1, &QAction::triggered, this, &TForm1::Reroll1Click);
-  Levelup1 = menuItem(Postava1, "Levelup1", QStringLiteral("Zvyš úroveň"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  Levelup1 = menuItem(Postava1, "Levelup1", tr("Zvyš úroveň"), QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(Levelup1, &QAction::triggered, this, &TForm1::Levelup1Click);
   enableWith(NewChar1, Button2);
   enableWith(Reroll1, BitBtn1);
   enableWith(Levelup1, BitBtn2);
   Postava1->addSeparator();
-  SaveChar1 = menuItem(Postava1, "SaveChar1", QStringLiteral("Uložit postavu"), QKeySequence(Qt::Key_F2));
+  SaveChar1 = menuItem(Postava1, "SaveChar1", tr("Uložit postavu"), QKeySequence(Qt::Key_F2));
   connect(SaveChar1, &QAction::triggered, this, &TForm1::SaveChar1Click);
-  LoadChar1 = menuItem(Postava1, "LoadChar1", QStringLiteral("Načíst postavu"), QKeySequence(Qt::Key_F3));
+  LoadChar1 = menuItem(Postava1, "LoadChar1", tr("Načíst postavu"), QKeySequence(Qt::Key_F3));
   connect(LoadChar1, &QAction::triggered, this, &TForm1::LoadChar1Click);
   Postava1->addSeparator();
   // The history's keys work in its own window too, but not while a modal window is open.
-  Zpet1 = menuItem(Postava1, "Zpet1", QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Zpet1 = menuItem(Postava1, "Zpet1", tr("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   Zpet1->setShortcutContext(Qt::ApplicationShortcut);
   Zpet1->setEnabled(false);
   connect(Zpet1, &QAction::triggered, kroky_, &QUndoStack::undo);
   connect(kroky_, &QUndoStack::canUndoChanged, Zpet1, &QAction::setEnabled);
-  connect(kroky_, &QUndoStack::undoTextChanged, Zpet1, [a = Zpet1](const QString& krok) {
-    a->setText(krok.isEmpty() ? QStringLiteral("Zpět") : QStringLiteral("Zpět: ") + krok);
-  });
-  Znovu1 = menuItem(Postava1, "Znovu1", QStringLiteral("Znovu"));
+  connect(kroky_, &QUndoStack::undoTextChanged, Zpet1,
+          [a = Zpet1](const QString& krok) { a->setText(krok.isEmpty() ? tr("Zpět") : tr("Zpět: ") + krok); });
+  Znovu1 = menuItem(Postava1, "Znovu1", tr("Znovu"));
   Znovu1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   Znovu1->setShortcutContext(Qt::ApplicationShortcut);
   Znovu1->setEnabled(false);
   connect(Znovu1, &QAction::triggered, kroky_, &QUndoStack::redo);
   connect(kroky_, &QUndoStack::canRedoChanged, Znovu1, &QAction::setEnabled);
-  connect(kroky_, &QUndoStack::redoTextChanged, Znovu1, [a = Znovu1](const QString& krok) {
-    a->setText(krok.isEmpty() ? QStringLiteral("Znovu") : QStringLiteral("Znovu: ") + krok);
-  });
-  Historie1 =
-      menuItem(Postava1, "Historie1", QStringLiteral("Historie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+  connect(kroky_, &QUndoStack::redoTextChanged, Znovu1,
+          [a = Znovu1](const QString& krok) { a->setText(krok.isEmpty() ? tr("Znovu") : tr("Znovu: ") + krok); });
+  Historie1 = menuItem(Postava1, "Historie1", tr("Historie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
   connect(Historie1, &QAction::triggered, this, &TForm1::Historie1Click);
 
-  Akce1 = MainMenu1->addMenu(QStringLiteral("Akce"));
+  Akce1 = MainMenu1->addMenu(tr("Akce"));
   Akce1->setObjectName(QStringLiteral("Akce1"));
-  Export1 = menuItem(Akce1, "Export1", QStringLiteral("Export do TXT"), QKeySequence(Qt::Key_F4));
+  Export1 = menuItem(Akce1, "Export1", tr("Export do TXT"), QKeySequence(Qt::Key_F4));
   connect(Export1, &QAction::triggered, this, &TForm1::Export1Click);
-  Tisk1 = menuItem(Akce1, "Tisk1", QStringLiteral("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  Tisk1 = menuItem(Akce1, "Tisk1", tr("Tisk..."), QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
-  ExportPdf1 =
-      menuItem(Akce1, "ExportPdf1", QStringLiteral("Export do PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  ExportPdf1 = menuItem(Akce1, "ExportPdf1", tr("Export do PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
-  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", QStringLiteral("Tisk souborů..."),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  TiskSouboru1 = menuItem(Akce1, "TiskSouboru1", tr("Tisk souborů..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   connect(TiskSouboru1, &QAction::triggered, this, &TForm1::TiskSouboru1Click);
 
-  Help2 = MainMenu1->addMenu(QStringLiteral("Nápověda"));
+  Help2 = MainMenu1->addMenu(tr("Nápověda"));
   Help2->setObjectName(QStringLiteral("Help2"));
-  Help1 = menuItem(Help2, "Help1", QStringLiteral("Stručný průvodce"), QKeySequence(Qt::Key_F1));
+  Help1 = menuItem(Help2, "Help1", tr("Stručný průvodce"), QKeySequence(Qt::Key_F1));
   connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
-  Oprogramu1 = menuItem(Help2, "Oprogramu1", QStringLiteral("O programu"));
+  Oprogramu1 = menuItem(Help2, "Oprogramu1", tr("O programu"));
   connect(Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
 }
 
@@ -349,7 +345,7 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
     // Said in words too, not only in colour.
-    show_totrel->setAccessibleDescription(show_totrel->toolTip() + VyjimecnyHod);
+    show_totrel->setAccessibleDescription(show_totrel->toolTip() + tr(VyjimecnyHod));
     zakaz(BitBtn1);
     Secure1->setInterval(DelkaOchlazeniMs);
     Secure1->start();
@@ -416,17 +412,15 @@ void TForm1::dropEvent(QDropEvent* e) {
 void TForm1::Konec1Click() { close(); }
 
 void TForm1::NewChar1Click() {
-  zaznamenej(
-      [](const TPostava&, const TPostava& po) {
-        return QStringLiteral("Nová postava: %1, %2").arg(jmenoRasy(po), jmenoPovolani(po));
-      },
-      [this] {
-        const auto volba = basics->zvol();
-        if (!volba) return;
-        PovolOvladani();
-        NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
-        obnovOkno(0);
-      });
+  zaznamenej([](const TPostava&,
+                const TPostava& po) { return tr("Nová postava: %1, %2").arg(jmenoRasy(po), jmenoPovolani(po)); },
+             [this] {
+               const auto volba = basics->zvol();
+               if (!volba) return;
+               PovolOvladani();
+               NovaPostava(postava_, volba->rasa, volba->povolani, *nahoda_, *hodiny_);
+               obnovOkno(0);
+             });
 }
 
 void TForm1::Button2Click() { NewChar1Click(); }
@@ -447,8 +441,7 @@ void TForm1::NactiSoubor(const QString& soubor) {
 }
 
 void TForm1::nacti(const QString& soubor) {
-  zaznamenej([&](const TPostava&,
-                 const TPostava&) { return QStringLiteral("Načíst postavu: ") + QFileInfo(soubor).fileName(); },
+  zaznamenej([&](const TPostava&, const TPostava&) { return tr("Načíst postavu: ") + QFileInfo(soubor).fileName(); },
              [&] {
                if (const IoKod kod = NactiPostavu(postava_, filePath(soubor)); kod != ioOk) {
                  ohlasChybu(kod);
@@ -461,7 +454,7 @@ void TForm1::nacti(const QString& soubor) {
 
 void TForm1::Reroll1Click() {
   zaznamenej([](const TPostava& pred,
-                const TPostava& po) { return QStringLiteral("Opakuj hod (VX %1 → %2)").arg(textVX(pred), textVX(po)); },
+                const TPostava& po) { return tr("Opakuj hod (VX %1 → %2)").arg(textVX(pred), textVX(po)); },
              [this] {
                if (OpakujHod(postava_, *nahoda_, *hodiny_)) obnovOkno(1);
              });
@@ -472,7 +465,7 @@ void TForm1::BitBtn1Click() { Reroll1Click(); }
 void TForm1::Levelup1Click() {
   zaznamenej(
       [](const TPostava& pred, const TPostava& po) {
-        QString n = QStringLiteral("Zvyš úroveň %1 → %2").arg(pred.uroven).arg(po.uroven);
+        QString n = tr("Zvyš úroveň %1 → %2").arg(pred.uroven).arg(po.uroven);
         if (po.povolani != pred.povolani) n += QStringLiteral(", ") + jmenoPovolani(po);
         return n;
       },
@@ -495,7 +488,7 @@ void TForm1::Export1Click() {
 void TForm1::Button1Click() {
   const bool melFokus = focusWidget() == Button1;
   zakaz(Button1);
-  zaznamenej([this](const TPostava&, const TPostava&) { return QStringLiteral("Rozmezí ") + Button1->text(); },
+  zaznamenej([this](const TPostava&, const TPostava&) { return tr("Rozmezí ") + Button1->text(); },
              [this] {
                if (const auto rozmezi = ZjistiRozmeziVX(postava_, *nahoda_, *hodiny_)) {
                  obnovOkno(0);
@@ -515,14 +508,14 @@ void TForm1::Historie1Click() {
     oknoHistorie_ = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     oknoHistorie_->setObjectName(QStringLiteral("Historie"));
-    oknoHistorie_->setWindowTitle(QStringLiteral("Historie"));
+    oknoHistorie_->setWindowTitle(tr("Historie"));
     oknoHistorie_->setWindowIcon(applicationIcon());
     oknoHistorie_->resize(240, 300);
     auto* seznam = new QUndoView(kroky_, oknoHistorie_);
     seznam->setObjectName(QStringLiteral("HistorieKroku"));
-    seznam->setAccessibleName(QStringLiteral("Kroky"));
-    seznam->setAccessibleDescription(QStringLiteral("Kliknutím na krok se k němu postava vrátí."));
-    seznam->setEmptyLabel(QStringLiteral("Začátek"));
+    seznam->setAccessibleName(tr("Kroky"));
+    seznam->setAccessibleDescription(tr("Kliknutím na krok se k němu postava vrátí."));
+    seznam->setEmptyLabel(tr("Začátek"));
     auto* sloupec = new QVBoxLayout(oknoHistorie_);
     sloupec->setContentsMargins(0, 0, 0, 0);
     sloupec->addWidget(seznam);
@@ -537,20 +530,17 @@ void TForm1::Historie1Click() {
 void TForm1::Edit1Change(const QString& text) {
   // A step restores the whole record, the name as it was; the box only shows it.
   if (vracim_) return;
-  zaznamenej(
-      [](const TPostava&, const TPostava& po) { return QStringLiteral("Jméno: ") + fromCp1250(po.jmeno.text()); },
-      [&] { ZmenJmeno(postava_, toCp1250(text)); }, true);
+  zaznamenej([](const TPostava&, const TPostava& po) { return tr("Jméno: ") + fromCp1250(po.jmeno.text()); },
+             [&] { ZmenJmeno(postava_, toCp1250(text)); }, true);
 }
 
 void TForm1::presvedChange(int polozka) {
-  zaznamenej(
-      [](const TPostava&, const TPostava& po) {
-        return QStringLiteral("Přesvědčení: ") + fromCp1250(NazevPresvedceni(po.presvedceni));
-      },
-      [&] {
-        ZmenPresvedceni(postava_, polozka);
-        obnovOkno(0);
-      });
+  zaznamenej([](const TPostava&,
+                const TPostava& po) { return tr("Přesvědčení: ") + fromCp1250(NazevPresvedceni(po.presvedceni)); },
+             [&] {
+               ZmenPresvedceni(postava_, polozka);
+               obnovOkno(0);
+             });
 }
 
 void TForm1::presvedExit() {
@@ -559,8 +549,7 @@ void TForm1::presvedExit() {
 }
 
 void TForm1::pohlavChange(int polozka) {
-  zaznamenej([](const TPostava&,
-                const TPostava& po) { return QStringLiteral("Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi)); },
+  zaznamenej([](const TPostava&, const TPostava& po) { return tr("Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi)); },
              [&] { ZmenPohlavi(postava_, polozka); });
 }
 

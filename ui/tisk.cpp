@@ -30,17 +30,19 @@ UkazNahledTisku nactiModul(QString& chyba) {
     if (!QFileInfo::exists(cesta)) continue;
     QLibrary modul(cesta);
     if (!modul.load()) {
-      chyba =
-          QStringLiteral("Modul tisku %1 nelze načíst: %2").arg(QDir::toNativeSeparators(cesta), modul.errorString());
+      chyba = QCoreApplication::translate("kex::ui::Tisk", "Modul tisku %1 nelze načíst: %2")
+                  .arg(QDir::toNativeSeparators(cesta), modul.errorString());
       return nullptr;
     }
     const auto funkce = reinterpret_cast<UkazNahledTisku>(modul.resolve(FunkceModuluTisku));
     if (funkce == nullptr)
-      chyba = QStringLiteral("Modul tisku %1 nepatří k této verzi programu.").arg(QDir::toNativeSeparators(cesta));
+      chyba = QCoreApplication::translate("kex::ui::Tisk", "Modul tisku %1 nepatří k této verzi programu.")
+                  .arg(QDir::toNativeSeparators(cesta));
     return funkce;
   }
-  chyba = QStringLiteral("Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).")
-              .arg(jmeno, hledano.join(QStringLiteral(", ")));
+  chyba =
+      QCoreApplication::translate("kex::ui::Tisk", "Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).")
+          .arg(jmeno, hledano.join(QStringLiteral(", ")));
   return nullptr;
 }
 
@@ -72,7 +74,9 @@ void ukazNahledTisku(QWidget* rodic, const std::vector<TPostava>& postavy) {
   };
   zadani.test = nahledTestu;
   if (ukaz == nullptr || !ukaz(VerzeModuluTisku, rodic, zadani)) {
-    showError(rodic, chyba.isEmpty() ? QStringLiteral("Modul tisku nepatří k této verzi programu.") : chyba);
+    showError(rodic, chyba.isEmpty()
+                         ? QCoreApplication::translate("kex::ui::Tisk", "Modul tisku nepatří k této verzi programu.")
+                         : chyba);
   }
 }
 
@@ -83,7 +87,9 @@ void TForm1::ExportPdf1Click() {
   d->openInLastFolder();
   const auto soubor = d->choose();
   if (!soubor) return;
-  const auto layout = d->selectedNameFilter().startsWith(FiltrListu) ? print::Layout::Sheet : print::Layout::Card;
+  const auto layout = d->selectedNameFilter().startsWith(QCoreApplication::translate("kex::ui::Tisk", FiltrListu))
+                          ? print::Layout::Sheet
+                          : print::Layout::Card;
   if (const IoKod kod = print::ExportujPdf(std::vector{postava_}, layout, filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
@@ -103,9 +109,11 @@ void TForm1::TiskSouboru1Click() {
     postavy.push_back(p);
   }
   if (!nectene.isEmpty()) {
-    showError(this, (postavy.empty() ? QStringLiteral("Žádný ze souborů nelze přečíst:")
-                                     : QStringLiteral("Tyto soubory nelze přečíst, jejich karty se nevytisknou:")) +
-                        nectene);
+    showError(this,
+              (postavy.empty() ? QCoreApplication::translate("kex::ui::Tisk", "Žádný ze souborů nelze přečíst:")
+                               : QCoreApplication::translate(
+                                     "kex::ui::Tisk", "Tyto soubory nelze přečíst, jejich karty se nevytisknou:")) +
+                  nectene);
   }
   if (!postavy.empty()) ukazNahledTisku(this, postavy);
 }

@@ -30,8 +30,9 @@ inline QStringList slozkyModuluTestu;
 // A test takes the preview here in place of the user; it sees the dialog as it would be shown.
 inline std::function<void(QPrintPreviewDialog&)> nahledTestu;
 
-// The save dialog's two kinds of PDF, one for each layout, and the export's filter of them.
-inline const QString FiltrKaret = QStringLiteral("Karty A6, čtyři na stránku A4");
-inline const QString FiltrListu = QStringLiteral("Celá stránka A4 na postavu");
+// The save dialog's two kinds of PDF, one for each layout, and the export's filter of them, in the
+// translations' context kex::ui::Tisk.
+inline const char* const FiltrKaret = QT_TRANSLATE_NOOP("kex::ui::Tisk", "Karty A6, čtyři na stránku A4");
+inline const char* const FiltrListu = QT_TRANSLATE_NOOP("kex::ui::Tisk", "Celá stránka A4 na postavu");
 
 }  // namespace kex::ui
