@@ -287,7 +287,7 @@ Hobbit thief</translation>
     <name>kex::ui::Form3</name>
     <message>
         <source>Zvolte specializaci:</source>
-        <translation>Specialisation:</translation>
+        <translation>Choose one:</translation>
     </message>
     <message>
         <source>Specializace 1</source>
@@ -299,7 +299,7 @@ Hobbit thief</translation>
     </message>
     <message>
         <source>Volba specializace</source>
-        <translation>Choice of specialisation</translation>
+        <translation>Specialisation</translation>
     </message>
 </context>
 <context>
@@ -613,7 +613,7 @@ Hobbit thief</translation>
     </message>
     <message>
         <source>Základ postavy - rasa a povolání</source>
-        <translation>Character basics - race and class</translation>
+        <translation>Race and class</translation>
     </message>
 </context>
 </TS>

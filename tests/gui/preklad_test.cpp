@@ -88,7 +88,7 @@ TEST_F(Preklad, EveryTextOfTheWindowsIsTranslated) {
   EXPECT_EQ(akce("NewChar1")->text(), QStringLiteral("New character"));
   EXPECT_EQ(prvek<QPushButton>("BitBtn1")->text(), QStringLiteral("Reroll"));
   EXPECT_EQ(text("Label3"), QStringLiteral("Race:"));
-  EXPECT_EQ(dialog("basics")->windowTitle(), QStringLiteral("Character basics - race and class"));
+  EXPECT_EQ(dialog("basics")->windowTitle(), QStringLiteral("Race and class"));
 }
 
 // What the commands show: the history's steps, the file dialogs, the error box, the guide and
