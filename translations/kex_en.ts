@@ -309,10 +309,6 @@ Hobbit thief</translation>
         <translation>Quick guide</translation>
     </message>
     <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
@@ -338,10 +334,6 @@ Hobbit thief</translation>
     <message>
         <source>Určeno pro Pány Jeskyně</source>
         <translation>Made for Game Masters</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
     </message>
     <message>
         <source>Zavřít</source>
