@@ -1,7 +1,9 @@
 // The windows in English, by the program's translation; in Czech, its own language, without it.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -91,8 +93,8 @@ TEST_F(Preklad, EveryTextOfTheWindowsIsTranslated) {
   EXPECT_EQ(dialog("basics")->windowTitle(), QStringLiteral("Race and class"));
 }
 
-// What the commands show: the history's steps, the file dialogs, the error box, the guide and
-// the cards.
+// What the commands show: the history's steps, the file dialogs, the print preview, the error
+// box, the guide and the cards.
 TEST_F(Preklad, TheCommandsSpeakEnglish) {
   anglicky();
   otevri(std::make_unique<SystemRandom>());
@@ -110,6 +112,19 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
   klavesa(Qt::Key_F3);
   EXPECT_EQ(titulek, QStringLiteral("Find the character file"));
   EXPECT_EQ(filtry, QStringList{QStringLiteral("Character file (*.kex)")});
+
+  QString nahled;
+  QStringList rozvrzeni;
+  ui::nahledTestu = [&](QPrintPreviewDialog& d) {
+    nahled = d.windowTitle();
+    const auto* volba = d.findChild<QComboBox*>(QStringLiteral("Rozvrzeni"));
+    for (int i = 0; volba != nullptr && i < volba->count(); ++i) rozvrzeni << volba->itemText(i);
+  };
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+  ui::nahledTestu = nullptr;
+  EXPECT_EQ(nahled, QStringLiteral("Printing character cards"));
+  EXPECT_EQ(rozvrzeni,
+            (QStringList{QStringLiteral("4 A6 cards per page"), QStringLiteral("A character per whole page")}));
 
   const QStringList slozky = ui::slozkyModuluTestu;
   ui::slozkyModuluTestu = {QStringLiteral("/nonexistent/kex")};
