@@ -1,5 +1,6 @@
 #include "print/karta.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -37,6 +38,9 @@ constexpr double PismoPaticky = 7;
 
 const QColor Cerna(0, 0, 0);
 const QColor SedaZnacek(170, 170, 170);
+
+// A text of the card as shown, from its Czech source marked in the context kex::print::Karta.
+std::string text(const char* cesky) { return QCoreApplication::translate("kex::print::Karta", cesky).toStdString(); }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -100,7 +104,7 @@ void kresliKartu(Karta& k, const CardText& karta) {
   };
   radky(karta.lines);
   y += Radek / 2;
-  k.text(Okraj, y, "Vlastnosti:", PismoRadku, true, sirkaTextu);
+  k.text(Okraj, y, text(QT_TRANSLATE_NOOP("kex::print::Karta", "Vlastnosti:")), PismoRadku, true, sirkaTextu);
   y += Radek;
   radky(karta.attributes);
   y += Radek / 2;
@@ -131,9 +135,11 @@ void kresliZnacky(QPainter& p, double dotsPerMm) {
 
 }  // namespace
 
-std::string cardTitle() { return "Karta postavy"; }
+std::string cardTitle() { return text(QT_TRANSLATE_NOOP("kex::print::Karta", "Karta postavy")); }
 
-std::string cardFooter() { return "Kex Generátor postav " KEX_VERSION; }
+std::string cardFooter() {
+  return text(QT_TRANSLATE_NOOP("kex::print::Karta", "Kex Generátor postav")) + " " KEX_VERSION;
+}
 
 CardText cardText(const TPostava& postava) {
   const HodnotyPostavy h = VyhodnotPostavu(postava);
@@ -141,22 +147,27 @@ CardText cardText(const TPostava& postava) {
   k.name = h.jmeno;
   // clang-format off
   k.lines = {
-      {"Rasa:", std::string(utf8::NazevRasy(h.rasa))}, {"Povolání:", std::string(utf8::NazevPovolani(h.povolani))},
-      {"Úroveň:", std::to_string(h.uroven)},          {"Zkušenost:", std::to_string(h.zkusenost)},
-      {"Životy:", std::to_string(h.zivoty)},          {"Magy:", utf8::TextMagu(h.magie)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Rasa:")), std::string(utf8::NazevRasy(h.rasa))},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Povolání:")), std::string(utf8::NazevPovolani(h.povolani))},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Úroveň:")), std::to_string(h.uroven)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Zkušenost:")), std::to_string(h.zkusenost)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Životy:")), std::to_string(h.zivoty)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Magy:")), utf8::TextMagu(h.magie)},
   };
-  // clang-format on
   const auto vlastnost = [&](Vlastnost v) { return TextVlastnosti(h.vlastnost(v)); };
-  // clang-format off
   k.attributes = {
-      {"Síla:", vlastnost(Sila)},               {"Obratnost:", vlastnost(Obratnost)}, {"Odolnost:", vlastnost(Odolnost)},
-      {"Inteligence:", vlastnost(Inteligence)}, {"Charisma:", vlastnost(Charisma)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Síla:")), vlastnost(Sila)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Obratnost:")), vlastnost(Obratnost)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Odolnost:")), vlastnost(Odolnost)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Inteligence:")), vlastnost(Inteligence)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Charisma:")), vlastnost(Charisma)},
   };
   // clang-format on
   // On paper the alignment is written out; the window's list shows its abbreviation.
   k.traits = {
-      {"Přesvědčení:", std::string(utf8::NazevPresvedceni(h.presvedceni))},
-      {"Pohlaví:", std::string(utf8::NazevPohlavi(h.pohlavi))},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Přesvědčení:")),
+       std::string(utf8::NazevPresvedceni(h.presvedceni))},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Pohlaví:")), std::string(utf8::NazevPohlavi(h.pohlavi))},
   };
   k.vx = TextVX(h);
   k.vxRange = TextRozsahuVX(h);

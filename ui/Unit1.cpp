@@ -42,7 +42,8 @@ namespace kex::ui {
 namespace {
 
 // What a screen reader adds to the VX line during the cool-down, which the line shows in green.
-const QString VyjimecnyHod = QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno.");
+const char* const VyjimecnyHod =
+    QT_TRANSLATE_NOOP("kex::ui::TForm1", " Výjimečný hod: Opakuj hod je chvíli zablokováno.");
 
 // A step of the document's history as the history window lists it, by its name alone; undone
 // or redone, it has the document undo or redo it.
@@ -88,20 +89,28 @@ QString stepName(const Step& step) {
   const TPostava& pred = step.before;
   const TPostava& po = step.after;
   switch (step.command) {
-    case Command::NewCharacter: return QStringLiteral("Nová postava: %1, %2").arg(jmenoRasy(po), jmenoPovolani(po));
-    case Command::Reroll: return QStringLiteral("Opakuj hod (VX %1 → %2)").arg(textVX(pred), textVX(po));
+    case Command::NewCharacter:
+      return QCoreApplication::translate("kex::ui::TForm1", "Nová postava: %1, %2")
+          .arg(jmenoRasy(po), jmenoPovolani(po));
+    case Command::Reroll:
+      return QCoreApplication::translate("kex::ui::TForm1", "Opakuj hod (VX %1 → %2)").arg(textVX(pred), textVX(po));
     case Command::LevelUp: {
-      QString n = QStringLiteral("Zvyš úroveň %1 → %2").arg(pred.uroven).arg(po.uroven);
+      QString n = QCoreApplication::translate("kex::ui::TForm1", "Zvyš úroveň %1 → %2").arg(pred.uroven).arg(po.uroven);
       if (po.povolani != pred.povolani) n += QStringLiteral(", ") + jmenoPovolani(po);
       return n;
     }
-    case Command::Probe: return QStringLiteral("Rozmezí ") + fromCp1250(TextRozmeziVX(step.range));
+    case Command::Probe:
+      return QCoreApplication::translate("kex::ui::TForm1", "Rozmezí ") + fromCp1250(TextRozmeziVX(step.range));
     case Command::Load:
-      return QStringLiteral("Načíst postavu: ") +
+      return QCoreApplication::translate("kex::ui::TForm1", "Načíst postavu: ") +
              QFileInfo(QFile::decodeName(QByteArray::fromStdString(step.file.string()))).fileName();
-    case Command::Rename: return QStringLiteral("Jméno: ") + fromCp1250(po.jmeno.text());
-    case Command::Alignment: return QStringLiteral("Přesvědčení: ") + fromCp1250(NazevPresvedceni(po.presvedceni));
-    case Command::Sex: return QStringLiteral("Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi));
+    case Command::Rename:
+      return QCoreApplication::translate("kex::ui::TForm1", "Jméno: ") + fromCp1250(po.jmeno.text());
+    case Command::Alignment:
+      return QCoreApplication::translate("kex::ui::TForm1", "Přesvědčení: ") +
+             fromCp1250(NazevPresvedceni(po.presvedceni));
+    case Command::Sex:
+      return QCoreApplication::translate("kex::ui::TForm1", "Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi));
   }
   return {};
 }
@@ -134,16 +143,15 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
       nahoda_(std::move(nahoda)),
       hodiny_(std::move(hodiny)),
       document_(*nahoda_, *hodiny_),
-      SDiag(this, "SDiag", FileDialog::Kind::Save,
-            QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"),
-            QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
-      LDiag(this, "LDiag", FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
-            QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex")),
-      ExportD(this, "ExportD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru exportovat?"), exportFilter(),
+      SDiag(this, "SDiag", FileDialog::Kind::Save, tr("Zvolte umístění a název souboru, do nějž bude postava uložena"),
+            tr("Soubor s postavou|*.kex"), QStringLiteral("kex")),
+      LDiag(this, "LDiag", FileDialog::Kind::Open, tr("Najděte soubor s postavou"), tr("Soubor s postavou|*.kex"),
+            QStringLiteral("kex")),
+      ExportD(this, "ExportD", FileDialog::Kind::Save, tr("Do jakého souboru exportovat?"), exportFilter(),
               QStringLiteral("txt")),
       kroky_(new QUndoStack(this)) {
   setObjectName(QString::fromLatin1(Form1Layout.name));
-  setWindowTitle(Form1Layout.title.toString());
+  setWindowTitle(Form1Layout.tr(Form1Layout.title));
   setWindowIcon(smallIcon());
 
   auto* klient = new QWidget(this);
@@ -175,11 +183,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
       return d;
     });
   };
-  ExportPdfD =
-      dialog("ExportPdfD", FileDialog::Kind::Save, QStringLiteral("Do jakého souboru uložit kartu postavy?"),
-             CardsFilter + QStringLiteral("|*.pdf|") + SheetFilter + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
-  TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, QStringLiteral("Vyberte soubory s postavami k tisku"),
-                 QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
+  ExportPdfD = dialog("ExportPdfD", FileDialog::Kind::Save, tr("Do jakého souboru uložit kartu postavy?"),
+                      QCoreApplication::translate("kex::ui::Tisk", CardsFilter) + QStringLiteral("|*.pdf|") +
+                          QCoreApplication::translate("kex::ui::Tisk", SheetFilter) + QStringLiteral("|*.pdf"),
+                      QStringLiteral("pdf"));
+  TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, tr("Vyberte soubory s postavami k tisku"),
+                 tr("Soubor s postavou|*.kex"), QStringLiteral("kex"));
 
   Secure1 = new QTimer(this);
   Secure1->setObjectName(QStringLiteral("Secure1"));
@@ -322,7 +331,7 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
     // Said in words too, not only in colour.
-    show_totrel->setAccessibleDescription(show_totrel->toolTip() + VyjimecnyHod);
+    show_totrel->setAccessibleDescription(show_totrel->toolTip() + tr(VyjimecnyHod));
     zakaz(BitBtn1);
     Secure1->setInterval(DelkaOchlazeniMs);
     Secure1->start();
@@ -448,14 +457,14 @@ void TForm1::Historie1Click() {
     oknoHistorie_ = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     oknoHistorie_->setObjectName(QStringLiteral("Historie"));
-    oknoHistorie_->setWindowTitle(QStringLiteral("Historie"));
+    oknoHistorie_->setWindowTitle(tr("Historie"));
     oknoHistorie_->setWindowIcon(applicationIcon());
     oknoHistorie_->resize(240, 300);
     auto* seznam = new QUndoView(kroky_, oknoHistorie_);
     seznam->setObjectName(QStringLiteral("HistorieKroku"));
-    seznam->setAccessibleName(QStringLiteral("Kroky"));
-    seznam->setAccessibleDescription(QStringLiteral("Kliknutím na krok se k němu postava vrátí."));
-    seznam->setEmptyLabel(QStringLiteral("Začátek"));
+    seznam->setAccessibleName(tr("Kroky"));
+    seznam->setAccessibleDescription(tr("Kliknutím na krok se k němu postava vrátí."));
+    seznam->setEmptyLabel(tr("Začátek"));
     auto* sloupec = new QVBoxLayout(oknoHistorie_);
     sloupec->setContentsMargins(0, 0, 0, 0);
     sloupec->addWidget(seznam);

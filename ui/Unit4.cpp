@@ -1,5 +1,6 @@
 #include "ui/Unit4.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 
@@ -11,7 +12,8 @@ namespace kex::ui {
 namespace {
 
 QString pruvodce() {
-  QFile f(QStringLiteral(":/pruvodce.txt"));
+  // A translation names the guide in its language.
+  QFile f(QCoreApplication::translate("kex::ui::Form4", ":/pruvodce.txt"));
   f.open(QIODevice::ReadOnly);  // a resource of the program itself
   QString text = QString::fromUtf8(f.readAll());
   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);

@@ -10,7 +10,7 @@ class QWidget;
 namespace kex::ui {
 
 // The application's title, the caption of the error box.
-inline const QString ApplicationTitle = QStringLiteral("Kex - Generátor Postav");
+inline const char* const ApplicationTitle = QT_TRANSLATE_NOOP("kex::ui", "Kex - Generátor Postav");
 
 void showError(QWidget* parent, const QString& message);
 

@@ -150,8 +150,8 @@ void FileDialog::accept() {
   if (acceptMode() == AcceptSave && !files.isEmpty()) {
     const QFileInfo file(files.first());
     if (!file.isDir() && !file.absoluteDir().exists()) {
-      QMessageBox warning(QMessageBox::Warning, windowTitle(),
-                          QStringLiteral("Složka %1 neexistuje.").arg(file.absolutePath()), QMessageBox::Ok, this);
+      QMessageBox warning(QMessageBox::Warning, windowTitle(), tr("Složka %1 neexistuje.").arg(file.absolutePath()),
+                          QMessageBox::Ok, this);
       warning.setObjectName(QStringLiteral("ChybiSlozka"));
       nameIcon(warning);
       warning.exec();

@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,12 +23,12 @@ QWidget* label(QWidget* parent, const Control& c, const QString& text) {
   return l;
 }
 
-QWidget* nameBox(QWidget* parent, const Control& c) {
+QWidget* nameBox(QWidget* parent, const Control& c, const QString& text) {
   auto* e = new NameBox(parent, c.name, c.typingLimit);
   e->setGeometry(c.rect);
   e->setFont(c.font.toFont());
   setBoxColours(e, c.colour);
-  e->setText(c.text.toString());
+  e->setText(text);
   return e;
 }
 
@@ -39,8 +40,8 @@ QWidget* dropList(QWidget* parent, const Control& c) {
   return l;
 }
 
-QWidget* button(QWidget* parent, const Control& c) {
-  auto* b = new QPushButton(c.text.toString(), parent);
+QWidget* button(QWidget* parent, const Control& c, const QString& text) {
+  auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(c.name));
   b->setGeometry(c.rect);
   if (c.result) {
@@ -53,7 +54,7 @@ QWidget* button(QWidget* parent, const Control& c) {
   return b;
 }
 
-QWidget* memo(QWidget* parent, const Control& c) {
+QWidget* memo(QWidget* parent, const Control& c, const QString& text) {
   auto* m = new QPlainTextEdit(parent);
   m->setObjectName(QString::fromLatin1(c.name));
   m->setGeometry(c.rect);
@@ -64,26 +65,26 @@ QWidget* memo(QWidget* parent, const Control& c) {
   m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   if (c.documentMargin >= 0) m->document()->setDocumentMargin(c.documentMargin);
   m->setTabChangesFocus(true);
-  if (!c.text.isEmpty()) m->setPlainText(c.text.toString());
+  if (!text.isEmpty()) m->setPlainText(text);
   return m;
 }
 
-QWidget* radioGroup(QWidget* parent, const Control& c) {
-  auto* g = new RadioGroup(parent, c.name, c.text.toString(), c.items());
+QWidget* radioGroup(QWidget* parent, const Control& c, const QString& text) {
+  auto* g = new RadioGroup(parent, c.name, text, c.items());
   g->setGeometry(c.rect);
   g->setItemIndex(c.selected);
   return g;
 }
 
-QWidget* control(QWidget* parent, const Control& c) {
+QWidget* control(QWidget* parent, const Control& c, const QString& text) {
   switch (c.kind) {
-    case Kind::Label: return label(parent, c, c.text.toString());
+    case Kind::Label: return label(parent, c, text);
     case Kind::Value: return label(parent, c, QString::fromLatin1(c.name));
-    case Kind::NameBox: return nameBox(parent, c);
+    case Kind::NameBox: return nameBox(parent, c, text);
     case Kind::DropList: return dropList(parent, c);
-    case Kind::Button: return button(parent, c);
-    case Kind::Memo: return memo(parent, c);
-    case Kind::RadioGroup: return radioGroup(parent, c);
+    case Kind::Button: return button(parent, c, text);
+    case Kind::Memo: return memo(parent, c, text);
+    case Kind::RadioGroup: return radioGroup(parent, c, text);
   }
   return nullptr;
 }
@@ -94,6 +95,11 @@ const Control& WindowLayout::operator[](const char* control) const {
   for (const Control& c : controls)
     if (std::strcmp(c.name, control) == 0) return c;
   qFatal("%s has no control %s", name, control);
+}
+
+QString WindowLayout::tr(const char* text) const {
+  if (text == nullptr) return {};
+  return QCoreApplication::translate((QByteArrayLiteral("kex::ui::") + name).constData(), text);
 }
 
 QFont FontSpec::toFont() const { return arial(px, style); }
@@ -109,15 +115,15 @@ BuiltControls build(QWidget* parent, const WindowLayout& layout) {
   built.layout_ = &layout;
   built.widgets_.reserve(layout.controls.size());
   for (const Control& c : layout.controls) {
-    QWidget* w = control(parent, c);
-    if (!c.hint.isEmpty()) {
-      w->setToolTip(c.hint.toString());
-      w->setAccessibleDescription(c.hint.toString());
+    QWidget* w = control(parent, c, layout.tr(c.text));
+    if (c.hint != nullptr) {
+      w->setToolTip(layout.tr(c.hint));
+      w->setAccessibleDescription(layout.tr(c.hint));
     }
     if (c.kind == Kind::Value)
-      setCaption(static_cast<QLabel*>(w), c.said.toString());
-    else if (!c.said.isEmpty())
-      w->setAccessibleName(c.said.toString());
+      setCaption(static_cast<QLabel*>(w), layout.tr(c.said));
+    else if (c.said != nullptr)
+      w->setAccessibleName(layout.tr(c.said));
     if (c.hidden) w->hide();
     built.widgets_.push_back(w);
   }

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
-#include <QStringView>
 #include <QWidget>
 #include <optional>
 #include <span>
@@ -34,15 +33,17 @@ struct FontSpec {
   QFont toFont() const;
 };
 
+// The texts of a layout are UTF-8 in Czech, marked for translation in the context
+// "kex::ui::" followed by the layout's name.
 struct Control {
   const char* name;
   Kind kind;
-  QRect rect;          // Left, Top, Width, Height in the client area
-  QStringView text{};  // caption, initial text, or a radio group's caption
+  QRect rect;                  // Left, Top, Width, Height in the client area
+  const char* text = nullptr;  // caption, initial text, or a radio group's caption
   FontSpec font{};
   QColor colour{};                   // of the text; invalid: the window's
-  QStringView hint{};                // the tooltip, which a screen reader says as the description
-  QStringView said{};                // what a screen reader names it by where its text does not say
+  const char* hint = nullptr;        // the tooltip, which a screen reader says as the description
+  const char* said = nullptr;        // what a screen reader names it by where its text does not say
                                      // it; a value label is said as this caption and its text
   bool hidden = false;               // never shown
   QStringList (*items)() = nullptr;  // a list's or a radio group's items
@@ -56,13 +57,14 @@ struct Control {
 
 struct WindowLayout {
   const char* name;
-  QStringView title;
+  const char* title;
   QSize client;
   std::optional<QPoint> position;  // the outer top-left corner on the screen; none: centred
   FontSpec font;
   std::span<const Control> controls;
 
   const Control& operator[](const char* control) const;  // the row of that name; it exists
+  QString tr(const char* text) const;                    // one of its texts as shown; none: empty
 };
 
 extern const WindowLayout Form1Layout;

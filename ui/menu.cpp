@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "ui/shortcuts.h"
@@ -12,14 +13,14 @@ BuiltMenus build(QMenuBar* bar, const MenuBarLayout& layout, const QWidget* cont
   built.layout_ = &layout;
   bar->setObjectName(QString::fromLatin1(layout.name));
   for (const Menu& m : layout.menus) {
-    QMenu* menu = bar->addMenu(m.text.toString());
+    QMenu* menu = bar->addMenu(QCoreApplication::translate(layout.context, m.text));
     menu->setObjectName(QString::fromLatin1(m.name));
     for (const MenuItem& row : m.items) {
       if (row.name == nullptr) {
         menu->addSeparator();
         continue;
       }
-      QAction* a = menu->addAction(row.text.toString());
+      QAction* a = menu->addAction(QCoreApplication::translate(layout.context, row.text));
       a->setObjectName(QString::fromLatin1(row.name));
       QList<QKeySequence> keys;
       for (const QKeyCombination k : row.keys)

@@ -4,7 +4,6 @@
 
 #include <QKeyCombination>
 #include <QList>
-#include <QStringView>
 #include <array>
 #include <span>
 
@@ -23,8 +22,8 @@ enum class Enabled {
 };
 
 struct MenuItem {
-  const char* name = nullptr;  // none: a separator
-  QStringView text{};
+  const char* name = nullptr;             // none: a separator
+  const char* text = nullptr;             // the Czech source text, translated in the bar's context
   std::array<QKeyCombination, 2> keys{};  // Qt::Key_unknown: none
   bool everywhere = false;                // the keys work in every window of the program
   Enabled enabled = Enabled::Always;
@@ -33,12 +32,13 @@ struct MenuItem {
 
 struct Menu {
   const char* name;
-  QStringView text;
+  const char* text;
   std::span<const MenuItem> items;
 };
 
 struct MenuBarLayout {
   const char* name;
+  const char* context;  // of the texts' translations
   std::span<const Menu> menus;
 };
 

@@ -23,7 +23,7 @@ Qt::WindowFlags flagsFor(ModalWindow::TitleButtons titleButtons) {
 ModalWindow::ModalWindow(QWidget* parent, const WindowLayout& layout, TitleButtons titleButtons)
     : QDialog(parent, flagsFor(titleButtons)) {
   setObjectName(QString::fromLatin1(layout.name));
-  setWindowTitle(layout.title.toString());
+  setWindowTitle(layout.tr(layout.title));
   setFixedSize(layout.client);
   setModal(true);
   setColours(this, clYellow);

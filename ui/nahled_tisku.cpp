@@ -1,6 +1,7 @@
 // The module of the print preview: the toolkit's preview dialog with the choice of layout, from
 // which its print dialog prints (to a printer or to a PDF file). The window paints the pages.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,28 +19,32 @@ namespace {
 
 void ukazNahled(QWidget* rodic, const PrintJob& zadani) {
   QPrinter tiskarna(QPrinter::HighResolution);
-  tiskarna.setDocName(QStringLiteral("Karty postav"));
+  tiskarna.setDocName(QCoreApplication::translate("kex::ui::NahledTisku", "Karty postav"));
   tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   tiskarna.setFullPage(true);  // the cards are placed on the paper, not within the printer's margins
 
   QPrintPreviewDialog nahled(&tiskarna, rodic);
   nahled.setObjectName(QStringLiteral("NahledTisku"));
-  nahled.setWindowTitle(QStringLiteral("Tisk karet postav"));
+  nahled.setWindowTitle(QCoreApplication::translate("kex::ui::NahledTisku", "Tisk karet postav"));
   // Wide enough for the whole tool bar, the print button at its end included.
   if (const QScreen* obrazovka = nahled.screen()) nahled.resize(QSize(1000, 800).boundedTo(obrazovka->availableSize()));
 
   // Names for a screen reader where the toolkit gives its controls none.
   for (auto* cislo : nahled.findChildren<QLineEdit*>())
-    if (qobject_cast<QComboBox*>(cislo->parent()) == nullptr) cislo->setAccessibleName(QStringLiteral("Číslo stránky"));
+    if (qobject_cast<QComboBox*>(cislo->parent()) == nullptr)
+      cislo->setAccessibleName(QCoreApplication::translate("kex::ui::NahledTisku", "Číslo stránky"));
   for (auto* zvetseni : nahled.findChildren<QComboBox*>()) {
-    zvetseni->setAccessibleName(QStringLiteral("Zvětšení"));
-    if (zvetseni->lineEdit() != nullptr) zvetseni->lineEdit()->setAccessibleName(QStringLiteral("Zvětšení"));
+    zvetseni->setAccessibleName(QCoreApplication::translate("kex::ui::NahledTisku", "Zvětšení"));
+    if (zvetseni->lineEdit() != nullptr)
+      zvetseni->lineEdit()->setAccessibleName(QCoreApplication::translate("kex::ui::NahledTisku", "Zvětšení"));
   }
-  if (auto* stranky = nahled.findChild<QPrintPreviewWidget*>()) stranky->setAccessibleName(QStringLiteral("Stránky"));
+  if (auto* stranky = nahled.findChild<QPrintPreviewWidget*>())
+    stranky->setAccessibleName(QCoreApplication::translate("kex::ui::NahledTisku", "Stránky"));
   auto* rozvrzeni = new QComboBox(&nahled);
   rozvrzeni->setObjectName(QStringLiteral("Rozvrzeni"));
-  rozvrzeni->setAccessibleName(QStringLiteral("Rozvržení"));
-  rozvrzeni->addItems({QStringLiteral("4 karty A6 na stránku"), QStringLiteral("Postava na celou stránku")});
+  rozvrzeni->setAccessibleName(QCoreApplication::translate("kex::ui::NahledTisku", "Rozvržení"));
+  rozvrzeni->addItems({QCoreApplication::translate("kex::ui::NahledTisku", "4 karty A6 na stránku"),
+                       QCoreApplication::translate("kex::ui::NahledTisku", "Postava na celou stránku")});
   // First in the tool bar, where a narrow dialog does not hide it behind the overflow button.
   if (auto* listy = nahled.findChild<QToolBar*>()) {
     QAction* prvni = listy->actions().value(0);

@@ -1,5 +1,6 @@
 #include "ui/recovery_notice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "files/system_file.h"
@@ -9,7 +10,8 @@ namespace kex::ui {
 
 void tellRecoveryCopies(QWidget* parent) {
   for (const RecoveryCopy& k : leftRecoveryCopies()) {
-    showError(parent, QStringLiteral("Ukládání souboru %1 bylo přerušeno; jeho původní obsah je v souboru %2.")
+    showError(parent, QCoreApplication::translate(
+                          "kex::ui", "Ukládání souboru %1 bylo přerušeno; jeho původní obsah je v souboru %2.")
                           .arg(QFile::decodeName(k.cil.c_str()), QFile::decodeName(k.kopie.c_str())));
   }
 }

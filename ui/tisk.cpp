@@ -1,6 +1,7 @@
 // The window's print commands: "Tisk...", "Export do PDF..." and "Tisk souborů...".
 #include "ui/tisk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,15 +35,17 @@ ShowPrintPreview printModule(QString& error) {
     case formats::ModuleFault::NotInstalled: {
       QStringList searched;
       for (const auto& folder : entry.searched) searched << shownPath(folder);
-      error = QStringLiteral("Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).")
+      error = QCoreApplication::translate("kex::ui::Tisk",
+                                          "Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).")
                   .arg(path, searched.join(QStringLiteral(", ")));
       break;
     }
     case formats::ModuleFault::CannotLoad:
-      error = QStringLiteral("Modul tisku %1 nelze načíst: %2").arg(path, QString::fromLocal8Bit(entry.reason));
+      error = QCoreApplication::translate("kex::ui::Tisk", "Modul tisku %1 nelze načíst: %2")
+                  .arg(path, QString::fromLocal8Bit(entry.reason));
       break;
     case formats::ModuleFault::DoesNotFit:
-      error = QStringLiteral("Modul tisku %1 nepatří k této verzi programu.").arg(path);
+      error = QCoreApplication::translate("kex::ui::Tisk", "Modul tisku %1 nepatří k této verzi programu.").arg(path);
       break;
   }
   return reinterpret_cast<ShowPrintPreview>(entry.function);
@@ -72,7 +75,9 @@ void TForm1::ExportPdf1Click() {
   d->openInLastFolder();
   const auto soubor = d->choose();
   if (!soubor) return;
-  const auto layout = d->selectedNameFilter().startsWith(SheetFilter) ? print::Layout::Sheet : print::Layout::Card;
+  const auto layout = d->selectedNameFilter().startsWith(QCoreApplication::translate("kex::ui::Tisk", SheetFilter))
+                          ? print::Layout::Sheet
+                          : print::Layout::Card;
   if (const IoKod kod = print::ExportujPdf(std::vector{postava()}, layout, filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
@@ -92,9 +97,11 @@ void TForm1::TiskSouboru1Click() {
     postavy.push_back(p);
   }
   if (!nectene.isEmpty()) {
-    showError(this, (postavy.empty() ? QStringLiteral("Žádný ze souborů nelze přečíst:")
-                                     : QStringLiteral("Tyto soubory nelze přečíst, jejich karty se nevytisknou:")) +
-                        nectene);
+    showError(this,
+              (postavy.empty() ? QCoreApplication::translate("kex::ui::Tisk", "Žádný ze souborů nelze přečíst:")
+                               : QCoreApplication::translate(
+                                     "kex::ui::Tisk", "Tyto soubory nelze přečíst, jejich karty se nevytisknou:")) +
+                  nectene);
   }
   if (!postavy.empty()) showPrintPreview(this, postavy);
 }

@@ -21,8 +21,9 @@ void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy);
 // A test takes the preview here in place of the user; it sees the dialog as it would be shown.
 inline std::function<void(QPrintPreviewDialog&)> testPreview;
 
-// The save dialog's two kinds of PDF, one for each layout, and the export's filter of them.
-inline const QString CardsFilter = QStringLiteral("Karty A6, čtyři na stránku A4");
-inline const QString SheetFilter = QStringLiteral("Celá stránka A4 na postavu");
+// The save dialog's two kinds of PDF, one for each layout, and the export's filter of them, in the
+// translations' context kex::ui::Tisk.
+inline const char* const CardsFilter = QT_TRANSLATE_NOOP("kex::ui::Tisk", "Karty A6, čtyři na stránku A4");
+inline const char* const SheetFilter = QT_TRANSLATE_NOOP("kex::ui::Tisk", "Celá stránka A4 na postavu");
 
 }  // namespace kex::ui

@@ -114,7 +114,7 @@ TEST_F(Start, EveryWindowHoldsTheControlsOfItsLayout) {
       if (r.colour.isValid()) {
         EXPECT_EQ(barvaPrvku(w, r.kind), r.colour);
       }
-      EXPECT_EQ(w->toolTip(), r.hint.toString());
+      EXPECT_EQ(w->toolTip(), rozvrh->tr(r.hint));
       EXPECT_EQ(w->isHidden(), r.hidden);
     }
   }

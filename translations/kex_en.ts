@@ -1,0 +1,595 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>kex::print::Karta</name>
+    <message>
+        <source>Vlastnosti:</source>
+        <translation>Attributes:</translation>
+    </message>
+    <message>
+        <source>Karta postavy</source>
+        <translation>Character card</translation>
+    </message>
+    <message>
+        <source>Kex Generátor postav</source>
+        <translation>Kex Character Generator</translation>
+    </message>
+    <message>
+        <source>Rasa:</source>
+        <translation>Race:</translation>
+    </message>
+    <message>
+        <source>Povolání:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Úroveň:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Zkušenost:</source>
+        <translation>Experience:</translation>
+    </message>
+    <message>
+        <source>Životy:</source>
+        <translation>Hit points:</translation>
+    </message>
+    <message>
+        <source>Magy:</source>
+        <translation>Magic:</translation>
+    </message>
+    <message>
+        <source>Síla:</source>
+        <translation>Strength:</translation>
+    </message>
+    <message>
+        <source>Obratnost:</source>
+        <translation>Dexterity:</translation>
+    </message>
+    <message>
+        <source>Odolnost:</source>
+        <translation>Endurance:</translation>
+    </message>
+    <message>
+        <source>Inteligence:</source>
+        <translation>Intellect:</translation>
+    </message>
+    <message>
+        <source>Charisma:</source>
+        <translation>Charisma:</translation>
+    </message>
+    <message>
+        <source>Přesvědčení:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>Pohlaví:</source>
+        <translation>Sex:</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui</name>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Upozornění</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Kex - Generátor Postav</source>
+        <translation>Kex - Character Generator</translation>
+    </message>
+    <message>
+        <source>Ukládání souboru %1 bylo přerušeno; jeho původní obsah je v souboru %2.</source>
+        <translation>Saving the file %1 was interrupted; its original content is in the file %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::FileDialog</name>
+    <message>
+        <source>Složka %1 neexistuje.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::Form1</name>
+    <message>
+        <source>Postava: </source>
+        <translation>Character: </translation>
+    </message>
+    <message>
+        <source>Jméno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Rasa:</source>
+        <translation>Race:</translation>
+    </message>
+    <message>
+        <source>Povolání:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Úroveň:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Zkušenost:</source>
+        <translation>Experience:</translation>
+    </message>
+    <message>
+        <source>Vlastnosti:</source>
+        <translation>Attributes:</translation>
+    </message>
+    <message>
+        <source>Síla:</source>
+        <translation>Strength:</translation>
+    </message>
+    <message>
+        <source>Obratnost:</source>
+        <translation>Dexterity:</translation>
+    </message>
+    <message>
+        <source>Odolnost:</source>
+        <translation>Endurance:</translation>
+    </message>
+    <message>
+        <source>Inteligence:</source>
+        <translation>Intellect:</translation>
+    </message>
+    <message>
+        <source>Charisma:</source>
+        <translation>Charisma:</translation>
+    </message>
+    <message>
+        <source>Přesvědčení:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>Pohlaví:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Životy:</source>
+        <translation>HP:</translation>
+    </message>
+    <message>
+        <source>Magy:</source>
+        <translation>Magic:</translation>
+    </message>
+    <message>
+        <source>Rasa</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Povolání</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Zkušenost</source>
+        <translation>Experience</translation>
+    </message>
+    <message>
+        <source>Síla</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Obratnost</source>
+        <translation>Dexterity</translation>
+    </message>
+    <message>
+        <source>Odolnost</source>
+        <translation>Endurance</translation>
+    </message>
+    <message>
+        <source>Inteligence</source>
+        <translation>Intellect</translation>
+    </message>
+    <message>
+        <source>Charisma</source>
+        <translation>Charisma</translation>
+    </message>
+    <message>
+        <source>Životy</source>
+        <translation>Hit points</translation>
+    </message>
+    <message>
+        <source>Magy</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>Index VX</source>
+        <translation>VX index</translation>
+    </message>
+    <message>
+        <source>Sem zadejte jméno postavy. Volte uvážlivě.</source>
+        <translation>Enter the character&apos;s name here. Choose wisely.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Přesvědčení postavy můžete případně změnit podle uvážení.</source>
+        <translation>You may change the character&apos;s alignment as you see fit.</translation>
+    </message>
+    <message>
+        <source>Přesvědčení</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Pohlaví</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Opakuj hod</source>
+        <translation>Reroll</translation>
+    </message>
+    <message>
+        <source>Vygeneruje znovu hodnoty vlastností a přesvědčení</source>
+        <translation>Rolls the attributes and the alignment again</translation>
+    </message>
+    <message>
+        <source>Zvyš úroveň</source>
+        <translation>Level up</translation>
+    </message>
+    <message>
+        <source>Zvýší úroveň o 1</source>
+        <translation>Raises the level by 1</translation>
+    </message>
+    <message>
+        <source>Nová postava</source>
+        <translation>New character</translation>
+    </message>
+    <message>
+        <source>Vytvoří novou postavu (zeptá se na rasu a povolání)</source>
+        <translation>Creates a new character (asks for the race and the class)</translation>
+    </message>
+    <message>
+        <source>Nejlepší kombinace:
+Kroll válečník
+Barbar hraničář
+Hobit alchymista
+Elf kouzelník
+Hobit zloděj</source>
+        <translation>Best combinations:
+Kroll warrior
+Barbarian ranger
+Hobbit alchemist
+Elf wizard
+Hobbit thief</translation>
+    </message>
+    <message>
+        <source>Nejlepší kombinace</source>
+        <translation>Best combinations</translation>
+    </message>
+    <message>
+        <source>Zjisti rozmezí VX</source>
+        <translation>Find VX range</translation>
+    </message>
+    <message>
+        <source>Zobrazí minimální a maximální hodnotu indexu VX dosažitelnou pro toto povolání s touto rasou. Nastaví minimální hodnoty.</source>
+        <translation>Shows the lowest and the highest VX index this class can reach with this race. Sets the lowest values.</translation>
+    </message>
+    <message>
+        <source>Kex Generátor postav</source>
+        <translation>Kex Character Generator</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::Form3</name>
+    <message>
+        <source>Zvolte specializaci:</source>
+        <translation>Choose one:</translation>
+    </message>
+    <message>
+        <source>Specializace 1</source>
+        <translation>Specialisation 1</translation>
+    </message>
+    <message>
+        <source>Specializace 2</source>
+        <translation>Specialisation 2</translation>
+    </message>
+    <message>
+        <source>Volba specializace</source>
+        <translation>Specialisation</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::Form4</name>
+    <message>
+        <source>Stručný průvodce</source>
+        <translation>Quick guide</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nápověda k Kex Generátoru postav</source>
+        <translation>Help for the Kex Character Generator</translation>
+    </message>
+    <message>
+        <source>:/pruvodce.txt</source>
+        <translation>:/translations/pruvodce_en.txt</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::Form5</name>
+    <message>
+        <source>Vytvořil tým Kex</source>
+        <translation>Made by the Kex team</translation>
+    </message>
+    <message>
+        <source>Napsáno v roce 2026</source>
+        <translation>Written in 2026</translation>
+    </message>
+    <message>
+        <source>Určeno pro Pány Jeskyně</source>
+        <translation>Made for Game Masters</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::NahledTisku</name>
+    <message>
+        <source>Karty postav</source>
+        <translation>Character cards</translation>
+    </message>
+    <message>
+        <source>Tisk karet postav</source>
+        <translation>Printing character cards</translation>
+    </message>
+    <message>
+        <source>Číslo stránky</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>Zvětšení</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Stránky</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Rozvržení</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>4 karty A6 na stránku</source>
+        <translation>4 A6 cards per page</translation>
+    </message>
+    <message>
+        <source>Postava na celou stránku</source>
+        <translation>A character per whole page</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::TForm1</name>
+    <message>
+        <source> Výjimečný hod: Opakuj hod je chvíli zablokováno.</source>
+        <translation> Exceptional roll: Reroll is blocked for a moment.</translation>
+    </message>
+    <message>
+        <source>Zvolte umístění a název souboru, do nějž bude postava uložena</source>
+        <translation>Choose the place and the name of the file to save the character in</translation>
+    </message>
+    <message>
+        <source>Soubor s postavou|*.kex</source>
+        <translation>Character file|*.kex</translation>
+    </message>
+    <message>
+        <source>Najděte soubor s postavou</source>
+        <translation>Find the character file</translation>
+    </message>
+    <message>
+        <source>Do jakého souboru exportovat?</source>
+        <translation>Export to which file?</translation>
+    </message>
+    <message>
+        <source>Do jakého souboru uložit kartu postavy?</source>
+        <translation>Save the character card to which file?</translation>
+    </message>
+    <message>
+        <source>Vyberte soubory s postavami k tisku</source>
+        <translation>Choose the character files to print</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Postava</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Nová postava</source>
+        <translation>New character</translation>
+    </message>
+    <message>
+        <source>Opakuj hod</source>
+        <translation>Reroll</translation>
+    </message>
+    <message>
+        <source>Zvyš úroveň</source>
+        <translation>Level up</translation>
+    </message>
+    <message>
+        <source>Uložit postavu</source>
+        <translation>Save character</translation>
+    </message>
+    <message>
+        <source>Načíst postavu</source>
+        <translation>Load character</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znovu</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Historie</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Akce</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Export do TXT</source>
+        <translation>Export to TXT</translation>
+    </message>
+    <message>
+        <source>Tisk...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Export do PDF...</source>
+        <translation>Export to PDF...</translation>
+    </message>
+    <message>
+        <source>Tisk souborů...</source>
+        <translation>Print files...</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Stručný průvodce</source>
+        <translation>Quick guide</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Nová postava: %1, %2</source>
+        <translation>New character: %1, %2</translation>
+    </message>
+    <message>
+        <source>Načíst postavu: </source>
+        <translation>Load character: </translation>
+    </message>
+    <message>
+        <source>Opakuj hod (VX %1 → %2)</source>
+        <translation>Reroll (VX %1 → %2)</translation>
+    </message>
+    <message>
+        <source>Zvyš úroveň %1 → %2</source>
+        <translation>Level up %1 → %2</translation>
+    </message>
+    <message>
+        <source>Rozmezí </source>
+        <translation>Range </translation>
+    </message>
+    <message>
+        <source>Kroky</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Kliknutím na krok se k němu postava vrátí.</source>
+        <translation>Click a step to return the character to it.</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Jméno: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Přesvědčení: </source>
+        <translation>Alignment: </translation>
+    </message>
+    <message>
+        <source>Pohlaví: </source>
+        <translation>Sex: </translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::Tisk</name>
+    <message>
+        <source>Modul tisku %1 nelze načíst: %2</source>
+        <translation>The print module %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Modul tisku %1 nepatří k této verzi programu.</source>
+        <translation>The print module %1 does not belong to this version of the program.</translation>
+    </message>
+    <message>
+        <source>Tisk potřebuje modul %1, který není nainstalován (hledán v: %2).</source>
+        <translation>Printing needs the module %1, which is not installed (looked for in: %2).</translation>
+    </message>
+    <message>
+        <source>Žádný ze souborů nelze přečíst:</source>
+        <translation>None of the files can be read:</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze přečíst, jejich karty se nevytisknou:</source>
+        <translation>These files cannot be read; their cards will not be printed:</translation>
+    </message>
+    <message>
+        <source>Karty A6, čtyři na stránku A4</source>
+        <translation>A6 cards, four to an A4 page</translation>
+    </message>
+    <message>
+        <source>Celá stránka A4 na postavu</source>
+        <translation>A whole A4 page per character</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::basics</name>
+    <message>
+        <source>Rasa:</source>
+        <translation>Race:</translation>
+    </message>
+    <message>
+        <source>Základní povolání</source>
+        <translation>Basic class</translation>
+    </message>
+    <message>
+        <source>Pokračovat...</source>
+        <translation>Continue...</translation>
+    </message>
+    <message>
+        <source>Po volbě rasy a povolání klikněte na toto tlačítko pro vytvoření základu postavy</source>
+        <translation>Having chosen the race and the class, click this button to create the character&apos;s basics</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nová postava nebude vytvořena.</source>
+        <translation>No new character will be created.</translation>
+    </message>
+    <message>
+        <source>Základ postavy - rasa a povolání</source>
+        <translation>Race and class</translation>
+    </message>
+</context>
+</TS>
