@@ -15,9 +15,9 @@
 #include "model/cp1250.h"
 #include "model/konst.h"
 #include "run_kexgen.h"
-#include "tests/files/local_socket.h"
 #include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/local_socket.h"
 #include "tests/support/unprivileged.h"
 
 namespace kex {
