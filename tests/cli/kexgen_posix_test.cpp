@@ -6,9 +6,9 @@
 
 #include "model/cp1250.h"
 #include "run_kexgen.h"
-#include "tests/files/local_socket.h"
-#include "tests/support/unprivileged.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/local_socket.h"
+#include "tests/support/unprivileged.h"
 
 namespace kex {
 namespace {

@@ -17,7 +17,6 @@
 #include "run_in_process.h"
 #include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
-#include "tests/support/unprivileged.h"
 
 namespace kex {
 namespace {

@@ -89,10 +89,10 @@ TEST(ZjistiRozmeziVX, LeavesTheMinimumCharacterAtLevelOne) {
   p.pohlavi = 1;
   p.jmeno.assign("Zaklinac");
   p.rysy[9].assign("tichy");
-  const TPostava pred = p;
+  const TPostava before = p;
   ASSERT_EQ(probe(p), "VX: 8 - 34");
 
-  TPostava minimum = pred;
+  TPostava minimum = before;
   VynulujPostavu(minimum);
   testing::ConstantDice dice(0);
   HodVlastnosti(minimum, rmMinimum, dice, FixedDayClock());
@@ -117,10 +117,10 @@ TEST(ZjistiRozmeziVX, TwoProbesInARowGiveTheSameCaption) {
 TEST(ZjistiRozmeziVX, ChangesNothingOnARecordTheTablesDoNotCover) {
   TPostava p = postava(Hobit, Valecnik);
   p.rasa = 9;
-  const TPostava pred = p;
+  const TPostava before = p;
   testing::ScriptedDice none;
   EXPECT_EQ(ZjistiRozmeziVX(p, none, FixedDayClock()), std::nullopt);
-  EXPECT_EQ(std::memcmp(&p, &pred, sizeof p), 0);
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST(HodDa, ALoadedRecordOutsideEveryRollHasNoPercentile) {
   struct Change {
     const char* what;
     Vlastnost vlastnost;
-    TVlastnost na;
+    TVlastnost to;
     std::uint8_t rasa = Clovek;
     std::uint8_t povolani = Kouzelnik;
   };
@@ -281,7 +281,7 @@ TEST(HodDa, ALoadedRecordOutsideEveryRollHasNoPercentile) {
   for (const Change& z : changes) {
     TPostava p = rulesExample();
     ASSERT_TRUE(HodDa(p));
-    p.vlastnost(z.vlastnost) = z.na;
+    p.vlastnost(z.vlastnost) = z.to;
     p.rasa = z.rasa;
     p.povolani = z.povolani;
     EXPECT_FALSE(HodDa(p)) << z.what;

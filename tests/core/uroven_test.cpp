@@ -63,7 +63,7 @@ TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
       const int odolnost = p.vlastnost(Odolnost).bonus;
       const ZivotyTridy z = ZivotyPovolani[b];
       for (int l = 2; l <= 36; ++l) {
-        const int pred = p.zivoty;
+        const int hpBefore = p.zivoty;
         ZvysUroven(p, random, answer.question());
         ASSERT_EQ(p.uroven, l);
         EXPECT_EQ(ZakladniPovolani(p.povolani), b);
@@ -71,12 +71,12 @@ TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
           if (u.uroven != l) continue;
           EXPECT_EQ(p.zkusenost, u.zkusenost[b]) << int(b) << " level " << l;
         }
-        const int zisk = p.zivoty - pred;
+        const int gain = p.zivoty - hpBefore;
         if (l <= 9) {
-          EXPECT_GE(zisk, std::max(1, 1 + z.pridavek + odolnost));
-          EXPECT_LE(zisk, std::max(1, z.kostka + z.pridavek + odolnost));
+          EXPECT_GE(gain, std::max(1, 1 + z.pridavek + odolnost));
+          EXPECT_LE(gain, std::max(1, z.kostka + z.pridavek + odolnost));
         } else {
-          EXPECT_EQ(zisk, p.povolani <= 15 ? 2 : 1) << int(p.povolani);
+          EXPECT_EQ(gain, p.povolani <= 15 ? 2 : 1) << int(p.povolani);
         }
       }
       const std::uint8_t expected = choice == Specializace::Prvni   ? 2 * b + 11
@@ -90,7 +90,7 @@ TEST(ZvysUroven, RaisesEveryClassAndSpecialisationToLevel36) {
 
 TEST(ZvysUroven, OffersTheTwoSpecialisationsOfTheBasicClass) {
   // clang-format off
-  const std::vector<std::pair<std::string, std::string>> nazvy = {
+  const std::vector<std::pair<std::string, std::string>> names = {
       {"Válečník-bojovník", "Válečník-šermíř"}, {"Hraničář-chodec", "Hraničář-druid"},
       {"Alchymista-pyrofor", "Alchymista-theurg"}, {"Kouzelník-čaroděj", "Kouzelník-mág"},
       {"Zloděj-lupič", "Zloděj-sicco"}};
@@ -102,7 +102,7 @@ TEST(ZvysUroven, OffersTheTwoSpecialisationsOfTheBasicClass) {
     ConstantDice dice(0);
     ZvysUroven(p, dice, answer.question());
     ASSERT_EQ(answer.asked.size(), 1u);
-    EXPECT_EQ(answer.asked[0], nazvy[b]);
+    EXPECT_EQ(answer.asked[0], names[b]);
     EXPECT_EQ(p.povolani, 2 * b + 12);
     EXPECT_EQ(p.zkusenost, Zkusenost[1].zkusenost[b]);  // the basic class's column after the change
   }
@@ -115,9 +115,9 @@ TEST(ZvysUroven, AddsAtLeastOneHitPointWhenTheGainIsNotPositive) {
   ConstantDice ones(0);  // the die shows 1: gain 1 + 0 − 2 = −1
   ScriptedAnswer answer{Specializace::Prvni, {}};
   for (int l = 2; l <= 9; ++l) {
-    const int pred = p.zivoty;
+    const int hpBefore = p.zivoty;
     ZvysUroven(p, ones, answer.question());
-    EXPECT_EQ(p.zivoty, pred + 1) << l;
+    EXPECT_EQ(p.zivoty, hpBefore + 1) << l;
   }
   EXPECT_EQ(p.povolani, 17);
 }

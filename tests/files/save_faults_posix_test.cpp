@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "files/system_file.h"
-#include "tests/files/local_socket.h"
 #include "tests/files/save_test.h"
+#include "tests/support/local_socket.h"
 #include "tests/support/unprivileged.h"
 
 namespace kex {
