@@ -74,7 +74,7 @@ std::vector<fs::path> moduleFolders() {
   return folders;
 }
 
-ModuleEntry loadModuleEntry(std::string_view stem, const char* name) {
+ModuleEntry loadModuleEntry(std::string_view stem, const char* symbol) {
   ModuleEntry entry;
   entry.file = moduleFileName(stem);
   entry.searched = moduleFolders();
@@ -90,7 +90,7 @@ ModuleEntry loadModuleEntry(std::string_view stem, const char* name) {
       return entry;
     }
     const auto version = reinterpret_cast<int (*)()>(function(handle, ModuleInterfaceSymbol));
-    entry.function = version != nullptr && version() == ModuleInterfaceVersion ? function(handle, name) : nullptr;
+    entry.function = version != nullptr && version() == ModuleInterfaceVersion ? function(handle, symbol) : nullptr;
     if (entry.function == nullptr) entry.fault = ModuleFault::DoesNotFit;
     return entry;
   }

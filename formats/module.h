@@ -48,7 +48,7 @@ std::vector<std::filesystem::path> moduleFolders();
 // A test names the folders to look in here, in place of those above.
 inline std::vector<std::filesystem::path> testModuleFolders;
 
-// The entry `function` of the module `stem`, from the first folder that holds the module.
-ModuleEntry loadModuleEntry(std::string_view stem, const char* function);
+// The entry `symbol` of the module `stem`, from the first folder that holds the module.
+ModuleEntry loadModuleEntry(std::string_view stem, const char* symbol);
 
 }  // namespace kex::formats

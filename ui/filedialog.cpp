@@ -82,12 +82,7 @@ FileDialog::FileDialog(QWidget* parent, const char* name, Kind kind, const QStri
   }
   setNameFilters(filters);
   setDefaultSuffix(defaultSuffix);
-  // A name typed without an extension takes that of the filter the user picked.
-  connect(this, &QFileDialog::filterSelected, this, [this] {
-    const int i = selectedFilter();
-    if (i < 0 || !patterns_[i].startsWith(QStringLiteral("*."))) return;
-    if (const QString pripona = patterns_[i].mid(2); !pripona.contains(QLatin1Char('*'))) setDefaultSuffix(pripona);
-  });
+  connect(this, &QFileDialog::filterSelected, this, &FileDialog::followFilter);
   setProxyModel(new FileList(this));
   // The completion list of a folder that was still being read comes up once it has been read,
   // which the toolkit does only when the list shows the files straight from the folder.
@@ -117,6 +112,17 @@ int FileDialog::selectedFilter() const {
   for (int i = 0; i < descriptions_.size(); ++i)
     if (nazev == descriptions_[i] || nazev == nameFilters().value(i)) return i;
   return -1;
+}
+
+void FileDialog::selectFilter(int index) {
+  selectNameFilter(nameFilters().value(index));
+  followFilter();
+}
+
+void FileDialog::followFilter() {
+  const int i = selectedFilter();
+  if (i < 0 || !patterns_[i].startsWith(QStringLiteral("*."))) return;
+  if (const QString extension = patterns_[i].mid(2); !extension.contains(QLatin1Char('*'))) setDefaultSuffix(extension);
 }
 
 void FileDialog::setLastFolderOf(const QString& file) { lastFolder_ = QFileInfo(file).absolutePath(); }
@@ -185,9 +191,11 @@ void FileChoice::setLastFile(const QString& file) {
 
 std::optional<QString> FileChoice::choose() {
   std::optional<QString> file;
+  int filter = 0;
   {
     FileDialog dialog(parent_, name_, kind_, title_, filter_, suffix_);
     dialog.setHistory(history_);
+    if (chosenFilter_ > 0) dialog.selectFilter(chosenFilter_);
     if (last_) {
       const QFileInfo last(*last_);
       dialog.setDirectory(last.absolutePath());
@@ -197,12 +205,15 @@ std::optional<QString> FileChoice::choose() {
     }
     file = dialog.choose();
     history_ = dialog.history();
-    chosenFilter_ = dialog.selectedFilter();
+    filter = dialog.selectedFilter();
   }
   // The window was activated again as the dialog closed, and lost it as the dialog, still the
   // active window, was destroyed; without a window manager nothing would give it back.
   if (parent_ != nullptr && parent_->isVisible()) parent_->activateWindow();
-  if (file) last_ = file;
+  if (file) {
+    last_ = file;
+    chosenFilter_ = filter;
+  }
   return file;
 }
 

@@ -23,6 +23,8 @@ class FileDialog : public QFileDialog {
 
   // The index of the filter the user picked among those given; -1 for none.
   int selectedFilter() const;
+  // Picks the filter at `index` as the user does.
+  void selectFilter(int index);
 
   // Several existing files (Kind::OpenMany): the chosen files, none when the user cancelled.
   QStringList chooseMany();
@@ -46,14 +48,17 @@ class FileDialog : public QFileDialog {
   void done(int result) override;
 
  private:
+  // A name typed without an extension takes that of the filter picked.
+  void followFilter();
+
   static inline QString lastFolder_;
   QStringList descriptions_;
   QStringList patterns_;
 };
 
 // One of the window's file dialogs, which is built each time it is shown and gone when it
-// closes: between its showings only the last chosen file is kept, and the list of recent
-// folders, both for the run only.
+// closes: between its showings only the last chosen file and its filter are kept, and the list
+// of recent folders, all for the run only.
 class FileChoice {
  public:
   FileChoice(QWidget* parent, const char* name, FileDialog::Kind kind, QString title, QString filter,
@@ -62,8 +67,8 @@ class FileChoice {
   // Where the dialog opens until a file has been chosen in it or in any other dialog.
   void setDirectory(const QString& folder);
 
-  // The dialog opens in the folder of its last chosen file and offers that file again; before
-  // its first choice, in the last folder of any dialog.
+  // The dialog opens in the folder of its last chosen file and offers that file again, in its
+  // filter; before its first choice, in the last folder of any dialog.
   std::optional<QString> choose();
 
   // A file chosen another way, which the dialog then offers as its own choice.

@@ -1,8 +1,10 @@
 // The export's choice of format: the sheet unless the user picks another of the table's text
-// formats in the dialog, whose extension a name typed without one then takes.
+// formats in the dialog, whose extension a name typed without one then takes; the dialog offers
+// the last file again in its format.
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "formats/table.h"
 #include "tests/support/dice.h"
@@ -21,18 +23,20 @@ class Export : public Okno {
   }
 
   // Exports the character with the filter `filtr` picked as the user picks it and the name `jmeno`
-  // typed; the file the dialog chose.
-  QString exportuj(int filtr, const QString& jmeno) {
+  // typed, or without them what the dialog offers; the file the dialog chose.
+  QString exportuj(std::optional<int> filtr, const QString& jmeno = {}) {
     QString vybrany;
     ui::FileDialog::testAnswer = [&](ui::FileDialog& d) -> std::optional<QString> {
       filtry = d.nameFilters();
       auto* typy = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
       if (typy == nullptr) return std::nullopt;
-      typy->setCurrentIndex(filtr);
-      Q_EMIT typy->activated(filtr);
-      Q_EMIT typy->textActivated(typy->currentText());
-      d.setDirectory(slozka.path());
-      d.selectFile(jmeno);
+      if (filtr) {
+        typy->setCurrentIndex(*filtr);
+        Q_EMIT typy->activated(*filtr);
+        Q_EMIT typy->textActivated(typy->currentText());
+        d.setDirectory(slozka.path());
+        d.selectFile(jmeno);
+      }
       vybrany = d.selectedFiles().value(0);
       return vybrany;
     };
@@ -68,6 +72,15 @@ TEST_F(Export, WritesTheFormatPickedWithItsExtension) {
     EXPECT_EQ(f.readAll().toStdString(), zapsano(format)) << format;
   }
   EXPECT_TRUE(chyby.empty());
+}
+
+TEST_F(Export, TheNextExportOffersTheLastFileInItsFormat) {
+  ASSERT_EQ(exportuj(1, QStringLiteral("elf")), slozka.filePath(QStringLiteral("elf.csv")));
+  QFile(slozka.filePath(QStringLiteral("elf.csv"))).remove();
+  EXPECT_EQ(exportuj(std::nullopt), slozka.filePath(QStringLiteral("elf.csv")));
+  QFile f(slozka.filePath(QStringLiteral("elf.csv")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().toStdString(), zapsano("csv"));
 }
 
 }  // namespace
