@@ -14,12 +14,12 @@ namespace {
 
 // txt first: the window's export offers it first and by default, kexgen writes it by default.
 const std::array<Format, 6> Formats = {{
-    {"txt", ".txt", "Textové soubory Poznámkový blok", "the export's sheet", false, true, txtWriter, txtProbeWriter},
-    {"csv", ".csv", "Tabulka CSV", "", false, true, csvWriter, csvProbeWriter},
-    {"json", ".json", "JSON", "", false, true, jsonWriter, jsonProbeWriter},
-    {"jsonl", ".jsonl", "JSON, objekt na řádek", "", false, true, jsonlWriter, jsonlProbeWriter},
-    {"kex", ".kex", "Soubor s postavou", "the character file", true, false, kexWriter, nullptr},
-    {"pdf", ".pdf", "PDF", "", true, true, nullptr, nullptr},
+    {"txt", ".txt", "the export's sheet", false, true, txtWriter, txtProbeWriter},
+    {"csv", ".csv", "", false, true, csvWriter, csvProbeWriter},
+    {"json", ".json", "", false, true, jsonWriter, jsonProbeWriter},
+    {"jsonl", ".jsonl", "", false, true, jsonlWriter, jsonlProbeWriter},
+    {"kex", ".kex", "the character file", true, false, kexWriter, nullptr},
+    {"pdf", ".pdf", "", true, true, nullptr, nullptr},
 }};
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace kex::formats {
 struct Format {
   std::string_view name;       // as kexgen's --format takes it
   std::string_view extension;  // of its files, with the dot
-  std::string_view label;      // of the window's file dialogs, in UTF-8
   std::string_view help;       // kexgen's note on it, or empty
   bool binary;                 // bytes a terminal should not be shown
   bool oneDocument;            // any number of characters in one file; else one file per character

@@ -88,6 +88,25 @@
     </message>
 </context>
 <context>
+    <name>kex::ui::Export</name>
+    <message>
+        <source>Textové soubory Poznámkový blok</source>
+        <translation>Notepad text files</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>JSON, objekt na řádek</source>
+        <translation>JSON, an object per line</translation>
+    </message>
+</context>
+<context>
     <name>kex::ui::FileDialog</name>
     <message>
         <source>Složka %1 neexistuje.</source>

@@ -1,5 +1,7 @@
 #include "ui/export.h"
 
+#include <QCoreApplication>
+#include <string_view>
 #include <vector>
 
 #include "formats/table.h"
@@ -18,12 +20,29 @@ std::vector<const formats::Format*> exportFormats() {
   return found;
 }
 
+// How the dialog describes a format: a text of the window; a format it has no text for by its name.
+QString label(const formats::Format& format) {
+  struct Label {
+    std::string_view format;
+    const char* text;
+  };
+  static constexpr Label Labels[] = {
+      {"txt", QT_TRANSLATE_NOOP("kex::ui::Export", "Textové soubory Poznámkový blok")},
+      {"csv", QT_TRANSLATE_NOOP("kex::ui::Export", "Tabulka CSV")},
+      {"json", QT_TRANSLATE_NOOP("kex::ui::Export", "JSON")},
+      {"jsonl", QT_TRANSLATE_NOOP("kex::ui::Export", "JSON, objekt na řádek")},
+  };
+  for (const Label& l : Labels)
+    if (l.format == format.name) return QCoreApplication::translate("kex::ui::Export", l.text);
+  return QString::fromUtf8(format.name.data(), static_cast<qsizetype>(format.name.size())).toUpper();
+}
+
 }  // namespace
 
 QString exportFilter() {
   QStringList parts;
   for (const formats::Format* f : exportFormats())
-    parts << QString::fromUtf8(f->label) << QStringLiteral("*") + QString::fromUtf8(f->extension);
+    parts << label(*f) << QStringLiteral("*") + QString::fromUtf8(f->extension);
   return parts.join(QLatin1Char('|'));
 }
 

@@ -113,6 +113,10 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
   klavesa(Qt::Key_F3);
   EXPECT_EQ(titulek, QStringLiteral("Find the character file"));
   EXPECT_EQ(filtry, QStringList{QStringLiteral("Character file (*.kex)")});
+  klavesa(Qt::Key_F4);
+  EXPECT_EQ(filtry,
+            (QStringList{QStringLiteral("Notepad text files (*.txt)"), QStringLiteral("CSV table (*.csv)"),
+                         QStringLiteral("JSON (*.json)"), QStringLiteral("JSON, an object per line (*.jsonl)")}));
 
   QString nahled;
   QStringList rozvrzeni;
