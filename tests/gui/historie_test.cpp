@@ -13,6 +13,7 @@
 #include "files/soubor.h"
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
+#include "tests/support/temp_folder.h"
 #include "ui/text.h"
 
 namespace kex::testing {
@@ -54,11 +55,7 @@ class Historie : public Okno {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(okenko, MezCekaniMs));
     return okenko;
   }
-  static QByteArray obsah(const QString& soubor) {
-    QFile f(soubor);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
-    return f.readAll();
-  }
+  static QByteArray obsah(const QString& soubor) { return QByteArray::fromStdString(readBytes(ui::filePath(soubor))); }
   QString znovu() { return akce("Znovu1")->text(); }
 
   QTemporaryDir slozka;

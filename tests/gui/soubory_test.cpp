@@ -18,6 +18,7 @@
 #include "model/cp1250.h"
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
+#include "tests/support/temp_folder.h"
 #include "ui/filedialog.h"
 #include "ui/start.h"
 #include "ui/text.h"
@@ -25,10 +26,7 @@
 namespace kex::testing {
 namespace {
 
-QByteArray obsah(const QString& soubor) {
-  QFile f(soubor);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray obsah(const QString& soubor) { return QByteArray::fromStdString(readBytes(ui::filePath(soubor))); }
 
 class Soubory : public Okno {
  protected:
