@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/nazvy.h"
 #include "model/cp1250.h"
 #include "model/konst.h"
 
@@ -30,22 +31,25 @@ std::string fold(std::string_view utf8) {
   return out;
 }
 
-template <typename Names>
-std::optional<std::uint8_t> parseName(std::string_view utf8, const Names& names, std::size_t count) {
+using Names = std::string_view (*)(std::uint8_t);
+
+std::optional<std::uint8_t> parseName(std::string_view utf8, Names names, std::size_t count) {
   unsigned code = 0;
   const auto [end, ec] = std::from_chars(utf8.data(), utf8.data() + utf8.size(), code);
   if (ec == std::errc{} && end == utf8.data() + utf8.size() && !utf8.empty())
     return code < count ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(code)) : std::nullopt;
   const std::string wanted = fold(utf8);
   for (std::size_t i = 0; i < count; ++i)
-    if (fold(cp1250::decode(names[i].text())) == wanted) return static_cast<std::uint8_t>(i);
+    if (fold(names(static_cast<std::uint8_t>(i))) == wanted) return static_cast<std::uint8_t>(i);
   return std::nullopt;
 }
 
-template <typename Names>
-std::string choices(const Names& names, std::size_t count) {
+std::string choices(Names names, std::size_t count) {
   std::string out;
-  for (std::size_t i = 0; i < count; ++i) out += (i ? ", " : "") + cp1250::decode(names[i].text());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i != 0) out += ", ";
+    out += names(static_cast<std::uint8_t>(i));
+  }
   return out + " (or 0-" + std::to_string(count - 1) + ")";
 }
 
@@ -57,12 +61,12 @@ std::string codePoint(char32_t cp) {
 
 }  // namespace
 
-std::optional<std::uint8_t> parseRace(std::string_view utf8) { return parseName(utf8, JmenaRas, PocetRas); }
+std::optional<std::uint8_t> parseRace(std::string_view utf8) { return parseName(utf8, utf8::NazevRasy, PocetRas); }
 std::optional<std::uint8_t> parseBasicClass(std::string_view utf8) {
-  return parseName(utf8, JmenaPovolani, PocetZakladnichPovolani);
+  return parseName(utf8, utf8::NazevPovolani, PocetZakladnichPovolani);
 }
-std::string raceChoices() { return choices(JmenaRas, PocetRas); }
-std::string classChoices() { return choices(JmenaPovolani, PocetZakladnichPovolani); }
+std::string raceChoices() { return choices(utf8::NazevRasy, PocetRas); }
+std::string classChoices() { return choices(utf8::NazevPovolani, PocetZakladnichPovolani); }
 
 std::string NameTemplate::expanded(std::uint64_t n) const {
   constexpr std::string_view Number = "{n}";
@@ -97,6 +101,7 @@ std::optional<std::string> NameTemplate::problem(std::uint64_t n) const {
   return std::nullopt;
 }
 
+// The record holds its name in Windows-1250, the code page of the file.
 std::string NameTemplate::bytes(std::uint64_t n) const { return cp1250::encode(expanded(n)); }
 
 std::string safeFileStem(std::string_view utf8) {

@@ -8,8 +8,8 @@
 #include "cli/names.h"
 #include "cli/output_thread.h"
 #include "cli/system.h"
+#include "engine/nazvy.h"
 #include "files/system_file.h"
-#include "model/cp1250.h"
 
 namespace kex::cli {
 
@@ -62,7 +62,7 @@ std::optional<std::string> refusal(const fs::path& path, bool force, bool named,
 
 // The file name of a character in a folder: its name, and its number unless the name has it.
 std::string fileStem(const Item& item) {
-  const std::string name = cp1250::decode(item.postava.jmeno.text());
+  const std::string name = utf8::JmenoPostavy(item.postava);
   return safeFileStem(item.nameHasNumber ? name : name + " " + std::to_string(item.number));
 }
 

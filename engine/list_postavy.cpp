@@ -1,7 +1,6 @@
 #include "engine/list_postavy.h"
 
 #include "engine/nazvy.h"
-#include "model/cp1250.h"
 #include "model/konst.h"
 
 namespace kex {
@@ -20,8 +19,6 @@ std::string TextRozsahuVX(const HodnotyPostavy& h) {
   const auto mez = [&](std::int32_t Rozsah::*m) { return h.rozsahVX ? std::to_string((*h.rozsahVX).*m) : "?"; };
   return "Rozsah pro toto povolání: " + mez(&Rozsah::min) + "(0%) až " + mez(&Rozsah::max) + "(100%)";
 }
-
-std::string TextMagu(const MagickeBody& magie) { return cp1250::encode(utf8::TextMagu(magie)); }
 
 ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool button1Enabled) {
   const HodnotyPostavy h = VyhodnotPostavu(postava);

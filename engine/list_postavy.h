@@ -37,9 +37,6 @@ std::string TextVlastnosti(const TVlastnost& vlastnost);
 std::string TextVX(const HodnotyPostavy& hodnoty);
 std::string TextRozsahuVX(const HodnotyPostavy& hodnoty);
 
-// The magic points' text in Windows-1250, for the command line's writers.
-std::string TextMagu(const MagickeBody& magie);
-
 // The window highlights only while its VX probe can be started (`button1Enabled`).
 ListPostavy ZobrazPostavu(const TPostava& postava, std::uint8_t zvyrazni, bool button1Enabled);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/nazvy.h"
 #include "formats/shown_names.h"
-#include "model/cp1250.h"
 
 namespace kex::formats {
 
@@ -96,7 +96,7 @@ class CsvProbeWriter final : public ProbeWriter {
     out += "race,class,vx_min,vx_max\r\n";
   }
   void row(std::string& out, const ProbeRow& r) override {
-    out += cp1250::decode(NazevRasy(r.rasa)) + "," + cp1250::decode(NazevPovolani(r.povolani)) + "," +
+    out += std::string(utf8::NazevRasy(r.rasa)) + "," + std::string(utf8::NazevPovolani(r.povolani)) + "," +
            std::to_string(r.meze.min) + "," + std::to_string(r.meze.max) + "\r\n";
   }
 };

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/nazvy.h"
 #include "formats/base64.h"
 #include "formats/json_string.h"
 #include "formats/shown_names.h"
-#include "model/cp1250.h"
 
 namespace kex::formats {
 
@@ -206,9 +206,9 @@ class JsonWriter final : public Writer {
 struct ProbeObjects {
   static void append(std::string& out, const ProbeRow& r) {
     out += "{\"race\":{\"code\":" + std::to_string(r.rasa) + ",\"name\":";
-    appendJsonString(out, cp1250::decode(NazevRasy(r.rasa)));
+    appendJsonString(out, utf8::NazevRasy(r.rasa));
     out += "},\"class\":{\"code\":" + std::to_string(r.povolani) + ",\"name\":";
-    appendJsonString(out, cp1250::decode(NazevPovolani(r.povolani)));
+    appendJsonString(out, utf8::NazevPovolani(r.povolani));
     out += "},\"vx_min\":" + std::to_string(r.meze.min) + ",\"vx_max\":" + std::to_string(r.meze.max) + "}";
   }
 };

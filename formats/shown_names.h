@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/list_postavy.h"
+#include "engine/hodnoty.h"
 #include "formats/writer.h"
 #include "model/konst.h"
 

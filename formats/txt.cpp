@@ -1,5 +1,7 @@
 #include "formats/txt.h"
 
+#include "engine/hodnoty.h"
+#include "engine/nazvy.h"
 #include "engine/rozmezi.h"
 #include "files/export.h"
 #include "formats/visible_controls.h"
@@ -15,15 +17,17 @@ class TxtWriter final : public Writer {
   explicit TxtWriter(const WriterOptions& options) : options_(options) {}
 
   void character(std::string& out, const TPostava& p) override {
-    const std::string list =
-        options_.controls == Controls::Visible ? TextExportu(p, visibleControls(p.jmeno.text())) : TextExportu(p);
+    const bool visible = options_.controls == Controls::Visible;
     if (options_.encoding == Encoding::Export) {
       if (count_++ != 0) out += "\r\n";
-      out += list;
+      // The export's bytes: the escaped name goes back into the code page of the file.
+      out += visible ? TextExportu(p, cp1250::encode(visibleControls(utf8::JmenoPostavy(p)))) : TextExportu(p);
       return;
     }
+    HodnotyPostavy h = VyhodnotPostavu(p);
+    if (visible) h.jmeno = visibleControls(h.jmeno);
     if (count_++ != 0) out += '\n';
-    for (const char c : cp1250::decode(list))
+    for (const char c : TextListu(h))
       if (c != '\r') out += c;
   }
 
@@ -48,7 +52,8 @@ class TxtProbeWriter final : public ProbeWriter {
   }
   void row(std::string& out, const ProbeRow& r) override {
     if (table_)
-      out += padded(cp1250::decode(NazevRasy(r.rasa)), 10) + padded(cp1250::decode(NazevPovolani(r.povolani)), 12);
+      out +=
+          padded(std::string(utf8::NazevRasy(r.rasa)), 10) + padded(std::string(utf8::NazevPovolani(r.povolani)), 12);
     out += TextRozmeziVX(r.meze) + "\n";
   }
 

@@ -6,8 +6,8 @@
 
 namespace kex::formats {
 
-// A name's Windows-1250 bytes with its control characters (C0, DEL and the five bytes the code
-// page leaves undefined, which stand for C1 controls) and backslashes escaped, as `ls -b` does.
-std::string visibleControls(std::string_view bajty);
+// A name in UTF-8 with its control characters (C0, DEL and C1, which the five bytes the code page
+// leaves undefined decode to) and backslashes escaped, as `ls -b` does; \ooo is the code point.
+std::string visibleControls(std::string_view utf8);
 
 }  // namespace kex::formats

@@ -11,6 +11,7 @@
 #include "engine/hodnoty.h"
 #include "engine/list_postavy.h"
 #include "engine/nazvy.h"
+#include "print/pravidla.h"
 
 namespace kex::print {
 
@@ -147,12 +148,12 @@ CardText cardText(const TPostava& postava) {
   k.name = h.jmeno;
   // clang-format off
   k.lines = {
-      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Rasa:")), std::string(utf8::NazevRasy(h.rasa))},
-      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Povolání:")), std::string(utf8::NazevPovolani(h.povolani))},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Rasa:")), rulesName(utf8::NazevRasy(h.rasa)).toStdString()},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Povolání:")), rulesName(utf8::NazevPovolani(h.povolani)).toStdString()},
       {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Úroveň:")), std::to_string(h.uroven)},
       {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Zkušenost:")), std::to_string(h.zkusenost)},
       {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Životy:")), std::to_string(h.zivoty)},
-      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Magy:")), utf8::TextMagu(h.magie)},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Magy:")), magicText(h.magie).toStdString()},
   };
   const auto vlastnost = [&](Vlastnost v) { return TextVlastnosti(h.vlastnost(v)); };
   k.attributes = {
@@ -166,11 +167,12 @@ CardText cardText(const TPostava& postava) {
   // On paper the alignment is written out; the window's list shows its abbreviation.
   k.traits = {
       {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Přesvědčení:")),
-       std::string(utf8::NazevPresvedceni(h.presvedceni))},
-      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Pohlaví:")), std::string(utf8::NazevPohlavi(h.pohlavi))},
+       rulesName(utf8::NazevPresvedceni(h.presvedceni)).toStdString()},
+      {text(QT_TRANSLATE_NOOP("kex::print::Karta", "Pohlaví:")),
+       rulesName(utf8::NazevPohlavi(h.pohlavi)).toStdString()},
   };
   k.vx = TextVX(h);
-  k.vxRange = TextRozsahuVX(h);
+  k.vxRange = vxRangeText(h).toStdString();
   return k;
 }
 

@@ -67,6 +67,10 @@
         <source>Pohlaví:</source>
         <translation>Sex:</translation>
     </message>
+    <message>
+        <source>Rozsah pro toto povolání: %1(0%) až %2(100%)</source>
+        <translation>Range for this class: %1(0%) to %2(100%)</translation>
+    </message>
 </context>
 <context>
     <name>kex::ui</name>

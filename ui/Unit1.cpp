@@ -17,8 +17,10 @@
 #include <QVBoxLayout>
 
 #include "engine/list_postavy.h"
+#include "engine/nazvy.h"
 #include "engine/rozmezi.h"
 #include "model/konst.h"
+#include "print/pravidla.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -77,8 +79,8 @@ class ViewStep : public QUndoCommand {
 };
 
 // What the history says of a character.
-QString jmenoRasy(const TPostava& p) { return fromCp1250(NazevRasy(p.rasa)); }
-QString jmenoPovolani(const TPostava& p) { return fromCp1250(NazevPovolani(p.povolani)); }
+QString jmenoRasy(const TPostava& p) { return print::rulesName(utf8::NazevRasy(p.rasa)); }
+QString jmenoPovolani(const TPostava& p) { return print::rulesName(utf8::NazevPovolani(p.povolani)); }
 QString textVX(const TPostava& p) {
   const auto vx = IndexVX(p);
   return vx ? QString::number(*vx) : QStringLiteral("?");
@@ -100,17 +102,19 @@ QString stepName(const Step& step) {
       return n;
     }
     case Command::Probe:
-      return QCoreApplication::translate("kex::ui::TForm1", "Rozmezí ") + fromCp1250(TextRozmeziVX(step.range));
+      return QCoreApplication::translate("kex::ui::TForm1", "Rozmezí ") +
+             QString::fromStdString(TextRozmeziVX(step.range));
     case Command::Load:
       return QCoreApplication::translate("kex::ui::TForm1", "Načíst postavu: ") +
              QFileInfo(QFile::decodeName(QByteArray::fromStdString(step.file.string()))).fileName();
     case Command::Rename:
-      return QCoreApplication::translate("kex::ui::TForm1", "Jméno: ") + fromCp1250(po.jmeno.text());
+      return QCoreApplication::translate("kex::ui::TForm1", "Jméno: ") + QString::fromStdString(utf8::JmenoPostavy(po));
     case Command::Alignment:
       return QCoreApplication::translate("kex::ui::TForm1", "Přesvědčení: ") +
-             fromCp1250(NazevPresvedceni(po.presvedceni));
+             print::rulesName(utf8::NazevPresvedceni(po.presvedceni));
     case Command::Sex:
-      return QCoreApplication::translate("kex::ui::TForm1", "Pohlaví: ") + fromCp1250(NazevPohlavi(po.pohlavi));
+      return QCoreApplication::translate("kex::ui::TForm1", "Pohlaví: ") +
+             print::rulesName(utf8::NazevPohlavi(po.pohlavi));
   }
   return {};
 }
@@ -237,7 +241,7 @@ void TForm1::vytvorOvladace(QWidget* klient) {
   Button2 = c.get<QPushButton>("Button2");
   Memo1 = c.get<QPlainTextEdit>("Memo1");
   Button1 = c.get<QPushButton>("Button1");
-  Edit1->setText(fromCp1250(VychoziJmeno));  // the name of a new character
+  Edit1->setText(fromCp1250(VychoziJmeno));  // the record's bytes of a new character's name
   // A screen reader names each box by its label (a list by its choice otherwise).
   c.get<QLabel>("Label2")->setBuddy(Edit1);
   c.get<QLabel>("Label13")->setBuddy(presved);
@@ -308,9 +312,10 @@ void TForm1::PovolOvladani() {
 
 void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   const ListPostavy list = ZobrazPostavu(postava(), zvyrazni, Button1->isEnabled());
+  const HodnotyPostavy hodnoty = VyhodnotPostavu(postava());  // what the window words itself
   Edit1->setWholeText(QString::fromStdString(list.Edit1));
-  setLabelText(show_rasa, QString::fromStdString(list.show_rasa));
-  setLabelText(show_povo, QString::fromStdString(list.show_povo));
+  setLabelText(show_rasa, print::rulesName(utf8::NazevRasy(hodnoty.rasa)));
+  setLabelText(show_povo, print::rulesName(utf8::NazevPovolani(hodnoty.povolani)));
   setLabelText(show_urov, QString::fromStdString(list.show_urov));
   setLabelText(show_sil, QString::fromStdString(list.show_sil));
   setLabelText(show_obr, QString::fromStdString(list.show_obr));
@@ -321,12 +326,12 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   presved->setPlaceholderText(QStringLiteral("?"));
   presved->setCurrentIndex(list.presved);
   setLabelText(show_hp, QString::fromStdString(list.show_hp));
-  setLabelText(show_mg, QString::fromStdString(list.show_mg));
+  setLabelText(show_mg, print::magicText(hodnoty.magie));
   pohlav->setPlaceholderText(QStringLiteral("?"));
   pohlav->setCurrentIndex(list.pohlav);
   setLabelText(show_total, QString::fromStdString(list.show_total));
   setLabelText(show_totrel, QString::fromStdString(list.show_totrel));
-  show_totrel->setToolTip(QString::fromStdString(list.show_totrel_hint));
+  show_totrel->setToolTip(print::vxRangeText(hodnoty));
   show_totrel->setAccessibleDescription(show_totrel->toolTip());
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
@@ -338,7 +343,7 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   }
 }
 
-void TForm1::ohlasChybu(IoKod kod) { showError(this, fromCp1250(ZpravaChyby(kod)) + QLatin1Char('.')); }
+void TForm1::ohlasChybu(IoKod kod) { showError(this, QString::fromStdString(ZpravaChyby(kod)) + QLatin1Char('.')); }
 
 void TForm1::zakaz(QWidget* w) {
   // The toolkit would hand the focus on to the next control: during the cool-down that is
@@ -429,8 +434,12 @@ void TForm1::Reroll1Click() {
 void TForm1::BitBtn1Click() { Reroll1Click(); }
 
 void TForm1::Levelup1Click() {
-  document_.levelUp([this](std::string_view prvni, std::string_view druha) {
-    return Form3->zvol(fromCp1250(prvni), fromCp1250(druha));
+  // The question offers the table's names of the basic class's two specialisations: the window
+  // shows them by their codes.
+  document_.levelUp([this](std::string_view, std::string_view) {
+    const auto nazev = [](Povolani s) { return print::rulesName(utf8::NazevPovolani(s)); };
+    const auto specializace = SpecializacePovolani(postava().povolani);
+    return Form3->zvol(nazev(specializace[0]), nazev(specializace[1]));
   });
   obnovOkno(0);
 }
@@ -442,7 +451,7 @@ void TForm1::Button1Click() {
   zakaz(Button1);
   if (const auto rozmezi = document_.probe()) {
     obnovOkno(0);
-    Button1->setText(fromCp1250(TextRozmeziVX(*rozmezi)));
+    Button1->setText(QString::fromStdString(TextRozmeziVX(*rozmezi)));
   }
   Button1->setEnabled(true);
   if (melFokus) Button1->setFocus();
@@ -478,7 +487,7 @@ void TForm1::Historie1Click() {
 
 // The box shows a step or a command's result as the record holds it: renaming to that name
 // changes nothing.
-void TForm1::Edit1Change(const QString& text) { document_.rename(toCp1250(text)); }
+void TForm1::Edit1Change(const QString& text) { document_.rename(toCp1250(text)); }  // the record's bytes
 
 void TForm1::presvedChange(int polozka) {
   document_.setAlignment(polozka);

@@ -1,19 +1,31 @@
 // The layouts of the main window and of the four dialogs. A label's rectangle gives only its
 // Left and Top: it sizes itself to its text.
+#include "engine/nazvy.h"
 #include "model/konst.h"
+#include "print/pravidla.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/modalwindow.h"
-#include "ui/text.h"
 
 namespace kex::ui {
 
 namespace {
 
-QStringList presvedceni() { return listItems(ZkratkyPresvedceni, ZkratkyPresvedceni.size()); }
-QStringList pohlavi() { return listItems(JmenaPohlavi, JmenaPohlavi.size()); }
-QStringList rasy() { return listItems(JmenaRas, PocetRas); }
-QStringList zakladniPovolani() { return listItems(JmenaPovolani, PocetZakladnichPovolani); }
+// The names of the codes 0 to count - 1 as list items.
+QStringList items(std::string_view (*nazev)(std::uint8_t), std::size_t count) {
+  QStringList l;
+  for (std::size_t i = 0; i < count; ++i) l << print::rulesName(nazev(static_cast<std::uint8_t>(i)));
+  return l;
+}
+
+QStringList presvedceni() {
+  QStringList l;
+  for (const std::string_view zkratka : ZkratkyPresvedceni) l << print::rulesName(zkratka);
+  return l;
+}
+QStringList pohlavi() { return items(utf8::NazevPohlavi, PocetPohlavi); }
+QStringList rasy() { return items(utf8::NazevRasy, PocetRas); }
+QStringList zakladniPovolani() { return items(utf8::NazevPovolani, PocetZakladnichPovolani); }
 
 constexpr FontSpec Bold16{16, Bold};
 constexpr FontSpec Bold11{11, Bold};

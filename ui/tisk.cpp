@@ -91,7 +91,8 @@ void TForm1::TiskSouboru1Click() {
   for (const QString& soubor : soubory) {
     TPostava p{};
     if (const IoKod kod = NactiPostavu(p, filePath(soubor)); kod != ioOk) {
-      nectene += QStringLiteral("\n%1: %2.").arg(QFileInfo(soubor).fileName(), fromCp1250(ZpravaChyby(kod)));
+      nectene +=
+          QStringLiteral("\n%1: %2.").arg(QFileInfo(soubor).fileName(), QString::fromStdString(ZpravaChyby(kod)));
       continue;
     }
     postavy.push_back(p);

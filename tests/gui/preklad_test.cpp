@@ -7,12 +7,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTranslator>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/nazvy.h"
 #include "formats/module.h"
+#include "model/konst.h"
 #include "print/karta.h"
+#include "print/pravidla.h"
 #include "tests/support/okno.h"
 #include "ui/filedialog.h"
 #include "ui/modalwindow.h"
@@ -101,7 +106,7 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
   otevri(std::make_unique<SystemRandom>());
   novaPostava(Clovek, Valecnik);
   novaPostava(Elf, Kouzelnik);
-  EXPECT_EQ(akce("Zpet1")->text(), QStringLiteral("Undo: New character: Elf, Kouzelník"));
+  EXPECT_EQ(akce("Zpet1")->text(), QStringLiteral("Undo: New character: Elf, Wizard"));
 
   QString titulek;
   QStringList filtry;
@@ -153,6 +158,58 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
   EXPECT_EQ(print::cardTitle(), "Character card");
   EXPECT_EQ(karta.lines[0].label, "Race:");
   EXPECT_EQ(karta.attributes[2].label, "Endurance:");
+}
+
+// The names of the rules' codes, looked up by their Czech text: the translation has one for each
+// name the tables give, and for the sheet's words that are no number of magic points.
+TEST(Pravidla, EveryNameOfTheTablesHasAnEnglishName) {
+  const std::unique_ptr<QTranslator> anglictina = ui::translation(QStringLiteral("en"));
+  ASSERT_NE(anglictina, nullptr);
+  std::vector<std::string> nazvy;
+  for (const auto nazev : {utf8::NazevRasy, utf8::NazevPovolani, utf8::NazevPresvedceni, utf8::NazevPohlavi}) {
+    for (int kod = 0; kod < 256; ++kod)
+      if (const std::string_view n = nazev(static_cast<std::uint8_t>(kod)); n != NeznamyNazev) nazvy.emplace_back(n);
+  }
+  for (const std::string_view zkratka : ZkratkyPresvedceni) nazvy.emplace_back(zkratka);
+  for (const auto druh : {MagickeBody::Druh::Nema, MagickeBody::Druh::Ruzne, MagickeBody::Druh::Neznamo})
+    nazvy.push_back(utf8::TextMagu({druh}));
+  for (const std::string& n : nazvy) EXPECT_FALSE(anglictina->translate(print::RulesContext, n.c_str()).isEmpty()) << n;
+}
+
+// The English window and its card name the race, the class and its specialisations, the lists'
+// alignments and sexes and the magic points in English, and word the VX line's hint.
+TEST_F(Preklad, TheRulesNamesAreEnglish) {
+  anglicky();
+  otevri(std::make_unique<SystemRandom>());
+  QStringList rasy;
+  for (const QRadioButton* b : dialog("basics")->findChildren<QRadioButton*>()) rasy << b->text();
+  EXPECT_TRUE(rasy.contains(QStringLiteral("Human")) && rasy.contains(QStringLiteral("Warrior")))
+      << rasy.join(',').toStdString();
+  novaPostava(Clovek, Valecnik);
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Human"));
+  EXPECT_EQ(text("show_povo"), QStringLiteral("Warrior"));
+  EXPECT_EQ(text("show_mg"), QStringLiteral("none"));
+  EXPECT_EQ(prvek<QComboBox>("presved")->itemText(0), QStringLiteral("LG"));
+  EXPECT_EQ(prvek<QComboBox>("pohlav")->itemText(1), QStringLiteral("Female"));
+  EXPECT_TRUE(prvek<QLabel>("show_totrel")->toolTip().startsWith(QStringLiteral("Range for this class: ")))
+      << prvek<QLabel>("show_totrel")->toolTip().toStdString();
+
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+  QStringList nabidka;
+  kdyzSeUkaze(QStringLiteral("Form3"), [&](QDialog& d) {
+    for (const char* b : {"Button1", "Button2"}) nabidka << d.findChild<QPushButton*>(QString::fromLatin1(b))->text();
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+  });
+  QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+  EXPECT_EQ(nabidka, (QStringList{QStringLiteral("Warrior-fighter"), QStringLiteral("Warrior-swordsman")}));
+  EXPECT_EQ(text("show_povo"), QStringLiteral("Warrior-swordsman"));
+
+  const print::CardText karta = print::cardText(okno->postava());
+  EXPECT_EQ(karta.lines[0].value, "Human");
+  EXPECT_EQ(karta.lines[1].value, "Warrior-swordsman");
+  EXPECT_EQ(karta.lines[5].value, "none");
+  EXPECT_EQ(karta.traits[1].value, "Male");
+  EXPECT_TRUE(karta.vxRange.starts_with("Range for this class: ")) << karta.vxRange;
 }
 
 // Every text fits its control in either language: a button's and a radio button's text within

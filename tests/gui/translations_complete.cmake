@@ -1,7 +1,7 @@
 # Fails when a translation in translations/ is not what lupdate makes of the sources (a text
 # marked in the code and missing there, or one there that the code no longer has), or when it
 # leaves a text untranslated.
-file(GLOB translations ${SOURCE_DIR}/translations/*.ts)
+file(GLOB translations ${SOURCE_DIR}/translations/kex_*.ts)  # pravidla_*.ts are not lupdate's
 if(NOT translations)
   message(FATAL_ERROR "no translations in ${SOURCE_DIR}/translations")
 endif()

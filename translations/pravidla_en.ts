@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<!-- The names of the rules' tables (model/konst.h) and the sheet's words for magic points, by their
+     Czech text in UTF-8. Written by hand: lupdate finds none of them in the sources. -->
+<context>
+    <name>kex::Pravidla</name>
+    <message>
+        <source>Hobit</source>
+        <translation>Hobbit</translation>
+    </message>
+    <message>
+        <source>Kudůk</source>
+        <translation>Kuduk</translation>
+    </message>
+    <message>
+        <source>Trpaslík</source>
+        <translation>Dwarf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Elf</translation>
+    </message>
+    <message>
+        <source>Člověk</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Barbar</source>
+        <translation>Barbarian</translation>
+    </message>
+    <message>
+        <source>Kroll</source>
+        <translation>Kroll</translation>
+    </message>
+    <message>
+        <source>Válečník</source>
+        <translation>Warrior</translation>
+    </message>
+    <message>
+        <source>Hraničář</source>
+        <translation>Ranger</translation>
+    </message>
+    <message>
+        <source>Alchymista</source>
+        <translation>Alchemist</translation>
+    </message>
+    <message>
+        <source>Kouzelník</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Zloděj</source>
+        <translation>Thief</translation>
+    </message>
+    <message>
+        <source>Válečník-bojovník</source>
+        <translation>Warrior-fighter</translation>
+    </message>
+    <message>
+        <source>Válečník-šermíř</source>
+        <translation>Warrior-swordsman</translation>
+    </message>
+    <message>
+        <source>Hraničář-chodec</source>
+        <translation>Ranger-wayfarer</translation>
+    </message>
+    <message>
+        <source>Hraničář-druid</source>
+        <translation>Ranger-druid</translation>
+    </message>
+    <message>
+        <source>Alchymista-pyrofor</source>
+        <translation>Alchemist-pyrophor</translation>
+    </message>
+    <message>
+        <source>Alchymista-theurg</source>
+        <translation>Alchemist-theurgist</translation>
+    </message>
+    <message>
+        <source>Kouzelník-čaroděj</source>
+        <translation>Wizard-sorcerer</translation>
+    </message>
+    <message>
+        <source>Kouzelník-mág</source>
+        <translation>Wizard-mage</translation>
+    </message>
+    <message>
+        <source>Zloděj-lupič</source>
+        <translation>Thief-burglar</translation>
+    </message>
+    <message>
+        <source>Zloděj-sicco</source>
+        <translation>Thief-assassin</translation>
+    </message>
+    <message>
+        <source>Zákonně dobré</source>
+        <translation>Lawful good</translation>
+    </message>
+    <message>
+        <source>Zmateně dobré</source>
+        <translation>Chaotic good</translation>
+    </message>
+    <message>
+        <source>Neutrální</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Zmateně zlé</source>
+        <translation>Chaotic evil</translation>
+    </message>
+    <message>
+        <source>Zákonně zlé</source>
+        <translation>Lawful evil</translation>
+    </message>
+    <message>
+        <source>ZkD</source>
+        <translation>LG</translation>
+    </message>
+    <message>
+        <source>ZmD</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>ZmZ</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>ZkZ</source>
+        <translation>LE</translation>
+    </message>
+    <message>
+        <source>Mužské</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Ženské</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>nemá</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>různé</source>
+        <translation>varies</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+</context>
+</TS>
