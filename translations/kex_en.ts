@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Odolnost:</source>
-        <translation>Endurance:</translation>
+        <translation>Stamina:</translation>
     </message>
     <message>
         <source>Inteligence:</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Odolnost:</source>
-        <translation>Endurance:</translation>
+        <translation>Stamina:</translation>
     </message>
     <message>
         <source>Inteligence:</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Odolnost</source>
-        <translation>Endurance</translation>
+        <translation>Stamina</translation>
     </message>
     <message>
         <source>Inteligence</source>

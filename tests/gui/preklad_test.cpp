@@ -157,7 +157,7 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
   const print::CardText karta = print::cardText(okno->postava());
   EXPECT_EQ(print::cardTitle(), "Character card");
   EXPECT_EQ(karta.lines[0].label, "Race:");
-  EXPECT_EQ(karta.attributes[2].label, "Endurance:");
+  EXPECT_EQ(karta.attributes[2].label, "Stamina:");
 }
 
 // The names of the rules' codes, looked up by their Czech text: the translation has one for each
