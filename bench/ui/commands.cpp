@@ -31,10 +31,10 @@
 namespace kex::ui {
 namespace {
 
-TForm1* okno = nullptr;
+TForm1* mainWindow = nullptr;
 
 template <typename T>
-T* prvek(const QObject* v, const char* jmeno) {
+T* findControl(const QObject* v, const char* jmeno) {
   return v->findChild<T*>(QString::fromLatin1(jmeno));
 }
 
@@ -42,7 +42,7 @@ T* prvek(const QObject* v, const char* jmeno) {
 class Odpoved : public QObject {
  public:
   Odpoved(QDialog* dialog, const char* tlacitko, QEvent::Type kdy = QEvent::Paint)
-      : tlacitko_(prvek<QPushButton>(dialog, tlacitko)), kdy_(kdy) {
+      : tlacitko_(findControl<QPushButton>(dialog, tlacitko)), kdy_(kdy) {
     dialog->installEventFilter(this);
   }
 
@@ -60,20 +60,20 @@ void udalosti() { QCoreApplication::processEvents(); }
 
 // After an exceptional roll the re-roll button waits out its cool-down; here it need not.
 void bezOchlazeni() {
-  auto* Secure1 = prvek<QTimer>(okno, "Secure1");
+  auto* Secure1 = findControl<QTimer>(mainWindow, "Secure1");
   if (!Secure1->isActive()) return;
   Secure1->start(0);
   while (Secure1->isActive()) udalosti();
 }
 
-void novaPostava() {
-  Odpoved pokracovat(prvek<QDialog>(okno, "basics"), "Button1");
-  prvek<QPushButton>(okno, "Button2")->click();
+void newCharacter() {
+  Odpoved pokracovat(findControl<QDialog>(mainWindow, "basics"), "Button1");
+  findControl<QPushButton>(mainWindow, "Button2")->click();
 }
 
 void BM_NovaPostava(benchmark::State& state, QEvent::Type odpovedet) {
-  Odpoved pokracovat(prvek<QDialog>(okno, "basics"), "Button1", odpovedet);
-  auto* Button2 = prvek<QPushButton>(okno, "Button2");
+  Odpoved pokracovat(findControl<QDialog>(mainWindow, "basics"), "Button1", odpovedet);
+  auto* Button2 = findControl<QPushButton>(mainWindow, "Button2");
   for (auto _ : state) {
     Button2->click();
     state.PauseTiming();
@@ -86,8 +86,8 @@ BENCHMARK_CAPTURE(BM_NovaPostava, PoVykresleni, QEvent::Paint);
 BENCHMARK_CAPTURE(BM_NovaPostava, PredVykreslenim, QEvent::Show);
 
 void BM_OpakujHod(benchmark::State& state) {
-  novaPostava();
-  auto* BitBtn1 = prvek<QPushButton>(okno, "BitBtn1");
+  newCharacter();
+  auto* BitBtn1 = findControl<QPushButton>(mainWindow, "BitBtn1");
   for (auto _ : state) {
     BitBtn1->click();
     state.PauseTiming();
@@ -100,14 +100,14 @@ BENCHMARK(BM_OpakujHod);
 
 // Every step from level 1 to 36, the step into level 6 with its dialog among them.
 void BM_ZvysUroven(benchmark::State& state) {
-  novaPostava();
-  const TPostava prvni = okno->postava();
-  Odpoved specializace(prvek<QDialog>(okno, "Form3"), "Button1");
-  auto* BitBtn2 = prvek<QPushButton>(okno, "BitBtn2");
+  newCharacter();
+  const TPostava prvni = mainWindow->postava();
+  Odpoved specializace(findControl<QDialog>(mainWindow, "Form3"), "Button1");
+  auto* BitBtn2 = findControl<QPushButton>(mainWindow, "BitBtn2");
   for (auto _ : state) {
     BitBtn2->click();
     state.PauseTiming();
-    if (okno->postava().uroven == NejvyssiUroven) okno->nastavPostavu(prvni);
+    if (mainWindow->postava().uroven == NejvyssiUroven) mainWindow->nastavPostavu(prvni);
     udalosti();
     state.ResumeTiming();
   }
@@ -116,15 +116,15 @@ BENCHMARK(BM_ZvysUroven);
 
 // The step into level 6 alone: the specialisation is asked for.
 void BM_ZvysUrovenNa6(benchmark::State& state, QEvent::Type odpovedet) {
-  novaPostava();
-  auto* BitBtn2 = prvek<QPushButton>(okno, "BitBtn2");
-  while (okno->postava().uroven < UrovenSpecializace - 1) BitBtn2->click();
-  const TPostava pata = okno->postava();
-  Odpoved specializace(prvek<QDialog>(okno, "Form3"), "Button1", odpovedet);
+  newCharacter();
+  auto* BitBtn2 = findControl<QPushButton>(mainWindow, "BitBtn2");
+  while (mainWindow->postava().uroven < UrovenSpecializace - 1) BitBtn2->click();
+  const TPostava pata = mainWindow->postava();
+  Odpoved specializace(findControl<QDialog>(mainWindow, "Form3"), "Button1", odpovedet);
   for (auto _ : state) {
     BitBtn2->click();
     state.PauseTiming();
-    okno->nastavPostavu(pata);
+    mainWindow->nastavPostavu(pata);
     udalosti();
     state.ResumeTiming();
   }
@@ -133,8 +133,8 @@ BENCHMARK_CAPTURE(BM_ZvysUrovenNa6, PoVykresleni, QEvent::Paint);
 BENCHMARK_CAPTURE(BM_ZvysUrovenNa6, PredVykreslenim, QEvent::Show);
 
 void BM_ZjistiRozmeziVX(benchmark::State& state) {
-  novaPostava();
-  auto* Button1 = prvek<QPushButton>(okno, "Button1");
+  newCharacter();
+  auto* Button1 = findControl<QPushButton>(mainWindow, "Button1");
   for (auto _ : state) {
     Button1->click();
     state.PauseTiming();
@@ -146,16 +146,17 @@ BENCHMARK(BM_ZjistiRozmeziVX);
 
 // A file command answered with a file of the temporary folder, after the command predem if
 // there is one; an error box fails the benchmark.
-void souborovyPrikaz(benchmark::State& state, const char* akce, const char* soubor, const char* predem = nullptr) {
+void souborovyPrikaz(benchmark::State& state, const char* findAction, const char* soubor,
+                     const char* predem = nullptr) {
   QTemporaryDir slozka;
-  novaPostava();
+  newCharacter();
   const QString cesta = slozka.filePath(QString::fromLatin1(soubor));
   FileDialog::testAnswer = [&](FileDialog&) { return std::optional<QString>(cesta); };
   QString chyba;
   errorBoxHook = [&](QMessageBox& box) { chyba = box.text(); };
-  if (predem != nullptr) prvek<QAction>(okno, predem)->trigger();
+  if (predem != nullptr) findControl<QAction>(mainWindow, predem)->trigger();
 
-  auto* a = prvek<QAction>(okno, akce);
+  auto* a = findControl<QAction>(mainWindow, findAction);
   for (auto _ : state) {
     a->trigger();
     state.PauseTiming();
@@ -178,10 +179,10 @@ void BM_ExportDoTxt(benchmark::State& state) { souborovyPrikaz(state, "Export1",
 BENCHMARK(BM_ExportDoTxt);
 
 // What the four dialogs cost to build, which start-up does before the main window appears.
-template <typename Okno>
+template <typename WindowTest>
 void BM_Vytvor(benchmark::State& state) {
   for (auto _ : state) {
-    Okno dialog(okno);
+    WindowTest dialog(mainWindow);
     benchmark::DoNotOptimize(&dialog);
   }
 }
@@ -189,7 +190,7 @@ void BM_Vytvor(benchmark::State& state) {
 void BM_VytvorSouborovyDialog(benchmark::State& state) {
   const QString slozka = QCoreApplication::applicationDirPath();
   for (auto _ : state) {
-    FileDialog dialog(okno, "LDiag", FileDialog::Kind::Open, QStringLiteral("LDiag"), QStringLiteral("kex|*.kex"),
+    FileDialog dialog(mainWindow, "LDiag", FileDialog::Kind::Open, QStringLiteral("LDiag"), QStringLiteral("kex|*.kex"),
                       QStringLiteral("kex"));
     dialog.setDirectory(slozka);
   }
@@ -208,7 +209,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikace(argc, argv);
   const auto Form1 = kex::ui::startUp(aplikace);
-  kex::ui::okno = Form1.get();
+  kex::ui::mainWindow = Form1.get();
   kex::ui::udalosti();
 
   benchmark::Initialize(&argc, argv);

@@ -11,38 +11,38 @@ namespace kex::testing {
 namespace {
 
 TEST(Deferred, NoFileDialogIsBuiltUntilACommandNeedsIt) {
-  ui::TForm1 okno(std::make_unique<ConstantDice>(0), std::make_unique<FixedDayClock>(0));
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  ui::TForm1 mainWindow(std::make_unique<ConstantDice>(0), std::make_unique<FixedDayClock>(0));
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
   QTest::qWait(50);
-  EXPECT_TRUE(okno.findChildren<QFileDialog*>().isEmpty());
+  EXPECT_TRUE(mainWindow.findChildren<QFileDialog*>().isEmpty());
 }
 
 TEST(Deferred, WorkRunsOnceAfterTheFirstPaint) {
-  QWidget okno;
+  QWidget mainWindow;
   int behy = 0;
-  ui::afterFirstPaint(&okno, [&] { ++behy; });
+  ui::afterFirstPaint(&mainWindow, [&] { ++behy; });
   QTest::qWait(0);
   EXPECT_EQ(behy, 0);
 
-  okno.show();
+  mainWindow.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return behy > 0; }));
-  okno.repaint();
+  mainWindow.repaint();
   QTest::qWait(0);
   EXPECT_EQ(behy, 1);
 }
 
 TEST(Deferred, WorkRunsOnceAsTheWidgetIsFirstShownBeforeItPaints) {
-  QWidget okno;
+  QWidget mainWindow;
   int behy = 0;
-  ui::onFirstShow(&okno, [&] { ++behy; });
+  ui::onFirstShow(&mainWindow, [&] { ++behy; });
   QTest::qWait(0);
   EXPECT_EQ(behy, 0);
 
-  okno.show();
+  mainWindow.show();
   EXPECT_EQ(behy, 1) << "within show(), before the event loop paints";
-  okno.hide();
-  okno.show();
+  mainWindow.hide();
+  mainWindow.show();
   QTest::qWait(0);
   EXPECT_EQ(behy, 1);
 }

@@ -15,9 +15,9 @@
 namespace kex::testing {
 namespace {
 
-class Dialogy : public Okno {
+class Dialogy : public WindowTest {
  protected:
-  void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
+  void SetUp() override { openWindow(std::make_unique<ConstantDice>(0)); }
 };
 
 TEST_F(Dialogy, TheErrorBoxIsWideEnoughForItsTitleAndOffersNoMaximise) {
@@ -25,13 +25,13 @@ TEST_F(Dialogy, TheErrorBoxIsWideEnoughForItsTitleAndOffersNoMaximise) {
   Qt::WindowFlags priznaky;
   ui::errorBoxHook = [&](QMessageBox& b) {
     b.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b, MezCekaniMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b, WaitBoundMs));
     sirka = b.frameGeometry().width();
     priznaky = b.windowFlags();
     b.close();
   };
-  odpovedSouboru(QStringLiteral("/nonexistent/x.kex"));
-  klavesa(Qt::Key_F3);
+  answerFileDialog(QStringLiteral("/nonexistent/x.kex"));
+  pressKey(Qt::Key_F3);
   QFont tucne = QApplication::font();
   tucne.setBold(true);
   // The title in a bold font, and the title bar's icon and three buttons.
@@ -41,7 +41,7 @@ TEST_F(Dialogy, TheErrorBoxIsWideEnoughForItsTitleAndOffersNoMaximise) {
 }
 
 TEST_F(Dialogy, EnterPressesOnlyTheFocusedButton) {
-  kdyzSeUkaze(QStringLiteral("basics"), [](QDialog& d) {
+  whenShown(QStringLiteral("basics"), [](QDialog& d) {
     auto* skupina = d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
     skupina->findChildren<QWidget*>().first()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -50,9 +50,9 @@ TEST_F(Dialogy, EnterPressesOnlyTheFocusedButton) {
     zrusit->setFocus();
     QTest::keyClick(zrusit, Qt::Key_Return);
   });
-  QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("Button2"), Qt::LeftButton);
   EXPECT_EQ(dialog("basics")->result(), 2);
-  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+  EXPECT_FALSE(findControl("BitBtn1")->isEnabled());
 }
 
 TEST_F(Dialogy, TabEntersEachRadioGroupOnItsChoiceAndTheArrowsSelect) {
@@ -60,7 +60,7 @@ TEST_F(Dialogy, TabEntersEachRadioGroupOnItsChoiceAndTheArrowsSelect) {
   auto* povolani = dialog("basics")->findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
   povolani->setItemIndex(2);
   const auto polozka = [](ui::RadioGroup* g, int i) { return g->findChildren<QRadioButton*>().at(i); };
-  kdyzSeUkaze(QStringLiteral("basics"), [&](QDialog& d) {
+  whenShown(QStringLiteral("basics"), [&](QDialog& d) {
     EXPECT_EQ(QApplication::focusWidget(), polozka(rasy, 4)) << "Člověk, the selected race";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(rasy->itemIndex(), 5);
@@ -73,13 +73,13 @@ TEST_F(Dialogy, TabEntersEachRadioGroupOnItsChoiceAndTheArrowsSelect) {
     EXPECT_EQ(QApplication::focusWidget(), polozka(rasy, 5));
     d.close();
   });
-  QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("Button2"), Qt::LeftButton);
 }
 
 TEST_F(Dialogy, OnlyTheMainWindowBasicsAndForm3CarryTheSmallIcon) {
   const QImage mala = ui::smallIcon().pixmap(16, 16).toImage();
   const auto ikona = [](QWidget* w) { return w->windowIcon().pixmap(16, 16).toImage(); };
-  EXPECT_EQ(ikona(okno.get()), mala);
+  EXPECT_EQ(ikona(mainWindow.get()), mala);
   for (const char* jmeno : {"basics", "Form3"}) EXPECT_EQ(ikona(dialog(jmeno)), mala) << jmeno;
   const QImage aplikace = QApplication::windowIcon().pixmap(16, 16).toImage();
   for (const char* jmeno : {"Form4", "Form5"}) EXPECT_EQ(ikona(dialog(jmeno)), aplikace) << jmeno;
@@ -102,22 +102,22 @@ TEST_F(Dialogy, RadioItemsRepaintWhenTheChoiceMoves) {
 
 TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
   QString pruvodce;
-  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+  whenShown(QStringLiteral("Form4"), [&](QDialog& d) {
     auto* memo = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     pruvodce = memo->toPlainText();
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Vítejte u Kex Generátoru Postav!\n") +
                                                QString(26, QLatin1Char('=')) + QStringLiteral("\n\n")));
     // The guide is laid out as the box is shown; on a slow run the range may not be there yet.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->verticalScrollBar()->maximum() >= 20; }, MezCekaniMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->verticalScrollBar()->maximum() >= 20; }, WaitBoundMs));
     memo->verticalScrollBar()->setValue(20);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   });
-  klavesa(Qt::Key_F1);
+  pressKey(Qt::Key_F1);
   EXPECT_EQ(dialog("Form4")->result(), 1);
   // Every command of the menus, by its caption and by each of its keys.
-  for (const QMenu* menu : okno->findChildren<QMenu*>()) {
+  for (const QMenu* menu : mainWindow->findChildren<QMenu*>()) {
     for (const QAction* a : menu->actions()) {
       if (a->isSeparator()) continue;
       EXPECT_TRUE(pruvodce.contains(a->text(), Qt::CaseInsensitive)) << a->text().toStdString();
@@ -129,23 +129,23 @@ TEST_F(Dialogy, HelpHoldsTheGuideAndKeepsItsScrollPosition) {
     EXPECT_TRUE(pruvodce.contains(QString::fromUtf8(tema))) << tema;
 
   int pozice = 0;
-  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+  whenShown(QStringLiteral("Form4"), [&](QDialog& d) {
     pozice = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->verticalScrollBar()->value();
     d.close();
   });
-  klavesa(Qt::Key_F1);
+  pressKey(Qt::Key_F1);
   EXPECT_EQ(pozice, 20);
 }
 
 TEST_F(Dialogy, AboutClosesWithItsButton) {
-  kdyzSeUkaze(QStringLiteral("Form5"), [](QDialog& d) {
+  whenShown(QStringLiteral("Form5"), [](QDialog& d) {
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
     auto* x = d.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     EXPECT_EQ(QApplication::focusWidget(), x);
     QTest::keyClick(x, Qt::Key_Enter);
   });
-  akce("Oprogramu1")->trigger();
+  findAction("Oprogramu1")->trigger();
   EXPECT_EQ(dialog("Form5")->result(), 1);
 }
 

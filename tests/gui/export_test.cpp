@@ -14,12 +14,12 @@
 namespace kex::testing {
 namespace {
 
-class Export : public Okno {
+class Export : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(slozka.isValid());
-    otevri(std::make_unique<ConstantDice>(2));
-    novaPostava(Elf, Kouzelnik);
+    openWindow(std::make_unique<ConstantDice>(2));
+    newCharacter(Elf, Kouzelnik);
   }
 
   // Exports the character with the filter `filtr` picked as the user picks it and the name `jmeno`
@@ -40,7 +40,7 @@ class Export : public Okno {
       vybrany = d.selectedFiles().value(0);
       return vybrany;
     };
-    klavesa(Qt::Key_F4);
+    pressKey(Qt::Key_F4);
     return vybrany;
   }
 
@@ -48,7 +48,7 @@ class Export : public Okno {
     const auto writer = formats::findFormat(format)->writer({});
     std::string obsah;
     writer->begin(obsah);
-    writer->character(obsah, okno->postava());
+    writer->character(obsah, mainWindow->postava());
     writer->end(obsah);
     return obsah;
   }
@@ -71,7 +71,7 @@ TEST_F(Export, WritesTheFormatPickedWithItsExtension) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << format;
     EXPECT_EQ(f.readAll().toStdString(), zapsano(format)) << format;
   }
-  EXPECT_TRUE(chyby.empty());
+  EXPECT_TRUE(errorBoxes.empty());
 }
 
 TEST_F(Export, TheNextExportOffersTheLastFileInItsFormat) {

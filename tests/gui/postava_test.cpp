@@ -15,12 +15,12 @@
 namespace kex::testing {
 namespace {
 
-class Postava : public Okno {
+class Postava : public WindowTest {
  protected:
   void SetUp() override {
     auto k = std::make_unique<ScriptedDice>();
     kostky = k.get();
-    otevri(std::move(k));
+    openWindow(std::move(k));
   }
 
   // One roll of a Kroll Válečník: the dice of Síla, Odolnost, Obratnost, Inteligence and the
@@ -38,7 +38,7 @@ TEST_F(Postava, NewCharacterShowsTheRolledSheetAndEnablesTheCommands) {
   // Odolnost, and the alignment.
   for (int d : {3, 0, 2, 5, 1, 4}) kostky->push(d, 6);
   kostky->push(7, 10);
-  novaPostava(Clovek, Kouzelnik);
+  newCharacter(Clovek, Kouzelnik);
 
   EXPECT_TRUE(kostky->allUsed());
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Člověk"));
@@ -51,24 +51,24 @@ TEST_F(Postava, NewCharacterShowsTheRolledSheetAndEnablesTheCommands) {
   EXPECT_EQ(text("show_chr"), QStringLiteral("13 / 1"));
   EXPECT_EQ(text("show_hp"), QStringLiteral("7"));
   EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:18 = 61%"));
-  EXPECT_EQ(prvek("show_totrel")->toolTip(), QStringLiteral("Rozsah pro toto povolání: -8(0%) až 34(100%)"));
-  EXPECT_EQ(prvek<QComboBox>("presved")->currentText(), QStringLiteral("ZmZ"));
-  EXPECT_EQ(prvek<QComboBox>("pohlav")->currentText(), QStringLiteral("Mužské"));
-  EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
-  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+  EXPECT_EQ(findControl("show_totrel")->toolTip(), QStringLiteral("Rozsah pro toto povolání: -8(0%) až 34(100%)"));
+  EXPECT_EQ(findControl<QComboBox>("presved")->currentText(), QStringLiteral("ZmZ"));
+  EXPECT_EQ(findControl<QComboBox>("pohlav")->currentText(), QStringLiteral("Mužské"));
+  EXPECT_EQ(findControl<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
+  EXPECT_EQ(textColour("show_totrel"), QColor(Qt::yellow));
 
   for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1", "Button2"})
-    EXPECT_TRUE(prvek(w)->isEnabled()) << w;
-  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+    EXPECT_TRUE(findControl(w)->isEnabled()) << w;
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(findAction(a)->isEnabled()) << a;
 }
 
 TEST_F(Postava, TabGoesThroughTheControlsInTheOrderOfTheLayout) {
   hodKrolla(0, 0, 0, 0);
-  novaPostava(Kroll, Valecnik);
-  prvek("Edit1")->setFocus();
+  newCharacter(Kroll, Valecnik);
+  findControl("Edit1")->setFocus();
   for (const char* dalsi : {"presved", "pohlav", "BitBtn1", "BitBtn2", "Button2", "Memo1", "Button1", "Edit1"}) {
-    klavesa(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), prvek(dalsi)) << dalsi;
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), findControl(dalsi)) << dalsi;
   }
 }
 
@@ -86,7 +86,7 @@ TEST_P(ZrusenaPostava, LeavesTheWindowAsItWasAndKeepsTheDialogsChoice) {
   EXPECT_EQ(rasy->itemIndex(), Clovek);
   EXPECT_EQ(povolani->itemIndex(), Valecnik);
 
-  kdyzSeUkaze(QStringLiteral("basics"), [](QDialog& d) {
+  whenShown(QStringLiteral("basics"), [](QDialog& d) {
     d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"))->setItemIndex(Hobit);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible()) << "Esc does nothing";
@@ -95,14 +95,14 @@ TEST_P(ZrusenaPostava, LeavesTheWindowAsItWasAndKeepsTheDialogsChoice) {
     else
       d.close();
   });
-  QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("Button2"), Qt::LeftButton);
 
   EXPECT_EQ(basics->result(), 2);
   EXPECT_FALSE(basics->isVisible());
-  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
-  EXPECT_FALSE(akce("SaveChar1")->isEnabled());
+  EXPECT_FALSE(findControl("BitBtn1")->isEnabled());
+  EXPECT_FALSE(findAction("SaveChar1")->isEnabled());
   EXPECT_EQ(text("show_rasa"), QString());
-  EXPECT_EQ(okno->postava().rasa, 0);
+  EXPECT_EQ(mainWindow->postava().rasa, 0);
   EXPECT_EQ(rasy->itemIndex(), Hobit) << "the next New character proposes the last choice";
 }
 
@@ -111,65 +111,65 @@ INSTANTIATE_TEST_SUITE_P(, ZrusenaPostava, ::testing::Values(Konec::Zrusit, Kone
 
 TEST_F(Postava, ExceptionalRerollCoolsDownUntilTheTick) {
   hodKrolla(5, 5, 5, 5);
-  novaPostava(Kroll, Valecnik);
+  newCharacter(Kroll, Valecnik);
   EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:61 = 100%"));
-  EXPECT_TRUE(prvek("BitBtn1")->isEnabled()) << "a new character is never highlighted";
+  EXPECT_TRUE(findControl("BitBtn1")->isEnabled()) << "a new character is never highlighted";
 
-  auto* secure = okno->findChild<QTimer*>(QStringLiteral("Secure1"));
+  auto* secure = mainWindow->findChild<QTimer*>(QStringLiteral("Secure1"));
   hodKrolla(5, 5, 5, 5);
-  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("BitBtn1"), Qt::LeftButton);
   EXPECT_TRUE(kostky->allUsed());
-  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::green));
-  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+  EXPECT_EQ(textColour("show_totrel"), QColor(Qt::green));
+  EXPECT_FALSE(findControl("BitBtn1")->isEnabled());
   EXPECT_TRUE(secure->isActive());
   EXPECT_EQ(secure->interval(), 1500);
-  const QString rozsah = prvek("show_totrel")->toolTip();
+  const QString rozsah = findControl("show_totrel")->toolTip();
   // The colour is said in words too.
-  EXPECT_EQ(prvek("show_totrel")->accessibleDescription(),
+  EXPECT_EQ(findControl("show_totrel")->accessibleDescription(),
             rozsah + QStringLiteral(" Výjimečný hod: Opakuj hod je chvíli zablokováno."));
-  EXPECT_EQ(prvek("show_totrel")->accessibleName(), QStringLiteral("Index VX: VX:61 = 100%"));
+  EXPECT_EQ(findControl("show_totrel")->accessibleName(), QStringLiteral("Index VX: VX:61 = 100%"));
 
   // Other commands run as usual and leave the cool-down alone.
   kostky->push(0, 10);  // the Válečník's hit die
-  QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
-  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+  QTest::mouseClick(findControl<QPushButton>("BitBtn2"), Qt::LeftButton);
+  EXPECT_FALSE(findControl("BitBtn1")->isEnabled());
 
   secure->start(0);  // the tick, brought forward
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return findControl("BitBtn1")->isEnabled(); }, WaitBoundMs));
   EXPECT_FALSE(secure->isActive()) << "one tick per start";
-  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
-  EXPECT_EQ(prvek("show_totrel")->accessibleDescription(), rozsah);
-  EXPECT_EQ(QApplication::focusWidget(), prvek("BitBtn1"));
+  EXPECT_EQ(textColour("show_totrel"), QColor(Qt::yellow));
+  EXPECT_EQ(findControl("show_totrel")->accessibleDescription(), rozsah);
+  EXPECT_EQ(QApplication::focusWidget(), findControl("BitBtn1"));
 }
 
 TEST_F(Postava, UndoAndRedoEndTheCoolDownAndShowTheRollAsALoadDoes) {
   hodKrolla(0, 0, 0, 0);
-  novaPostava(Kroll, Valecnik);
-  auto* secure = okno->findChild<QTimer*>(QStringLiteral("Secure1"));
+  newCharacter(Kroll, Valecnik);
+  auto* secure = mainWindow->findChild<QTimer*>(QStringLiteral("Secure1"));
   const auto ukazanoJakoNacteni = [&](const char* kdy) {
-    EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow)) << kdy;
-    EXPECT_TRUE(prvek("BitBtn1")->isEnabled()) << kdy;
-    EXPECT_TRUE(akce("Reroll1")->isEnabled()) << kdy;
+    EXPECT_EQ(textColour("show_totrel"), QColor(Qt::yellow)) << kdy;
+    EXPECT_TRUE(findControl("BitBtn1")->isEnabled()) << kdy;
+    EXPECT_TRUE(findAction("Reroll1")->isEnabled()) << kdy;
     EXPECT_FALSE(secure->isActive()) << kdy;
   };
   hodKrolla(5, 5, 5, 5);
-  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
-  ASSERT_FALSE(prvek("BitBtn1")->isEnabled()) << "the exceptional roll starts the cool-down";
+  QTest::mouseClick(findControl<QPushButton>("BitBtn1"), Qt::LeftButton);
+  ASSERT_FALSE(findControl("BitBtn1")->isEnabled()) << "the exceptional roll starts the cool-down";
 
-  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  pressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:20 = 32%"));
   ukazanoJakoNacteni("undone");
-  klavesa(Qt::Key_Y, Qt::ControlModifier);
+  pressKey(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:61 = 100%"));
   ukazanoJakoNacteni("redone");
 
   // A step chosen in the history window ends the cool-down too.
-  klavesa(Qt::Key_Z, Qt::ControlModifier);
+  pressKey(Qt::Key_Z, Qt::ControlModifier);
   hodKrolla(5, 5, 5, 5);
-  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("BitBtn1"), Qt::LeftButton);
   ASSERT_TRUE(secure->isActive());
-  akce("Historie1")->trigger();
-  auto* historie = okno->findChild<QUndoView*>();
+  findAction("Historie1")->trigger();
+  auto* historie = mainWindow->findChild<QUndoView*>();
   ASSERT_NE(historie, nullptr);
   historie->setCurrentIndex(historie->model()->index(0, 0));
   EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:20 = 32%"));
@@ -178,46 +178,46 @@ TEST_F(Postava, UndoAndRedoEndTheCoolDownAndShowTheRollAsALoadDoes) {
 
 TEST_F(Postava, OrdinaryRerollStartsNoCoolDown) {
   hodKrolla(5, 5, 5, 5);
-  novaPostava(Kroll, Valecnik);
+  newCharacter(Kroll, Valecnik);
   hodKrolla(0, 0, 0, 0);
-  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(text("show_totrel"), QStringLiteral("VX:20 = 32%"));
   EXPECT_EQ(text("show_sil"), QStringLiteral("16 / 2"));
-  EXPECT_TRUE(prvek("BitBtn1")->isEnabled());
-  EXPECT_FALSE(okno->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive());
-  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+  EXPECT_TRUE(findControl("BitBtn1")->isEnabled());
+  EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive());
+  EXPECT_EQ(textColour("show_totrel"), QColor(Qt::yellow));
 }
 
 TEST_F(Postava, TheCoolDownEndsAlsoWhileADialogIsOpen) {
   hodKrolla(5, 5, 5, 5);
-  novaPostava(Kroll, Valecnik);
+  newCharacter(Kroll, Valecnik);
   hodKrolla(5, 5, 5, 5);
-  QTest::mouseClick(prvek<QPushButton>("BitBtn1"), Qt::LeftButton);
-  ASSERT_FALSE(prvek("BitBtn1")->isEnabled());
+  QTest::mouseClick(findControl<QPushButton>("BitBtn1"), Qt::LeftButton);
+  ASSERT_FALSE(findControl("BitBtn1")->isEnabled());
 
   bool behemDialogu = false;
-  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
-    okno->findChild<QTimer*>(QStringLiteral("Secure1"))->start(0);
-    behemDialogu = QTest::qWaitFor([&] { return prvek("BitBtn1")->isEnabled(); }, MezCekaniMs);
+  whenShown(QStringLiteral("Form4"), [&](QDialog& d) {
+    mainWindow->findChild<QTimer*>(QStringLiteral("Secure1"))->start(0);
+    behemDialogu = QTest::qWaitFor([&] { return findControl("BitBtn1")->isEnabled(); }, WaitBoundMs);
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   });
-  klavesa(Qt::Key_F1);
+  pressKey(Qt::Key_F1);
   EXPECT_TRUE(behemDialogu);
-  EXPECT_EQ(barvaTextu("show_totrel"), QColor(Qt::yellow));
+  EXPECT_EQ(textColour("show_totrel"), QColor(Qt::yellow));
 }
 
 TEST_F(Postava, NewCharacterKeepsTheSexChosenBefore) {
   hodKrolla(0, 0, 0, 0);
-  novaPostava(Kroll, Valecnik);
-  auto* pohlav = prvek<QComboBox>("pohlav");
+  newCharacter(Kroll, Valecnik);
+  auto* pohlav = findControl<QComboBox>("pohlav");
   pohlav->setFocus();
   QTest::keyClick(pohlav, Qt::Key_Down);  // the user picks "Ženské"
-  EXPECT_EQ(okno->postava().pohlavi, 1);
+  EXPECT_EQ(mainWindow->postava().pohlavi, 1);
 
   hodKrolla(0, 0, 0, 0);
-  novaPostava(Kroll, Valecnik);
+  newCharacter(Kroll, Valecnik);
   EXPECT_EQ(pohlav->currentText(), QStringLiteral("Ženské"));
-  EXPECT_EQ(okno->postava().pohlavi, 1);
+  EXPECT_EQ(mainWindow->postava().pohlavi, 1);
 }
 
 // A record given to the window from outside is the character, shown and ready for commands.
@@ -226,14 +226,14 @@ TEST_F(Postava, AGivenRecordIsShownAndTakesTheCommands) {
   ConstantDice kostky(2);
   NovaPostava(p, Trpaslik, Zlodej, kostky, FixedDayClock(0));
   p.uroven = 7;
-  okno->nastavPostavu(p);
+  mainWindow->nastavPostavu(p);
 
-  EXPECT_EQ(std::memcmp(&okno->postava(), &p, sizeof p), 0);
+  EXPECT_EQ(std::memcmp(&mainWindow->postava(), &p, sizeof p), 0);
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Trpaslík"));
   EXPECT_EQ(text("show_povo"), QStringLiteral("Zloděj"));
   EXPECT_EQ(text("show_urov"), QStringLiteral("7"));
-  EXPECT_TRUE(prvek("BitBtn2")->isEnabled());
-  EXPECT_TRUE(akce("SaveChar1")->isEnabled());
+  EXPECT_TRUE(findControl("BitBtn2")->isEnabled());
+  EXPECT_TRUE(findAction("SaveChar1")->isEnabled());
 }
 
 }  // namespace

@@ -34,17 +34,17 @@ struct Text {
 
 // Every text the main window and its dialogs show or give a screen reader, in the order the
 // widgets were made. The radio buttons name the races and classes, the names of the rules.
-std::vector<Text> textsOf(QMainWindow& okno) {
+std::vector<Text> textsOf(QMainWindow& mainWindow) {
   std::vector<Text> texts;
   const auto add = [&](const QObject* o, const char* what, const QString& text) {
     if (!text.isEmpty()) texts.push_back({o->objectName() + QLatin1Char('.') + QLatin1String(what), text});
   };
-  add(&okno, "windowTitle", okno.windowTitle());
-  for (const QMenu* menu : okno.menuBar()->findChildren<QMenu*>()) {
+  add(&mainWindow, "windowTitle", mainWindow.windowTitle());
+  for (const QMenu* menu : mainWindow.menuBar()->findChildren<QMenu*>()) {
     add(menu, "title", menu->title());
     for (const QAction* a : menu->actions()) add(a, "text", a->text());
   }
-  for (const QWidget* w : okno.findChildren<QWidget*>()) {
+  for (const QWidget* w : mainWindow.findChildren<QWidget*>()) {
     if (qobject_cast<const QRadioButton*>(w) != nullptr) continue;
     if (w->isWindow()) add(w, "windowTitle", w->windowTitle());
     if (const auto* l = qobject_cast<const QLabel*>(w)) add(w, "text", l->text());
@@ -58,7 +58,7 @@ std::vector<Text> textsOf(QMainWindow& okno) {
   return texts;
 }
 
-class Preklad : public Okno {
+class Preklad : public WindowTest {
  protected:
   void anglicky() {
     anglictina_ = ui::translation(QStringLiteral("en"));
@@ -67,7 +67,7 @@ class Preklad : public Okno {
   }
 
   void TearDown() override {
-    Okno::TearDown();
+    WindowTest::TearDown();
     if (anglictina_) QCoreApplication::removeTranslator(anglictina_.get());
   }
 
@@ -76,12 +76,12 @@ class Preklad : public Okno {
 
 // Each text differs from its Czech source, except the words the two languages share.
 TEST_F(Preklad, EveryTextOfTheWindowsIsTranslated) {
-  otevri(std::make_unique<SystemRandom>());
-  const std::vector<Text> cesky = textsOf(*okno);
-  okno.reset();
+  openWindow(std::make_unique<SystemRandom>());
+  const std::vector<Text> cesky = textsOf(*mainWindow);
+  mainWindow.reset();
   anglicky();
-  otevri(std::make_unique<SystemRandom>());
-  const std::vector<Text> anglicky = textsOf(*okno);
+  openWindow(std::make_unique<SystemRandom>());
+  const std::vector<Text> anglicky = textsOf(*mainWindow);
 
   ASSERT_EQ(anglicky.size(), cesky.size());
   const QStringList spolecne{QStringLiteral("Program"), QStringLiteral("X"), QStringLiteral("Charisma:"),
@@ -92,9 +92,9 @@ TEST_F(Preklad, EveryTextOfTheWindowsIsTranslated) {
       EXPECT_NE(anglicky[i].text.toStdString(), cesky[i].text.toStdString()) << cesky[i].where.toStdString();
     }
   }
-  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Kex Character Generator"));
-  EXPECT_EQ(akce("NewChar1")->text(), QStringLiteral("New character"));
-  EXPECT_EQ(prvek<QPushButton>("BitBtn1")->text(), QStringLiteral("Reroll"));
+  EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Kex Character Generator"));
+  EXPECT_EQ(findAction("NewChar1")->text(), QStringLiteral("New character"));
+  EXPECT_EQ(findControl<QPushButton>("BitBtn1")->text(), QStringLiteral("Reroll"));
   EXPECT_EQ(text("Label3"), QStringLiteral("Race:"));
   EXPECT_EQ(dialog("basics")->windowTitle(), QStringLiteral("Race and class"));
 }
@@ -103,10 +103,10 @@ TEST_F(Preklad, EveryTextOfTheWindowsIsTranslated) {
 // box, the guide and the cards.
 TEST_F(Preklad, TheCommandsSpeakEnglish) {
   anglicky();
-  otevri(std::make_unique<SystemRandom>());
-  novaPostava(Clovek, Valecnik);
-  novaPostava(Elf, Kouzelnik);
-  EXPECT_EQ(akce("Zpet1")->text(), QStringLiteral("Undo: New character: Elf, Wizard"));
+  openWindow(std::make_unique<SystemRandom>());
+  newCharacter(Clovek, Valecnik);
+  newCharacter(Elf, Kouzelnik);
+  EXPECT_EQ(findAction("Zpet1")->text(), QStringLiteral("Undo: New character: Elf, Wizard"));
 
   QString titulek;
   QStringList filtry;
@@ -115,10 +115,10 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
     filtry = d.nameFilters();
     return std::nullopt;
   };
-  klavesa(Qt::Key_F3);
+  pressKey(Qt::Key_F3);
   EXPECT_EQ(titulek, QStringLiteral("Find the character file"));
   EXPECT_EQ(filtry, QStringList{QStringLiteral("Character file (*.kex)")});
-  klavesa(Qt::Key_F4);
+  pressKey(Qt::Key_F4);
   EXPECT_EQ(filtry,
             (QStringList{QStringLiteral("Notepad text files (*.txt)"), QStringLiteral("CSV table (*.csv)"),
                          QStringLiteral("JSON (*.json)"), QStringLiteral("JSON, an object per line (*.jsonl)")}));
@@ -130,7 +130,7 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
     const auto* volba = d.findChild<QComboBox*>(QStringLiteral("Rozvrzeni"));
     for (int i = 0; volba != nullptr && i < volba->count(); ++i) rozvrzeni << volba->itemText(i);
   };
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  pressKey(Qt::Key_P, Qt::ControlModifier);
   ui::testPreview = nullptr;
   EXPECT_EQ(nahled, QStringLiteral("Printing character cards"));
   EXPECT_EQ(rozvrzeni,
@@ -138,23 +138,23 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
 
   const std::vector<std::filesystem::path> slozky = formats::testModuleFolders;
   formats::testModuleFolders = {"/nonexistent/kex"};
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  pressKey(Qt::Key_P, Qt::ControlModifier);
   formats::testModuleFolders = slozky;
-  ASSERT_EQ(chyby.size(), 1u);
-  EXPECT_EQ(chyby[0].titulek, QStringLiteral("Kex - Character Generator"));
-  EXPECT_TRUE(chyby[0].text.startsWith(QStringLiteral("Printing needs the module kex-tisk")))
-      << chyby[0].text.toStdString();
+  ASSERT_EQ(errorBoxes.size(), 1u);
+  EXPECT_EQ(errorBoxes[0].title, QStringLiteral("Kex - Character Generator"));
+  EXPECT_TRUE(errorBoxes[0].text.startsWith(QStringLiteral("Printing needs the module kex-tisk")))
+      << errorBoxes[0].text.toStdString();
 
   QString pruvodce;
-  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+  whenShown(QStringLiteral("Form4"), [&](QDialog& d) {
     pruvodce = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
     d.done(ui::mrOk);
   });
-  klavesa(Qt::Key_F1);
+  pressKey(Qt::Key_F1);
   EXPECT_TRUE(pruvodce.startsWith(QStringLiteral("Welcome to the Kex Character Generator!")))
       << pruvodce.left(80).toStdString();
 
-  const print::CardText karta = print::cardText(okno->postava());
+  const print::CardText karta = print::cardText(mainWindow->postava());
   EXPECT_EQ(print::cardTitle(), "Character card");
   EXPECT_EQ(karta.lines[0].label, "Race:");
   EXPECT_EQ(karta.attributes[2].label, "Stamina:");
@@ -180,31 +180,31 @@ TEST(Pravidla, EveryNameOfTheTablesHasAnEnglishName) {
 // alignments and sexes and the magic points in English, and word the VX line's hint.
 TEST_F(Preklad, TheRulesNamesAreEnglish) {
   anglicky();
-  otevri(std::make_unique<SystemRandom>());
+  openWindow(std::make_unique<SystemRandom>());
   QStringList rasy;
   for (const QRadioButton* b : dialog("basics")->findChildren<QRadioButton*>()) rasy << b->text();
   EXPECT_TRUE(rasy.contains(QStringLiteral("Human")) && rasy.contains(QStringLiteral("Warrior")))
       << rasy.join(',').toStdString();
-  novaPostava(Clovek, Valecnik);
+  newCharacter(Clovek, Valecnik);
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Human"));
   EXPECT_EQ(text("show_povo"), QStringLiteral("Warrior"));
   EXPECT_EQ(text("show_mg"), QStringLiteral("none"));
-  EXPECT_EQ(prvek<QComboBox>("presved")->itemText(0), QStringLiteral("LG"));
-  EXPECT_EQ(prvek<QComboBox>("pohlav")->itemText(1), QStringLiteral("Female"));
-  EXPECT_TRUE(prvek<QLabel>("show_totrel")->toolTip().startsWith(QStringLiteral("Range for this class: ")))
-      << prvek<QLabel>("show_totrel")->toolTip().toStdString();
+  EXPECT_EQ(findControl<QComboBox>("presved")->itemText(0), QStringLiteral("LG"));
+  EXPECT_EQ(findControl<QComboBox>("pohlav")->itemText(1), QStringLiteral("Female"));
+  EXPECT_TRUE(findControl<QLabel>("show_totrel")->toolTip().startsWith(QStringLiteral("Range for this class: ")))
+      << findControl<QLabel>("show_totrel")->toolTip().toStdString();
 
-  for (int i = 0; i < 4; ++i) QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(findControl<QPushButton>("BitBtn2"), Qt::LeftButton);
   QStringList nabidka;
-  kdyzSeUkaze(QStringLiteral("Form3"), [&](QDialog& d) {
+  whenShown(QStringLiteral("Form3"), [&](QDialog& d) {
     for (const char* b : {"Button1", "Button2"}) nabidka << d.findChild<QPushButton*>(QString::fromLatin1(b))->text();
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
   });
-  QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(nabidka, (QStringList{QStringLiteral("Warrior-fighter"), QStringLiteral("Warrior-swordsman")}));
   EXPECT_EQ(text("show_povo"), QStringLiteral("Warrior-swordsman"));
 
-  const print::CardText karta = print::cardText(okno->postava());
+  const print::CardText karta = print::cardText(mainWindow->postava());
   EXPECT_EQ(karta.lines[0].value, "Human");
   EXPECT_EQ(karta.lines[1].value, "Warrior-swordsman");
   EXPECT_EQ(karta.lines[5].value, "none");
@@ -219,11 +219,11 @@ TEST_F(Preklad, TheTextsFitTheirControls) {
   for (const bool english : {false, true}) {
     SCOPED_TRACE(english ? "en" : "cs");
     if (english) anglicky();
-    otevri(std::make_unique<SystemRandom>());
-    novaPostava(Trpaslik, Hranicar);
-    EXPECT_LE(okno->menuBar()->sizeHint().width(), okno->width());
-    for (QWidget* klient : std::initializer_list<QWidget*>{okno->centralWidget(), dialog("basics"), dialog("Form3"),
-                                                           dialog("Form4"), dialog("Form5")}) {
+    openWindow(std::make_unique<SystemRandom>());
+    newCharacter(Trpaslik, Hranicar);
+    EXPECT_LE(mainWindow->menuBar()->sizeHint().width(), mainWindow->width());
+    for (QWidget* klient : std::initializer_list<QWidget*>{mainWindow->centralWidget(), dialog("basics"),
+                                                           dialog("Form3"), dialog("Form4"), dialog("Form5")}) {
       SCOPED_TRACE(klient->objectName().toStdString());
       // A label takes the size of its text when its window is shown.
       const auto misto = [](const QWidget* w) {
@@ -252,7 +252,7 @@ TEST_F(Preklad, TheTextsFitTheirControls) {
           EXPECT_FALSE(misto(w).intersects(misto(prvky[j]))) << prvky[j]->objectName().toStdString();
       }
     }
-    okno.reset();
+    mainWindow.reset();
     TearDown();
     anglictina_.reset();
   }

@@ -16,7 +16,7 @@
 namespace kex::testing {
 namespace {
 
-class SouboroveDialogy : public Okno {
+class SouboroveDialogy : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(slozka.isValid());
@@ -26,7 +26,7 @@ class SouboroveDialogy : public Okno {
       f.write(QByteArray(508, 'x'));
     }
     ASSERT_TRUE(QDir(slozka.path()).mkdir(QStringLiteral("zbroj")));
-    otevri(std::make_unique<ConstantDice>(2));
+    openWindow(std::make_unique<ConstantDice>(2));
   }
 
   // The names as a view or list of the dialog shows them, from the top.
@@ -42,15 +42,15 @@ class SouboroveDialogy : public Okno {
 };
 
 TEST_F(SouboroveDialogy, ShowWholeColumnsCzechSizesAndDatesAndSortedNames) {
-  ui::FileDialog d(okno.get(), "LDiag", ui::FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
+  ui::FileDialog d(mainWindow.get(), "LDiag", ui::FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
                    QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
   d.setViewMode(QFileDialog::Detail);
   d.setDirectory(slozka.path());
   d.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, MezCekaniMs));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, WaitBoundMs));
   auto* seznam = d.findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_NE(seznam, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jmena(seznam, seznam->rootIndex()).size() == 5; }, MezCekaniMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jmena(seznam, seznam->rootIndex()).size() == 5; }, WaitBoundMs));
   EXPECT_EQ(jmena(seznam, seznam->rootIndex()), serazene);
 
   const QModelIndex a = seznam->model()->index(1, 0, seznam->rootIndex());
@@ -66,26 +66,26 @@ TEST_F(SouboroveDialogy, ShowWholeColumnsCzechSizesAndDatesAndSortedNames) {
 }
 
 TEST_F(SouboroveDialogy, TheFirstCompletionListOfAFolderIsSorted) {
-  ui::FileDialog d(okno.get(), "LDiag", ui::FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
+  ui::FileDialog d(mainWindow.get(), "LDiag", ui::FileDialog::Kind::Open, QStringLiteral("Najděte soubor s postavou"),
                    QStringLiteral("Soubor s postavou|*.kex"), QStringLiteral("kex"));
   d.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, MezCekaniMs));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, WaitBoundMs));
   auto* jmeno = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   ASSERT_NE(jmeno, nullptr);
   jmeno->setFocus();
-  napis(jmeno, slozka.path() + QLatin1Char('/'));  // a folder the dialog has not shown yet
+  typeText(jmeno, slozka.path() + QLatin1Char('/'));  // a folder the dialog has not shown yet
   QCompleter* doplneni = jmeno->completer();
   ASSERT_NE(doplneni, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return doplneni->popup()->isVisible(); }, MezCekaniMs))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return doplneni->popup()->isVisible(); }, WaitBoundMs))
       << "the list comes up once the folder has been read";
   QAbstractItemView* nabidka = doplneni->popup();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jmena(nabidka, nabidka->rootIndex()).size() == 5; }, MezCekaniMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jmena(nabidka, nabidka->rootIndex()).size() == 5; }, WaitBoundMs));
   EXPECT_EQ(jmena(nabidka, nabidka->rootIndex()), serazene);
   d.close();
 }
 
 TEST_F(SouboroveDialogy, EveryDialogOpensInTheLastFolderUsed) {
-  novaPostava(Elf, Kouzelnik);
+  newCharacter(Elf, Kouzelnik);
   std::vector<std::pair<QString, QString>> otevreno;  // each dialog and its folder
   ui::FileDialog::testAnswer = [&](ui::FileDialog& d) -> std::optional<QString> {
     otevreno.emplace_back(d.objectName(), QDir(d.directory()).absolutePath());
@@ -96,8 +96,8 @@ TEST_F(SouboroveDialogy, EveryDialogOpensInTheLastFolderUsed) {
     return QStringList();
   };
   const QString tam = QDir(slozka.path()).absolutePath();
-  okno->NactiSoubor(slozka.filePath(QStringLiteral("a.kex")));  // from the command line, say
-  for (const char* prikaz : {"ExportPdf1", "TiskSouboru1", "SaveChar1", "Export1"}) akce(prikaz)->trigger();
+  mainWindow->NactiSoubor(slozka.filePath(QStringLiteral("a.kex")));  // from the command line, say
+  for (const char* prikaz : {"ExportPdf1", "TiskSouboru1", "SaveChar1", "Export1"}) findAction(prikaz)->trigger();
   ui::FileDialog::testAnswerMany = nullptr;
   EXPECT_EQ(otevreno, (std::vector<std::pair<QString, QString>>{
                           {"ExportPdfD", tam}, {"TiskD", tam}, {"SDiag", tam}, {"ExportD", tam}}));

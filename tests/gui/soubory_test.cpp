@@ -28,46 +28,46 @@ namespace {
 
 QByteArray obsah(const QString& soubor) { return QByteArray::fromStdString(readBytes(ui::filePath(soubor))); }
 
-class Soubory : public Okno {
+class Soubory : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(slozka.isValid());
-    otevri(std::make_unique<ConstantDice>(2));
+    openWindow(std::make_unique<ConstantDice>(2));
   }
 
   QString soubor(const char* jmeno) const { return slozka.filePath(QString::fromLatin1(jmeno)); }
 
   // The file dialog of `klavesa` answered with `cesta`.
-  void prikaz(Qt::Key klavesa, const QString& cesta) {
-    odpovedSouboru(cesta);
-    Okno::klavesa(klavesa);
+  void prikaz(Qt::Key pressKey, const QString& cesta) {
+    answerFileDialog(cesta);
+    WindowTest::pressKey(pressKey);
   }
 
   QTemporaryDir slozka;
 };
 
 TEST_F(Soubory, SavesLoadsAndExportsTheCharacter) {
-  novaPostava(Elf, Kouzelnik);
-  const TPostava ulozena = okno->postava();
+  newCharacter(Elf, Kouzelnik);
+  const TPostava ulozena = mainWindow->postava();
   prikaz(Qt::Key_F2, soubor("elf.kex"));
   const QByteArray bajty = obsah(soubor("elf.kex"));
   ASSERT_EQ(bajty.size(), 508);
   EXPECT_EQ(std::memcmp(bajty.constData(), &ulozena, 508), 0);
 
-  prvek<QLineEdit>("Edit1")->setText(QStringLiteral("Jiný"));
-  ASSERT_FALSE(StejnaPostava(okno->postava(), ulozena));
+  findControl<QLineEdit>("Edit1")->setText(QStringLiteral("Jiný"));
+  ASSERT_FALSE(StejnaPostava(mainWindow->postava(), ulozena));
   prikaz(Qt::Key_F3, soubor("elf.kex"));
-  EXPECT_TRUE(StejnaPostava(okno->postava(), ulozena));
-  EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), ulozena));
+  EXPECT_EQ(findControl<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
 
   prikaz(Qt::Key_F4, soubor("elf.txt"));
   const QByteArray text = obsah(soubor("elf.txt"));
   EXPECT_TRUE(text.startsWith(QByteArray::fromStdString(cp1250::encode("Záznam o postavě"))));
   EXPECT_EQ(text.count("\r\n"), 13);
 
-  EXPECT_EQ(dotazanyDialogy,
+  EXPECT_EQ(askedDialogs,
             (std::vector<QString>{QStringLiteral("SDiag"), QStringLiteral("LDiag"), QStringLiteral("ExportD")}));
-  EXPECT_TRUE(chyby.empty());
+  EXPECT_TRUE(errorBoxes.empty());
 }
 
 TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
@@ -77,11 +77,11 @@ TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("elf.kex"));
-  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
-    EXPECT_TRUE(prvek(w)->isEnabled()) << w;
-  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+    EXPECT_TRUE(findControl(w)->isEnabled()) << w;
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(findAction(a)->isEnabled()) << a;
 }
 
 TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
@@ -94,16 +94,16 @@ TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
 
   prikaz(Qt::Key_F3, soubor("divna.kex"));
   for (const char* w : {"presved", "pohlav"}) {
-    EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
-    EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QStringLiteral("?")) << w;
+    EXPECT_EQ(findControl<QComboBox>(w)->currentIndex(), -1) << w;
+    EXPECT_EQ(findControl<QComboBox>(w)->placeholderText(), QStringLiteral("?")) << w;
   }
-  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), p));
 }
 
 struct Selhani {
   const char* nazev;
   bool sPostavou;  // a character exists before the command
-  Qt::Key klavesa;
+  Qt::Key pressKey;
   const char* soubor;  // in the test folder; "short.kex" holds 10 bytes
   const char* zprava;
 };
@@ -117,21 +117,21 @@ TEST_P(SelhanySoubor, ShowsTheErrorBoxAndChangesNothing) {
   ASSERT_TRUE(kratky.open(QIODevice::WriteOnly));
   kratky.write(QByteArray(10, 'x'));
   kratky.close();
-  if (GetParam().sPostavou) novaPostava(Elf, Kouzelnik);
-  const TPostava pred = okno->postava();
+  if (GetParam().sPostavou) newCharacter(Elf, Kouzelnik);
+  const TPostava pred = mainWindow->postava();
   const QString rasa = text("show_rasa");
 
-  prikaz(GetParam().klavesa, soubor(GetParam().soubor));
+  prikaz(GetParam().pressKey, soubor(GetParam().soubor));
 
-  ASSERT_EQ(chyby.size(), 1u);
-  EXPECT_EQ(chyby[0].titulek, QStringLiteral("Kex - Generátor Postav"));
-  EXPECT_EQ(chyby[0].text, QString::fromLatin1(GetParam().zprava));
-  EXPECT_EQ(chyby[0].ikona, QMessageBox::Critical);
-  EXPECT_EQ(chyby[0].tlacitka, QMessageBox::StandardButtons(QMessageBox::Ok));
-  EXPECT_TRUE(StejnaPostava(okno->postava(), pred));
+  ASSERT_EQ(errorBoxes.size(), 1u);
+  EXPECT_EQ(errorBoxes[0].title, QStringLiteral("Kex - Generátor Postav"));
+  EXPECT_EQ(errorBoxes[0].text, QString::fromLatin1(GetParam().zprava));
+  EXPECT_EQ(errorBoxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(errorBoxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), pred));
   EXPECT_EQ(text("show_rasa"), rasa);
-  EXPECT_EQ(prvek("BitBtn1")->isEnabled(), GetParam().sPostavou);
-  EXPECT_EQ(akce("SaveChar1")->isEnabled(), GetParam().sPostavou);
+  EXPECT_EQ(findControl("BitBtn1")->isEnabled(), GetParam().sPostavou);
+  EXPECT_EQ(findAction("SaveChar1")->isEnabled(), GetParam().sPostavou);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,10 +154,10 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("dlouhy.kex"))), ioOk);
 
   prikaz(Qt::Key_F3, soubor("dlouhy.kex"));
-  auto* edit = prvek<QLineEdit>("Edit1");
+  auto* edit = findControl<QLineEdit>("Edit1");
   EXPECT_EQ(edit->text(), dlouhe);
   EXPECT_EQ(edit->width(), 121);
-  EXPECT_TRUE(StejnaPostava(okno->postava(), p)) << "showing the name changes no byte of the record";
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), p)) << "showing the name changes no byte of the record";
 
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_End);
@@ -167,7 +167,7 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClicks(edit, QStringLiteral("y"));
   EXPECT_EQ(edit->text(), dlouhe.left(39));
-  EXPECT_EQ(okno->postava().jmeno.text(), ui::toCp1250(dlouhe.left(39)));
+  EXPECT_EQ(mainWindow->postava().jmeno.text(), ui::toCp1250(dlouhe.left(39)));
 }
 
 // `kex FILE`: the file is loaded once the window has painted, as F3 with that file would.
@@ -175,7 +175,7 @@ class SouborZPrikazoveRadky : public Soubory {
  protected:
   // The window's first paint, as the event loop brings it after start-up.
   void vykresli() {
-    okno->centralWidget()->repaint();
+    mainWindow->centralWidget()->repaint();
     QTest::qWait(0);
   }
 };
@@ -187,37 +187,37 @@ TEST_F(SouborZPrikazoveRadky, IsLoadedAfterTheFirstPaintAndOfferedAgainByLoad) {
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.kex"))), ioOk);
 
   ::testing::internal::CaptureStderr();
-  ui::handleArguments(*okno, {soubor("elf.kex"), QStringLiteral("druhy.kex"), QStringLiteral("-x")});
+  ui::handleArguments(*mainWindow, {soubor("elf.kex"), QStringLiteral("druhy.kex"), QStringLiteral("-x")});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kex: ignoring the arguments after the file: druhy.kex -x\n");
-  EXPECT_FALSE(akce("SaveChar1")->isEnabled()) << "nothing is loaded before the window has painted";
+  EXPECT_FALSE(findAction("SaveChar1")->isEnabled()) << "nothing is loaded before the window has painted";
 
   vykresli();
-  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
-  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
-  EXPECT_TRUE(chyby.empty());
-  EXPECT_TRUE(dotazanyDialogy.empty());
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_TRUE(findAction(a)->isEnabled()) << a;
+  EXPECT_TRUE(errorBoxes.empty());
+  EXPECT_TRUE(askedDialogs.empty());
 
   QStringList nabizeno;
   ui::FileDialog::testAnswer = [&](ui::FileDialog& d) -> std::optional<QString> {
     nabizeno = d.selectedFiles();
     return std::nullopt;
   };
-  klavesa(Qt::Key_F3);
+  pressKey(Qt::Key_F3);
   EXPECT_EQ(nabizeno, QStringList{soubor("elf.kex")});
 }
 
 TEST_F(SouborZPrikazoveRadky, ThatFailsShowsTheErrorBoxAndLeavesTheWindowUsable) {
   ::testing::internal::CaptureStderr();
-  ui::handleArguments(*okno, {soubor("missing.kex")});
+  ui::handleArguments(*mainWindow, {soubor("missing.kex")});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   vykresli();
-  ASSERT_EQ(chyby.size(), 1u);
-  EXPECT_EQ(chyby[0].text, QStringLiteral("File not found."));
-  EXPECT_FALSE(akce("SaveChar1")->isEnabled());
-  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+  ASSERT_EQ(errorBoxes.size(), 1u);
+  EXPECT_EQ(errorBoxes[0].text, QStringLiteral("File not found."));
+  EXPECT_FALSE(findAction("SaveChar1")->isEnabled());
+  EXPECT_FALSE(findControl("BitBtn1")->isEnabled());
 
-  novaPostava(Elf, Kouzelnik);
+  newCharacter(Elf, Kouzelnik);
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
 }
 
@@ -237,16 +237,16 @@ class SouborovyDialog : public Soubory {
 };
 
 TEST_F(SouborovyDialog, SaveAddsTheExtensionAndRefusesAMissingFolder) {
-  novaPostava(Elf, Kouzelnik);
+  newCharacter(Elf, Kouzelnik);
   bool odmitnuto = false;
-  kdyzSeUkaze(QStringLiteral("SDiag"), [&](QDialog& d) {
+  whenShown(QStringLiteral("SDiag"), [&](QDialog& d) {
     auto& dialog = static_cast<QFileDialog&>(d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Zvolte umístění a název souboru, do nějž bude postava uložena"));
     EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Soubor s postavou (*.kex)")});
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("kex"));
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(QDir(dialog.directory()), QDir(QCoreApplication::applicationDirPath()));
-    kdyzSeUkaze(QStringLiteral("ChybiSlozka"), [](QDialog& varovani) {
+    whenShown(QStringLiteral("ChybiSlozka"), [](QDialog& varovani) {
       // Its picture is named for a screen reader.
       auto* obrazek = varovani.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
       EXPECT_TRUE(obrazek != nullptr && obrazek->accessibleName() == QStringLiteral("Upozornění"));
@@ -256,43 +256,43 @@ TEST_F(SouborovyDialog, SaveAddsTheExtensionAndRefusesAMissingFolder) {
     odmitnuto = d.isVisible();
     zvolSoubor(d, soubor("bez_pripony"));
   });
-  klavesa(Qt::Key_F2);
+  pressKey(Qt::Key_F2);
   EXPECT_TRUE(odmitnuto);
   EXPECT_EQ(obsah(soubor("bez_pripony.kex")).size(), 508);
 }
 
 TEST_F(SouborovyDialog, LoadOffersTheLastChosenFileAgain) {
-  novaPostava(Elf, Kouzelnik);
-  ASSERT_EQ(UlozPostavu(okno->postava(), ui::filePath(soubor("a.kex"))), ioOk);
-  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+  newCharacter(Elf, Kouzelnik);
+  ASSERT_EQ(UlozPostavu(mainWindow->postava(), ui::filePath(soubor("a.kex"))), ioOk);
+  whenShown(QStringLiteral("LDiag"), [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Najděte soubor s postavou"));
     EXPECT_EQ(static_cast<QFileDialog&>(d).fileMode(), QFileDialog::ExistingFile);
     zvolSoubor(d, soubor("a.kex"));
   });
-  klavesa(Qt::Key_F3);
+  pressKey(Qt::Key_F3);
   QStringList nabizene;
   QDir otevrena;
-  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+  whenShown(QStringLiteral("LDiag"), [&](QDialog& d) {
     nabizene = static_cast<QFileDialog&>(d).selectedFiles();
     otevrena = static_cast<QFileDialog&>(d).directory();
     d.close();
   });
-  klavesa(Qt::Key_F3);
+  pressKey(Qt::Key_F3);
   EXPECT_EQ(nabizene, QStringList{soubor("a.kex")});
   EXPECT_EQ(otevrena, QDir(slozka.path())) << "in the folder of the last file";
-  EXPECT_TRUE(chyby.empty());
+  EXPECT_TRUE(errorBoxes.empty());
 }
 
 TEST_F(SouborovyDialog, ATypedPathLeavesNothingOfTheDialogOnTheScreen) {
-  novaPostava(Elf, Kouzelnik);
+  newCharacter(Elf, Kouzelnik);
   for (const char* jmeno : {"alfa.kex", "alfa2.kex"})
-    ASSERT_EQ(UlozPostavu(okno->postava(), ui::filePath(soubor(jmeno))), ioOk);
+    ASSERT_EQ(UlozPostavu(mainWindow->postava(), ui::filePath(soubor(jmeno))), ioOk);
   bool nabidl = false;
-  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+  whenShown(QStringLiteral("LDiag"), [&](QDialog& d) {
     auto* jmeno = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     jmeno->setFocus();
     QTest::keyClicks(jmeno, slozka.path() + QStringLiteral("/al"));
-    nabidl = QTest::qWaitFor([&] { return jmeno->completer()->popup()->isVisible(); }, MezCekaniMs);
+    nabidl = QTest::qWaitFor([&] { return jmeno->completer()->popup()->isVisible(); }, WaitBoundMs);
     // The dialog takes the typed path while its completion list is still shown.
     jmeno->setText(slozka.filePath(QStringLiteral("alfa.kex")));
     QMetaObject::invokeMethod(&d, "accept");
@@ -301,20 +301,20 @@ TEST_F(SouborovyDialog, ATypedPathLeavesNothingOfTheDialogOnTheScreen) {
       d.reject();
     }
   });
-  klavesa(Qt::Key_F3);
+  pressKey(Qt::Key_F3);
   EXPECT_TRUE(nabidl) << "the completion list was shown while typing";
   for (QWidget* w : QApplication::topLevelWidgets())
-    EXPECT_TRUE(w == okno.get() || !w->isVisible()) << w->metaObject()->className();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == okno.get(); }, MezCekaniMs));
-  EXPECT_TRUE(chyby.empty());
+    EXPECT_TRUE(w == mainWindow.get() || !w->isVisible()) << w->metaObject()->className();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == mainWindow.get(); }, WaitBoundMs));
+  EXPECT_TRUE(errorBoxes.empty());
 
   // The keys work at once: F1 opens the guide.
   bool pruvodce = false;
-  kdyzSeUkaze(QStringLiteral("Form4"), [&](QDialog& d) {
+  whenShown(QStringLiteral("Form4"), [&](QDialog& d) {
     pruvodce = true;
     d.close();
   });
-  klavesa(Qt::Key_F1);
+  pressKey(Qt::Key_F1);
   EXPECT_TRUE(pruvodce);
 }
 
@@ -322,12 +322,12 @@ TEST_F(SouborovyDialog, SpeaksCzechAndWritesNoSettingsFile) {
   const QDir nastaveni(qEnvironmentVariable("XDG_CONFIG_HOME"));
   ASSERT_TRUE(nastaveni.exists());
   QString tlacitko, hledat;
-  kdyzSeUkaze(QStringLiteral("LDiag"), [&](QDialog& d) {
+  whenShown(QStringLiteral("LDiag"), [&](QDialog& d) {
     tlacitko = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->text();
     hledat = d.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
     d.close();
   });
-  klavesa(Qt::Key_F3);
+  pressKey(Qt::Key_F3);
   EXPECT_EQ(tlacitko, QStringLiteral("&Otevřít"));
   EXPECT_EQ(hledat, QStringLiteral("Hledat v:"));
   EXPECT_TRUE(nastaveni.isEmpty()) << nastaveni.entryList().join(' ').toStdString();
@@ -340,12 +340,12 @@ class Upusteni : public Soubory {
   bool upust(const QString& cesta) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(cesta)});
-    const QPoint kde = okno->rect().center();
+    const QPoint kde = mainWindow->rect().center();
     QDragEnterEvent vstup(kde, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(okno.get(), &vstup);
+    QApplication::sendEvent(mainWindow.get(), &vstup);
     if (!vstup.isAccepted()) return false;
     QDropEvent upusteni(kde, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(okno.get(), &upusteni);
+    QApplication::sendEvent(mainWindow.get(), &upusteni);
     QTest::qWait(0);
     return true;
   }
@@ -358,16 +358,16 @@ TEST_F(Upusteni, LoadsTheFileAndOffersItInTheLoadDialog) {
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.KEX"))), ioOk);
 
   ASSERT_TRUE(upust(soubor("elf.KEX")));
-  EXPECT_TRUE(StejnaPostava(okno->postava(), p));
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
-  EXPECT_TRUE(prvek("BitBtn1")->isEnabled());
+  EXPECT_TRUE(findControl("BitBtn1")->isEnabled());
 
   ui::FileDialog::testAnswer = [](ui::FileDialog& d) -> std::optional<QString> { return d.selectedFiles().first(); };
   TPostava jina = p;
   jina.uroven = 7;
-  okno->nastavPostavu(jina);
-  klavesa(Qt::Key_F3);
-  EXPECT_TRUE(StejnaPostava(okno->postava(), p)) << "LDiag offers the dropped file";
+  mainWindow->nastavPostavu(jina);
+  pressKey(Qt::Key_F3);
+  EXPECT_TRUE(StejnaPostava(mainWindow->postava(), p)) << "LDiag offers the dropped file";
 }
 
 TEST_F(Upusteni, ShowsTheErrorBoxOfALoadAndRefusesOtherFiles) {
@@ -376,12 +376,12 @@ TEST_F(Upusteni, ShowsTheErrorBoxOfALoadAndRefusesOtherFiles) {
   kratky.write(QByteArray(10, 'x'));
   kratky.close();
   ASSERT_TRUE(upust(soubor("short.kex")));
-  ASSERT_EQ(chyby.size(), 1u);
-  EXPECT_EQ(chyby[0].text, QStringLiteral("Read beyond end of file."));
-  EXPECT_FALSE(prvek("BitBtn1")->isEnabled());
+  ASSERT_EQ(errorBoxes.size(), 1u);
+  EXPECT_EQ(errorBoxes[0].text, QStringLiteral("Read beyond end of file."));
+  EXPECT_FALSE(findControl("BitBtn1")->isEnabled());
 
   EXPECT_FALSE(upust(soubor("elf.txt")));
-  EXPECT_EQ(chyby.size(), 1u);
+  EXPECT_EQ(errorBoxes.size(), 1u);
 }
 
 }  // namespace

@@ -17,53 +17,53 @@
 namespace kex::testing {
 namespace {
 
-class Start : public Okno {
+class Start : public WindowTest {
  protected:
-  void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
+  void SetUp() override { openWindow(std::make_unique<ConstantDice>(0)); }
 };
 
 TEST_F(Start, OffersOnlyNewLoadHelpAboutAndExit) {
   for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
-    EXPECT_FALSE(prvek(w)->isEnabled()) << w;
-  for (const char* w : {"Button2", "Memo1"}) EXPECT_TRUE(prvek(w)->isEnabled()) << w;
-  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_FALSE(akce(a)->isEnabled()) << a;
+    EXPECT_FALSE(findControl(w)->isEnabled()) << w;
+  for (const char* w : {"Button2", "Memo1"}) EXPECT_TRUE(findControl(w)->isEnabled()) << w;
+  for (const char* a : {"SaveChar1", "Export1", "Reroll1", "Levelup1"}) EXPECT_FALSE(findAction(a)->isEnabled()) << a;
   for (const char* a : {"Konec1", "NewChar1", "LoadChar1", "Help1", "Oprogramu1"})
-    EXPECT_TRUE(akce(a)->isEnabled()) << a;
+    EXPECT_TRUE(findAction(a)->isEnabled()) << a;
 
-  EXPECT_EQ(prvek<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
+  EXPECT_EQ(findControl<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
   for (const char* w : {"presved", "pohlav"}) {
-    EXPECT_EQ(prvek<QComboBox>(w)->currentIndex(), -1) << w;
-    EXPECT_EQ(prvek<QComboBox>(w)->currentText(), QString()) << w;
-    EXPECT_EQ(prvek<QComboBox>(w)->placeholderText(), QString()) << w;
+    EXPECT_EQ(findControl<QComboBox>(w)->currentIndex(), -1) << w;
+    EXPECT_EQ(findControl<QComboBox>(w)->currentText(), QString()) << w;
+    EXPECT_EQ(findControl<QComboBox>(w)->placeholderText(), QString()) << w;
   }
   for (const char* l : {"show_rasa", "show_povo", "show_urov", "show_sil", "show_hp", "show_mg", "show_totrel"})
     EXPECT_EQ(text(l), QString()) << l;
-  EXPECT_FALSE(prvek("show_total")->isVisible());
-  EXPECT_FALSE(prvek("show_zkus")->isVisible());
-  EXPECT_FALSE(prvek("Label6")->isVisible());
-  auto* secure = okno->findChild<QTimer*>(QStringLiteral("Secure1"));
+  EXPECT_FALSE(findControl("show_total")->isVisible());
+  EXPECT_FALSE(findControl("show_zkus")->isVisible());
+  EXPECT_FALSE(findControl("Label6")->isVisible());
+  auto* secure = mainWindow->findChild<QTimer*>(QStringLiteral("Secure1"));
   ASSERT_NE(secure, nullptr);
   EXPECT_FALSE(secure->isActive());
   EXPECT_EQ(secure->interval(), 0);
-  EXPECT_EQ(prvek<QPushButton>("Button1")->text(), QStringLiteral("Zjisti rozmezí VX"));
-  EXPECT_EQ(okno->postava().rasa, 0);
+  EXPECT_EQ(findControl<QPushButton>("Button1")->text(), QStringLiteral("Zjisti rozmezí VX"));
+  EXPECT_EQ(mainWindow->postava().rasa, 0);
 }
 
 TEST_F(Start, IsTheFixedWindowOfTheLayout) {
-  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Kex Generátor postav"));
-  EXPECT_EQ(okno->centralWidget()->size(), ui::Form1Layout.client);
-  EXPECT_EQ(okno->minimumSize(), okno->maximumSize());
-  EXPECT_EQ(okno->pos(), *ui::Form1Layout.position);
-  EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Kex Generátor postav"));
+  EXPECT_EQ(mainWindow->centralWidget()->size(), ui::Form1Layout.client);
+  EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize());
+  EXPECT_EQ(mainWindow->pos(), *ui::Form1Layout.position);
+  EXPECT_FALSE(mainWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.3.1.17"));
-  EXPECT_EQ(prvek("BitBtn1")->geometry(), ui::Form1Layout["BitBtn1"].rect);
-  EXPECT_EQ(prvek("Edit1")->geometry(), ui::Form1Layout["Edit1"].rect);
-  EXPECT_EQ(prvek("presved")->font().pixelSize(), 11);
-  EXPECT_EQ(prvek("show_totrel")->font().pixelSize(), 21);
-  EXPECT_EQ(barvaTextu("show_hp"), QColor(Qt::red));
-  EXPECT_EQ(prvek<QPlainTextEdit>("Memo1")->toPlainText().split('\n').size(), 6);
+  EXPECT_EQ(findControl("BitBtn1")->geometry(), ui::Form1Layout["BitBtn1"].rect);
+  EXPECT_EQ(findControl("Edit1")->geometry(), ui::Form1Layout["Edit1"].rect);
+  EXPECT_EQ(findControl("presved")->font().pixelSize(), 11);
+  EXPECT_EQ(findControl("show_totrel")->font().pixelSize(), 21);
+  EXPECT_EQ(textColour("show_hp"), QColor(Qt::red));
+  EXPECT_EQ(findControl<QPlainTextEdit>("Memo1")->toPlainText().split('\n').size(), 6);
   // No caption carries an access key.
-  for (QAction* a : okno->menuBar()->findChildren<QAction*>()) EXPECT_FALSE(a->text().contains('&'));
+  for (QAction* a : mainWindow->menuBar()->findChildren<QAction*>()) EXPECT_FALSE(a->text().contains('&'));
 }
 
 bool jeDruhu(const QWidget* w, ui::Kind druh) {
@@ -92,7 +92,7 @@ QColor barvaPrvku(const QWidget* w, ui::Kind druh) {
 // Every window is built as its layout says, control by control: the kind, the place, the font
 // (the window's where the row names none), the text colour, the hint and what is never shown.
 TEST_F(Start, EveryWindowHoldsTheControlsOfItsLayout) {
-  const std::pair<QWidget*, const ui::WindowLayout*> okna[] = {{okno->centralWidget(), &ui::Form1Layout},
+  const std::pair<QWidget*, const ui::WindowLayout*> okna[] = {{mainWindow->centralWidget(), &ui::Form1Layout},
                                                                {dialog("basics"), &ui::basicsLayout},
                                                                {dialog("Form3"), &ui::Form3Layout},
                                                                {dialog("Form4"), &ui::Form4Layout},
@@ -122,7 +122,7 @@ TEST_F(Start, EveryWindowHoldsTheControlsOfItsLayout) {
 
 TEST_F(Start, CarriesTheDrawnIcons) {
   // Kex in red above GEN in purple; Kex above Gen in black, on white.
-  const QImage mala = okno->windowIcon().pixmap(16, 16).toImage();
+  const QImage mala = mainWindow->windowIcon().pixmap(16, 16).toImage();
   ASSERT_EQ(mala.size(), QSize(16, 16));
   EXPECT_EQ(mala.pixelColor(0, 0), QColor(Qt::white));
   EXPECT_EQ(mala.pixelColor(1, 2), QColor(0xFF, 0x00, 0x00));
@@ -134,20 +134,20 @@ TEST_F(Start, CarriesTheDrawnIcons) {
 }
 
 TEST_F(Start, FocusesNewCharacterAndTabsThroughTheMemo) {
-  EXPECT_EQ(QApplication::focusWidget(), prvek("Button2"));
+  EXPECT_EQ(QApplication::focusWidget(), findControl("Button2"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), prvek("Memo1"));
+  EXPECT_EQ(QApplication::focusWidget(), findControl("Memo1"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), prvek("Button2")) << "Memo1 passes Tab on to the next enabled control";
+  EXPECT_EQ(QApplication::focusWidget(), findControl("Button2")) << "Memo1 passes Tab on to the next enabled control";
 }
 
 TEST_F(Start, IgnoresSaveAndExportKeysButOpensTheLoadDialog) {
-  klavesa(Qt::Key_F2);
-  klavesa(Qt::Key_F4);
-  EXPECT_TRUE(dotazanyDialogy.empty());
-  klavesa(Qt::Key_F3);
-  EXPECT_EQ(dotazanyDialogy, std::vector<QString>{QStringLiteral("LDiag")});
-  EXPECT_FALSE(prvek("BitBtn1")->isEnabled()) << "a cancelled load changes nothing";
+  pressKey(Qt::Key_F2);
+  pressKey(Qt::Key_F4);
+  EXPECT_TRUE(askedDialogs.empty());
+  pressKey(Qt::Key_F3);
+  EXPECT_EQ(askedDialogs, std::vector<QString>{QStringLiteral("LDiag")});
+  EXPECT_FALSE(findControl("BitBtn1")->isEnabled()) << "a cancelled load changes nothing";
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ bool obsahuje(const std::vector<std::string>& radky, const std::string& radek) {
   return std::find(radky.begin(), radky.end(), radek) != radky.end();
 }
 
-class Tisk : public Okno {
+class Tisk : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(slozka.isValid());
-    otevri(std::make_unique<ConstantDice>(2));
+    openWindow(std::make_unique<ConstantDice>(2));
     // The preview prints into a PDF file, in the layout the test picks in it.
     ui::testPreview = [this](QPrintPreviewDialog& d) {
       ++nahledu;
@@ -48,7 +48,7 @@ class Tisk : public Okno {
       Q_EMIT d.paintRequested(d.printer());
     };
     ui::FileDialog::testAnswerMany = [this](ui::FileDialog& d) {
-      dotazanyDialogy.push_back(d.objectName());
+      askedDialogs.push_back(d.objectName());
       EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
       return dalsiSoubory;
     };
@@ -57,7 +57,7 @@ class Tisk : public Okno {
     ui::testPreview = nullptr;
     formats::testModuleFolders = slozkyModulu;
     ui::FileDialog::testAnswerMany = nullptr;
-    Okno::TearDown();
+    WindowTest::TearDown();
   }
 
   QString soubor(const char* jmeno) const { return slozka.filePath(QString::fromLatin1(jmeno)); }
@@ -82,30 +82,30 @@ class Tisk : public Okno {
 
 TEST_F(Tisk, TheMenuOffersThePrintCommandsAfterTheTextExport) {
   QStringList polozky;
-  for (const QAction* a : okno->findChild<QMenu*>(QStringLiteral("Akce1"))->actions()) polozky << a->objectName();
+  for (const QAction* a : mainWindow->findChild<QMenu*>(QStringLiteral("Akce1"))->actions()) polozky << a->objectName();
   EXPECT_EQ(polozky, (QStringList{"Export1", "Tisk1", "ExportPdf1", "TiskSouboru1"}));
-  EXPECT_EQ(akce("Tisk1")->text(), QStringLiteral("Tisk..."));
-  EXPECT_EQ(akce("Tisk1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-  EXPECT_EQ(akce("ExportPdf1")->text(), QStringLiteral("Export do PDF..."));
-  EXPECT_EQ(akce("TiskSouboru1")->text(), QStringLiteral("Tisk souborů..."));
+  EXPECT_EQ(findAction("Tisk1")->text(), QStringLiteral("Tisk..."));
+  EXPECT_EQ(findAction("Tisk1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(findAction("ExportPdf1")->text(), QStringLiteral("Export do PDF..."));
+  EXPECT_EQ(findAction("TiskSouboru1")->text(), QStringLiteral("Tisk souborů..."));
 
   // Without a character only the files can be printed; Ctrl+P does nothing.
-  EXPECT_FALSE(akce("Tisk1")->isEnabled());
-  EXPECT_FALSE(akce("ExportPdf1")->isEnabled());
-  EXPECT_TRUE(akce("TiskSouboru1")->isEnabled());
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_FALSE(findAction("Tisk1")->isEnabled());
+  EXPECT_FALSE(findAction("ExportPdf1")->isEnabled());
+  EXPECT_TRUE(findAction("TiskSouboru1")->isEnabled());
+  pressKey(Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(nahledu, 0);
 
-  novaPostava(Elf, Kouzelnik);
-  for (const char* a : {"Tisk1", "ExportPdf1", "TiskSouboru1"}) EXPECT_TRUE(akce(a)->isEnabled()) << a;
+  newCharacter(Elf, Kouzelnik);
+  for (const char* a : {"Tisk1", "ExportPdf1", "TiskSouboru1"}) EXPECT_TRUE(findAction(a)->isEnabled()) << a;
 }
 
 TEST_F(Tisk, CtrlPPreviewsTheCharactersCardInTheLayoutPickedThere) {
-  novaPostava(Kroll, Valecnik);
-  prvek<QLineEdit>("Edit1")->setText(QStringLiteral("Řehoř Ďas"));
+  newCharacter(Kroll, Valecnik);
+  findControl<QLineEdit>("Edit1")->setText(QStringLiteral("Řehoř Ďas"));
   for (const bool sheet : {false, true}) {
     listy = sheet;
-    klavesa(Qt::Key_P, Qt::ControlModifier);
+    pressKey(Qt::Key_P, Qt::ControlModifier);
     const auto radky = pageLines(cestaPdf(), 1);
     EXPECT_EQ(pageCount(cestaPdf()), 1);
     for (const QString& hodnota : {QStringLiteral("Řehoř Ďas"), QStringLiteral("Rasa: ") + text("show_rasa"),
@@ -118,37 +118,38 @@ TEST_F(Tisk, CtrlPPreviewsTheCharactersCardInTheLayoutPickedThere) {
 }
 
 TEST_F(Tisk, WithoutItsModuleThePreviewIsAnErrorBoxAndThePdfExportStillWorks) {
-  novaPostava(Elf, Kouzelnik);
+  newCharacter(Elf, Kouzelnik);
   // No module in the folder, then a file of its name that is no library.
   formats::testModuleFolders = {ui::filePath(slozka.path())};
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  pressKey(Qt::Key_P, Qt::ControlModifier);
   QFile nemodul(soubor(formats::moduleFileName(ui::PrintModule).c_str()));
   ASSERT_TRUE(nemodul.open(QIODevice::WriteOnly));
   nemodul.write("not a library");
   nemodul.close();
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  pressKey(Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(nahledu, 0);
-  ASSERT_EQ(chyby.size(), 2u);
-  EXPECT_TRUE(chyby[0].text.startsWith(QStringLiteral("Tisk potřebuje modul kex-tisk"))) << chyby[0].text.toStdString();
-  EXPECT_TRUE(chyby[0].text.contains(QDir::toNativeSeparators(slozka.path())));
-  EXPECT_TRUE(chyby[1].text.startsWith(QStringLiteral("Modul tisku "))) << chyby[1].text.toStdString();
-  EXPECT_TRUE(chyby[1].text.contains(QStringLiteral(" nelze načíst: ")));
+  ASSERT_EQ(errorBoxes.size(), 2u);
+  EXPECT_TRUE(errorBoxes[0].text.startsWith(QStringLiteral("Tisk potřebuje modul kex-tisk")))
+      << errorBoxes[0].text.toStdString();
+  EXPECT_TRUE(errorBoxes[0].text.contains(QDir::toNativeSeparators(slozka.path())));
+  EXPECT_TRUE(errorBoxes[1].text.startsWith(QStringLiteral("Modul tisku "))) << errorBoxes[1].text.toStdString();
+  EXPECT_TRUE(errorBoxes[1].text.contains(QStringLiteral(" nelze načíst: ")));
 
   // The PDF export needs no module.
-  odpovedSouboru(soubor("elf.pdf"));
-  akce("ExportPdf1")->trigger();
+  answerFileDialog(soubor("elf.pdf"));
+  findAction("ExportPdf1")->trigger();
   EXPECT_EQ(pageCount(ui::filePath(soubor("elf.pdf"))), 1);
 
   formats::testModuleFolders = slozkyModulu;
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  pressKey(Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(nahledu, 1);
-  EXPECT_EQ(chyby.size(), 2u);
+  EXPECT_EQ(errorBoxes.size(), 2u);
 }
 
 TEST_F(Tisk, ExportsTheCardAsPdfAndReportsAFailureAsSavingDoes) {
-  novaPostava(Elf, Kouzelnik);
-  odpovedSouboru(soubor("elf.pdf"));
-  akce("ExportPdf1")->trigger();
+  newCharacter(Elf, Kouzelnik);
+  answerFileDialog(soubor("elf.pdf"));
+  findAction("ExportPdf1")->trigger();
   const std::filesystem::path pdf = ui::filePath(soubor("elf.pdf"));
   ASSERT_EQ(pageCount(pdf), 1);
   const auto karta = areaLines(pdf, 1, LevaHorniCtvrt);
@@ -156,25 +157,25 @@ TEST_F(Tisk, ExportsTheCardAsPdfAndReportsAFailureAsSavingDoes) {
   EXPECT_TRUE(obsahuje(karta, ("VX:" + text("show_totrel").mid(3)).toStdString()));
 
   const QString chybna = soubor("chybi/elf.pdf");
-  odpovedSouboru(chybna);
-  klavesa(Qt::Key_F2);
-  odpovedSouboru(chybna);
-  akce("ExportPdf1")->trigger();
-  ASSERT_EQ(chyby.size(), 2u);
-  EXPECT_EQ(chyby[1].text, chyby[0].text);
-  EXPECT_EQ(chyby[1].titulek, chyby[0].titulek);
-  EXPECT_EQ(chyby[1].ikona, QMessageBox::Critical);
-  EXPECT_EQ(dotazanyDialogy, (std::vector<QString>{"ExportPdfD", "SDiag", "ExportPdfD"}));
+  answerFileDialog(chybna);
+  pressKey(Qt::Key_F2);
+  answerFileDialog(chybna);
+  findAction("ExportPdf1")->trigger();
+  ASSERT_EQ(errorBoxes.size(), 2u);
+  EXPECT_EQ(errorBoxes[1].text, errorBoxes[0].text);
+  EXPECT_EQ(errorBoxes[1].title, errorBoxes[0].title);
+  EXPECT_EQ(errorBoxes[1].icon, QMessageBox::Critical);
+  EXPECT_EQ(askedDialogs, (std::vector<QString>{"ExportPdfD", "SDiag", "ExportPdfD"}));
 }
 
 TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
-  novaPostava(Elf, Kouzelnik);
+  newCharacter(Elf, Kouzelnik);
   ui::FileDialog::testAnswer = [this](ui::FileDialog& d) {
     d.selectNameFilter(d.nameFilters().value(1));
     EXPECT_TRUE(d.selectedNameFilter().startsWith(ui::SheetFilter));
     return std::optional(soubor("list.pdf"));
   };
-  akce("ExportPdf1")->trigger();
+  findAction("ExportPdf1")->trigger();
   const std::filesystem::path pdf = ui::filePath(soubor("list.pdf"));
   EXPECT_TRUE(obsahuje(pageLines(pdf, 1), "Bezejmenný"));
   const auto ctvrt = areaLines(pdf, 1, LevaHorniCtvrt);
@@ -192,29 +193,29 @@ TEST_F(Tisk, PrintsTheReadableFilesInOneJobAndReportsTheOthers) {
   kratky.close();
 
   dalsiSoubory = {prvni, soubor("kratky.kex"), soubor("chybi.kex"), druhy};
-  akce("TiskSouboru1")->trigger();
-  ASSERT_EQ(chyby.size(), 1u);
-  EXPECT_TRUE(chyby[0].text.contains(QStringLiteral("kratky.kex: ")));
-  EXPECT_TRUE(chyby[0].text.contains(QStringLiteral("chybi.kex: ")));
-  EXPECT_FALSE(chyby[0].text.contains(QStringLiteral("amos.kex")));
+  findAction("TiskSouboru1")->trigger();
+  ASSERT_EQ(errorBoxes.size(), 1u);
+  EXPECT_TRUE(errorBoxes[0].text.contains(QStringLiteral("kratky.kex: ")));
+  EXPECT_TRUE(errorBoxes[0].text.contains(QStringLiteral("chybi.kex: ")));
+  EXPECT_FALSE(errorBoxes[0].text.contains(QStringLiteral("amos.kex")));
   EXPECT_EQ(nahledu, 1);
   EXPECT_EQ(pageCount(cestaPdf()), 1);
   EXPECT_TRUE(obsahuje(areaLines(cestaPdf(), 1, LevaHorniCtvrt), "Ámos"));
   EXPECT_TRUE(obsahuje(areaLines(cestaPdf(), 1, PravaHorniCtvrt), "Žaneta"));
-  EXPECT_EQ(dotazanyDialogy, (std::vector<QString>{"TiskD"}));
+  EXPECT_EQ(askedDialogs, (std::vector<QString>{"TiskD"}));
 
   // Sheets: a page for each character. Nothing readable: the report alone, no preview.
   listy = true;
   dalsiSoubory = {prvni, druhy, prvni};
-  akce("TiskSouboru1")->trigger();
+  findAction("TiskSouboru1")->trigger();
   EXPECT_EQ(pageCount(cestaPdf()), 3);
   dalsiSoubory = {soubor("kratky.kex")};
-  akce("TiskSouboru1")->trigger();
-  EXPECT_EQ(chyby.size(), 2u);
+  findAction("TiskSouboru1")->trigger();
+  EXPECT_EQ(errorBoxes.size(), 2u);
   EXPECT_EQ(nahledu, 2);
   dalsiSoubory = {};  // cancelled
-  akce("TiskSouboru1")->trigger();
-  EXPECT_EQ(chyby.size(), 2u);
+  findAction("TiskSouboru1")->trigger();
+  EXPECT_EQ(errorBoxes.size(), 2u);
   EXPECT_EQ(nahledu, 2);
 }
 

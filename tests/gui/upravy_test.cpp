@@ -12,27 +12,27 @@
 namespace kex::testing {
 namespace {
 
-class Upravy : public Okno {
+class Upravy : public WindowTest {
  protected:
-  void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
+  void SetUp() override { openWindow(std::make_unique<ConstantDice>(0)); }
 };
 
 TEST_F(Upravy, TypingStopsAtTwentyFiveCharactersAndStoresTheName) {
-  novaPostava(Clovek, Valecnik);
-  auto* edit = prvek<QLineEdit>("Edit1");
+  newCharacter(Clovek, Valecnik);
+  auto* edit = findControl<QLineEdit>("Edit1");
   edit->setFocus();
   edit->selectAll();
-  napis(edit, QStringLiteral("Žofie z Hradce Králové a Pardubic"));
+  typeText(edit, QStringLiteral("Žofie z Hradce Králové a Pardubic"));
   EXPECT_EQ(edit->text(), QStringLiteral("Žofie z Hradce Králové a "));
-  EXPECT_EQ(okno->postava().jmeno.text(), cp1250::encode("Žofie z Hradce Králové a "));
+  EXPECT_EQ(mainWindow->postava().jmeno.text(), cp1250::encode("Žofie z Hradce Králové a "));
 }
 
 // Ctrl+X ends the program wherever the focus is; neither text box cuts its selection.
 class CtrlX : public Upravy, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CtrlX, EndsTheProgramAndCutsNothing) {
-  novaPostava(Clovek, Valecnik);
-  auto* pole = prvek(GetParam());
+  newCharacter(Clovek, Valecnik);
+  auto* pole = findControl(GetParam());
   const auto text = [&] {
     if (auto* edit = qobject_cast<QLineEdit*>(pole)) return edit->text();
     return qobject_cast<QPlainTextEdit*>(pole)->toPlainText();
@@ -43,8 +43,8 @@ TEST_P(CtrlX, EndsTheProgramAndCutsNothing) {
     edit->selectAll();
   else
     qobject_cast<QPlainTextEdit*>(pole)->selectAll();
-  klavesa(Qt::Key_X, Qt::ControlModifier);
-  EXPECT_FALSE(okno->isVisible());
+  pressKey(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(mainWindow->isVisible());
   EXPECT_EQ(text(), pred);
 }
 
@@ -54,7 +54,7 @@ struct Volba {
   const char* nazev;
   int rasa;
   int vychozi;  // the item shown before the user's choice
-  Qt::Key klavesa;
+  Qt::Key pressKey;
   std::uint8_t ulozeno;
   const char* ukazano;
 };
@@ -64,15 +64,15 @@ void PrintTo(const Volba& v, std::ostream* os) { *os << v.nazev; }
 class Presvedceni : public Upravy, public ::testing::WithParamInterface<Volba> {};
 
 TEST_P(Presvedceni, TheUsersChoiceIsStoredWithinTheRacesLimits) {
-  novaPostava(GetParam().rasa, Valecnik);
-  auto* presved = prvek<QComboBox>("presved");
-  const std::uint8_t rolled = okno->postava().presvedceni;
+  newCharacter(GetParam().rasa, Valecnik);
+  auto* presved = findControl<QComboBox>("presved");
+  const std::uint8_t rolled = mainWindow->postava().presvedceni;
   presved->setCurrentIndex(GetParam().vychozi);
-  EXPECT_EQ(okno->postava().presvedceni, rolled) << "a selection set by the program is no choice";
+  EXPECT_EQ(mainWindow->postava().presvedceni, rolled) << "a selection set by the program is no choice";
 
   presved->setFocus();
-  QTest::keyClick(presved, GetParam().klavesa);
-  EXPECT_EQ(okno->postava().presvedceni, GetParam().ulozeno);
+  QTest::keyClick(presved, GetParam().pressKey);
+  EXPECT_EQ(mainWindow->postava().presvedceni, GetParam().ulozeno);
   EXPECT_EQ(presved->currentText(), QString::fromLatin1(GetParam().ukazano));
 }
 
@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(, Presvedceni,
                          [](const auto& info) { return std::string(info.param.nazev); });
 
 TEST_F(Upravy, LeavingTheAlignmentListAppliesItsItemButOpeningItDoesNot) {
-  novaPostava(Elf, Valecnik);
-  auto* presved = prvek<QComboBox>("presved");
+  newCharacter(Elf, Valecnik);
+  auto* presved = findControl<QComboBox>("presved");
   presved->setFocus();
-  const std::uint8_t hozene = okno->postava().presvedceni;
+  const std::uint8_t hozene = mainWindow->postava().presvedceni;
   ASSERT_NE(hozene, 4);
   presved->setCurrentIndex(4);  // ZkZ, shown but not chosen
 
@@ -95,17 +95,17 @@ TEST_F(Upravy, LeavingTheAlignmentListAppliesItsItemButOpeningItDoesNot) {
   for (Qt::FocusReason proc : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
     QFocusEvent odchod(QEvent::FocusOut, proc);
     QApplication::sendEvent(presved, &odchod);
-    EXPECT_EQ(okno->postava().presvedceni, hozene) << proc;
+    EXPECT_EQ(mainWindow->postava().presvedceni, hozene) << proc;
   }
-  klavesa(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), prvek("pohlav"));
-  EXPECT_EQ(okno->postava().presvedceni, 4);
+  pressKey(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), findControl("pohlav"));
+  EXPECT_EQ(mainWindow->postava().presvedceni, 4);
   EXPECT_EQ(presved->currentText(), QStringLiteral("ZmZ"));
 }
 
 TEST_F(Upravy, BothListsOpenInTheirBoldFontWithRowsFourteenPixelsHigh) {
   for (const char* jmeno : {"presved", "pohlav"}) {
-    auto* seznam = prvek<QComboBox>(jmeno);
+    auto* seznam = findControl<QComboBox>(jmeno);
     seznam->showPopup();
     ASSERT_TRUE(seznam->view()->isVisible()) << jmeno;
     EXPECT_EQ(seznam->view()->font().pixelSize(), 11) << jmeno;

@@ -7,11 +7,11 @@
 namespace kex::testing {
 namespace {
 
-class Uroven : public Okno {
+class Uroven : public WindowTest {
  protected:
-  void SetUp() override { otevri(std::make_unique<ConstantDice>(0)); }
+  void SetUp() override { openWindow(std::make_unique<ConstantDice>(0)); }
 
-  void zvys() { QTest::mouseClick(prvek<QPushButton>("BitBtn2"), Qt::LeftButton); }
+  void zvys() { QTest::mouseClick(findControl<QPushButton>("BitBtn2"), Qt::LeftButton); }
 };
 
 struct Odpoved {
@@ -26,12 +26,12 @@ void PrintTo(const Odpoved& o, std::ostream* os) { *os << o.pripad; }
 class Specializace : public Uroven, public ::testing::WithParamInterface<Odpoved> {};
 
 TEST_P(Specializace, IsAskedOnTheStepIntoLevelSix) {
-  novaPostava(Hobit, Hranicar);
+  newCharacter(Hobit, Hranicar);
   for (int i = 0; i < 4; ++i) zvys();
   ASSERT_EQ(text("show_urov"), QStringLiteral("5"));
 
   QString prvni, druha;
-  kdyzSeUkaze(QStringLiteral("Form3"), [&](QDialog& d) {
+  whenShown(QStringLiteral("Form3"), [&](QDialog& d) {
     prvni = d.findChild<QPushButton*>(QStringLiteral("Button1"))->text();
     druha = d.findChild<QPushButton*>(QStringLiteral("Button2"))->text();
     QTest::keyClick(&d, Qt::Key_Escape);
@@ -45,10 +45,10 @@ TEST_P(Specializace, IsAskedOnTheStepIntoLevelSix) {
 
   EXPECT_EQ(prvni, QStringLiteral("Hraničář-chodec"));
   EXPECT_EQ(druha, QStringLiteral("Hraničář-druid"));
-  EXPECT_EQ(okno->postava().povolani, GetParam().povolani);
+  EXPECT_EQ(mainWindow->postava().povolani, GetParam().povolani);
   EXPECT_EQ(text("show_urov"), QStringLiteral("6"));
   EXPECT_EQ(text("show_povo"), QString::fromUtf8(GetParam().nazev));
-  EXPECT_EQ(okno->postava().zkusenost, 8225);
+  EXPECT_EQ(mainWindow->postava().zkusenost, 8225);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Specializace,
@@ -69,14 +69,14 @@ void PrintTo(const Rozmezi& r, std::ostream* os) { *os << r.nazev; }
 class Sonda : public Uroven, public ::testing::WithParamInterface<Rozmezi> {};
 
 TEST_P(Sonda, WritesTheRangeOnItsButtonAndLeavesTheMinimumCharacter) {
-  novaPostava(GetParam().rasa, Hranicar);
+  newCharacter(GetParam().rasa, Hranicar);
   for (int i = 0; i < 4; ++i) zvys();
-  kdyzSeUkaze(QStringLiteral("Form3"), [](QDialog& d) {
+  whenShown(QStringLiteral("Form3"), [](QDialog& d) {
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   });
   zvys();
-  ASSERT_EQ(okno->postava().povolani, 13);
-  auto* sonda = prvek<QPushButton>("Button1");
+  ASSERT_EQ(mainWindow->postava().povolani, 13);
+  auto* sonda = findControl<QPushButton>("Button1");
   QTest::mouseClick(sonda, Qt::LeftButton);
 
   EXPECT_EQ(sonda->text(), QString::fromUtf8(GetParam().popisek));
@@ -84,7 +84,7 @@ TEST_P(Sonda, WritesTheRangeOnItsButtonAndLeavesTheMinimumCharacter) {
   EXPECT_EQ(text("show_totrel"), QString::fromUtf8(GetParam().list));
   EXPECT_EQ(text("show_urov"), QStringLiteral("1"));
   EXPECT_EQ(text("show_povo"), QStringLiteral("Hraničář"));
-  EXPECT_TRUE(prvek("BitBtn1")->isEnabled()) << "the probe never starts the cool-down";
+  EXPECT_TRUE(findControl("BitBtn1")->isEnabled()) << "the probe never starts the cool-down";
 
   zvys();  // the caption stays through later commands
   EXPECT_EQ(sonda->text(), QString::fromUtf8(GetParam().popisek));

@@ -65,12 +65,12 @@ class StepClock final : public DayClock {
   mutable std::uint32_t ms_ = 0;
 };
 
-class Stress : public Okno {
+class Stress : public WindowTest {
  protected:
   void SetUp() override {
     const auto seed = static_cast<std::uint64_t>(envNumber("KEX_STRESS_SEED", 20251222));
     nahoda.seed(seed);
-    otevri(std::make_unique<SystemRandom>(), std::make_unique<StepClock>(seed));
+    openWindow(std::make_unique<SystemRandom>(), std::make_unique<StepClock>(seed));
     ASSERT_FALSE(slozka.path().empty());
     hlidac.setInterval(0);
     QObject::connect(&hlidac, &QTimer::timeout, [this] { answerDialog(); });
@@ -120,8 +120,8 @@ class Stress : public Okno {
 
   // The shown sheet against a fresh evaluation of the record.
   std::string checkSheet() {
-    const TPostava& p = okno->postava();
-    auto* Button1 = prvek<QPushButton>("Button1");
+    const TPostava& p = mainWindow->postava();
+    auto* Button1 = findControl<QPushButton>("Button1");
     const ListPostavy l = ZobrazPostavu(p, 0, Button1->isEnabled());
     const std::pair<const char*, const std::string*> popisky[] = {
         {"show_rasa", &l.show_rasa}, {"show_povo", &l.show_povo},   {"show_urov", &l.show_urov},
@@ -132,17 +132,17 @@ class Stress : public Okno {
     for (const auto& [jmeno, text] : popisky) {
       if (this->text(jmeno) != QString::fromStdString(*text)) return std::string(jmeno) + " is not the evaluation's";
     }
-    auto* totrel = prvek<QLabel>("show_totrel");
+    auto* totrel = findControl<QLabel>("show_totrel");
     if (totrel->toolTip() != QString::fromStdString(l.show_totrel_hint)) return "hint of show_totrel";
-    if (prvek<QComboBox>("presved")->currentIndex() != l.presved) return "presved selection";
-    if (prvek<QComboBox>("pohlav")->currentIndex() != l.pohlav) return "pohlav selection";
-    if (ui::toCp1250(prvek<QLineEdit>("Edit1")->text()).substr(0, p.jmeno.capacity) != p.jmeno.text())
+    if (findControl<QComboBox>("presved")->currentIndex() != l.presved) return "presved selection";
+    if (findControl<QComboBox>("pohlav")->currentIndex() != l.pohlav) return "pohlav selection";
+    if (ui::toCp1250(findControl<QLineEdit>("Edit1")->text()).substr(0, p.jmeno.capacity) != p.jmeno.text())
       return "Edit1 is not the stored name";
     // The cool-down after an exceptional roll: the index lime until the tick, and re-roll blocked
     // unless a new character or a load has enabled it since.
-    const bool ochlazeni = okno->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive();
-    if (!prvek<QPushButton>("BitBtn1")->isEnabled() && !ochlazeni) return "BitBtn1 disabled without a cool-down";
-    if (barvaTextu("show_totrel") != (ochlazeni ? ui::clLime : ui::clYellow))
+    const bool ochlazeni = mainWindow->findChild<QTimer*>(QStringLiteral("Secure1"))->isActive();
+    if (!findControl<QPushButton>("BitBtn1")->isEnabled() && !ochlazeni) return "BitBtn1 disabled without a cool-down";
+    if (textColour("show_totrel") != (ochlazeni ? ui::clLime : ui::clYellow))
       return "colour of show_totrel against the cool-down";
     return {};
   }
@@ -157,12 +157,12 @@ class Stress : public Okno {
   }
 
   std::string checkNoCharacter() {
-    if (bytesOf(okno->postava()) != std::string(sizeof(TPostava), '\0'))
+    if (bytesOf(mainWindow->postava()) != std::string(sizeof(TPostava), '\0'))
       return "the record changed before any character";
     for (const char* jmeno : {"BitBtn1", "BitBtn2", "Button1"})
-      if (prvek<QPushButton>(jmeno)->isEnabled()) return std::string(jmeno) + " enabled without a character";
+      if (findControl<QPushButton>(jmeno)->isEnabled()) return std::string(jmeno) + " enabled without a character";
     for (const char* jmeno : {"SaveChar1", "Export1", "Reroll1", "Levelup1"})
-      if (akce(jmeno)->isEnabled()) return std::string(jmeno) + " enabled without a character";
+      if (findAction(jmeno)->isEnabled()) return std::string(jmeno) + " enabled without a character";
     return {};
   }
 
@@ -177,7 +177,7 @@ class Stress : public Okno {
   static const std::array<Druh, 10> Mix;
 
   std::string randomCommand(std::string& popis) {
-    const TPostava pred = okno->postava();
+    const TPostava pred = mainWindow->postava();
     // Now and then a run of level ups, so that characters also reach the highest level.
     if (davka == 0 && los(40) == 0) davka = 1 + los(NejvyssiUroven + 4);
     const Druh* druh = &Mix[2];
@@ -199,7 +199,7 @@ class Stress : public Okno {
     const bool zrusit = los(10) == 0;
     popis += " " + std::to_string(rasa) + "/" + std::to_string(povolani) + (zrusit ? " cancelled" : "");
     const QString ukazan =
-        command([&] { click(prvek<QPushButton>("Button2")); }, QStringLiteral("basics"),
+        command([&] { click(findControl<QPushButton>("Button2")); }, QStringLiteral("basics"),
                 [&](QDialog& d) {
                   auto* r = d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"));
                   auto* c = d.findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"));
@@ -208,9 +208,10 @@ class Stress : public Okno {
                   click(d.findChild<QPushButton*>(QString::fromLatin1(zrusit ? "Button2" : "Button1")));
                 });
     if (ukazan != QStringLiteral("basics")) return "basics was not shown";
-    if (zrusit) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
+    if (zrusit)
+      return bytesOf(mainWindow->postava()) == bytesOf(pred) ? "" : "a cancelled new character changed the record";
     maPostavu = true;
-    const TPostava& p = okno->postava();
+    const TPostava& p = mainWindow->postava();
     if (p.rasa != rasa || p.povolani != povolani || p.uroven != 1 || p.zkusenost != 0) return "new character";
     if (p.jmeno.text() != VychoziJmeno.view()) return "a new character does not have the default name";
     if (p.pohlavi != pred.pohlavi) return "a new character did not keep the sex";
@@ -218,22 +219,22 @@ class Stress : public Okno {
   }
 
   std::string reroll(const TPostava& pred, std::string& popis) {
-    const bool povoleno = prvek<QPushButton>("BitBtn1")->isEnabled();
+    const bool povoleno = findControl<QPushButton>("BitBtn1")->isEnabled();
     if (!povoleno) popis += " while blocked";
-    command([&] { click(prvek<QPushButton>("BitBtn1")); });
+    command([&] { click(findControl<QPushButton>("BitBtn1")); });
     if (!povoleno) {
       ++pocty["blocked re-roll"];
-      return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "a blocked re-roll changed the record";
+      return bytesOf(mainWindow->postava()) == bytesOf(pred) ? "" : "a blocked re-roll changed the record";
     }
-    if (!prvek<QPushButton>("BitBtn1")->isEnabled()) ++pocty["cool-down started"];
-    return checkRolled(pred, okno->postava());
+    if (!findControl<QPushButton>("BitBtn1")->isEnabled()) ++pocty["cool-down started"];
+    return checkRolled(pred, mainWindow->postava());
   }
 
   std::string levelUp(const TPostava& pred, std::string& popis) {
     const bool prvni = los(2) == 0;
     popis += std::string(", answer ") + (prvni ? "first" : "second");
     QString nabidka[2];
-    const QString ukazan = command([&] { click(prvek<QPushButton>("BitBtn2")); }, QStringLiteral("Form3"),
+    const QString ukazan = command([&] { click(findControl<QPushButton>("BitBtn2")); }, QStringLiteral("Form3"),
                                    [&](QDialog& d) {
                                      auto* b1 = d.findChild<QPushButton*>(QStringLiteral("Button1"));
                                      auto* b2 = d.findChild<QPushButton*>(QStringLiteral("Button2"));
@@ -242,7 +243,7 @@ class Stress : public Okno {
                                      click(prvni ? b1 : b2);
                                    });
     if (!maPostavu) return {};
-    const TPostava& p = okno->postava();
+    const TPostava& p = mainWindow->postava();
     std::optional<Offer> otazka;
     if (!ukazan.isEmpty()) otazka = Offer{ui::toCp1250(nabidka[0]), ui::toCp1250(nabidka[1])};
     if (auto e = checkLevelUp(pred, p, otazka, prvni ? Specializace::Prvni : Specializace::Druha); !e.empty()) return e;
@@ -252,23 +253,23 @@ class Stress : public Okno {
   }
 
   std::string probe(const TPostava& pred, std::string&) {
-    command([&] { click(prvek<QPushButton>("Button1")); });
+    command([&] { click(findControl<QPushButton>("Button1")); });
     if (!maPostavu) return {};
-    if (auto e = checkRolled(pred, okno->postava()); !e.empty()) return e;
-    const std::string caption = ui::toCp1250(prvek<QPushButton>("Button1")->text());
+    if (auto e = checkRolled(pred, mainWindow->postava()); !e.empty()) return e;
+    const std::string caption = ui::toCp1250(findControl<QPushButton>("Button1")->text());
     long long min = 0;
     long long max = 0;
     if (std::sscanf(caption.c_str(), "VX: %lld - %lld", &min, &max) != 2) return "probe caption \"" + caption + "\"";
-    const std::int64_t vx = *IndexVX(okno->postava());
+    const std::int64_t vx = *IndexVX(mainWindow->postava());
     if (vx < min || vx > max) return "the probe's character lies outside its range";
-    if (!prvek<QPushButton>("Button1")->isEnabled()) return "Button1 stayed disabled after the probe";
+    if (!findControl<QPushButton>("Button1")->isEnabled()) return "Button1 stayed disabled after the probe";
     return {};
   }
 
   // An item of a drop-down list chosen as from the keyboard: Up or Down from the shown item to
   // the chosen one; every step that moves the selection is the user's choice.
   int chooseFromList(const char* seznam, std::string& popis) {
-    auto* list = prvek<QComboBox>(seznam);
+    auto* list = findControl<QComboBox>(seznam);
     const int cil = los(list->count());
     popis += " " + std::to_string(cil);
     command([&] {
@@ -284,17 +285,17 @@ class Stress : public Okno {
     const int cil = chooseFromList("presved", popis);
     if (!maPostavu) return {};
     // The steps on the way were choices too; the last one, `cil`, decides.
-    return checkAlignmentEdit(pred, okno->postava(), cil);
+    return checkAlignmentEdit(pred, mainWindow->postava(), cil);
   }
 
   std::string sex(const TPostava&, std::string& popis) {
     const int cil = chooseFromList("pohlav", popis);
     if (!maPostavu) return {};
-    return okno->postava().pohlavi == cil ? "" : "sex is not the chosen one";
+    return mainWindow->postava().pohlavi == cil ? "" : "sex is not the chosen one";
   }
 
   std::string name(const TPostava& pred, std::string&) {
-    auto* edit = prvek<QLineEdit>("Edit1");
+    auto* edit = findControl<QLineEdit>("Edit1");
     const int smazat = los(30);
     static const QString Znaky = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCZ-'áčďéěíňóřšťúůýžÁČŘŠŽ€ß中😀");
     QString nove;
@@ -308,10 +309,11 @@ class Stress : public Okno {
         QApplication::sendEvent(edit, &stisk);
       }
     });
-    if (!maPostavu) return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
+    if (!maPostavu)
+      return bytesOf(mainWindow->postava()) == bytesOf(pred) ? "" : "the disabled name box changed the record";
     if (edit->text().size() > std::max<qsizetype>(25, delkaPred)) return "the name box took more than its typing limit";
     const std::string bajty = ui::toCp1250(edit->text());
-    if (okno->postava().jmeno.text() != std::string_view(bajty).substr(0, okno->postava().jmeno.capacity))
+    if (mainWindow->postava().jmeno.text() != std::string_view(bajty).substr(0, mainWindow->postava().jmeno.capacity))
       return "the record is not the typed name";
     return {};
   }
@@ -321,19 +323,19 @@ class Stress : public Okno {
     const int slot = los(PocetSouboru);
     zrusit = los(10) == 0;
     popis += std::string(" ") + predlozka + " slot " + std::to_string(slot) + (zrusit ? " cancelled" : "");
-    odpovedSouboru(zrusit ? std::nullopt : std::optional(souborSlotu(slot)));
-    dotazanyDialogy.clear();
-    chyby.clear();
-    command([&] { akce(nazevAkce)->trigger(); });
+    answerFileDialog(zrusit ? std::nullopt : std::optional(souborSlotu(slot)));
+    askedDialogs.clear();
+    errorBoxes.clear();
+    command([&] { findAction(nazevAkce)->trigger(); });
     return slot;
   }
 
   std::string save(const TPostava& pred, std::string& popis) {
     bool zrusit = false;
     const int slot = slotCommand("SaveChar1", "to", popis, zrusit);
-    if (!maPostavu) return dotazanyDialogy.empty() ? "" : "save asked for a file without a character";
-    if (dotazanyDialogy != std::vector{QStringLiteral("SDiag")}) return "save did not ask SDiag";
-    if (bytesOf(okno->postava()) != bytesOf(pred)) return "save changed the record";
+    if (!maPostavu) return askedDialogs.empty() ? "" : "save asked for a file without a character";
+    if (askedDialogs != std::vector{QStringLiteral("SDiag")}) return "save did not ask SDiag";
+    if (bytesOf(mainWindow->postava()) != bytesOf(pred)) return "save changed the record";
     if (!zrusit) {
       ulozene[slot] = bytesOf(pred);
       if (readFile(souborSlotu(slot)) != ulozene[slot]) return "the saved file is not the record";
@@ -346,26 +348,26 @@ class Stress : public Okno {
     const int slot = slotCommand("LoadChar1", "from", popis, zrusit);
     const auto ulozeny = ulozene.find(slot);
     if (zrusit || ulozeny == ulozene.end()) {
-      if (bytesOf(okno->postava()) != bytesOf(pred)) return "a load that read nothing changed the record";
-      if (!zrusit && (chyby.size() != 1 || chyby[0].text != QStringLiteral("File not found.")))
+      if (bytesOf(mainWindow->postava()) != bytesOf(pred)) return "a load that read nothing changed the record";
+      if (!zrusit && (errorBoxes.size() != 1 || errorBoxes[0].text != QStringLiteral("File not found.")))
         return "a missing file was not reported as \"File not found.\"";
       if (!zrusit) ++pocty["missing file reported"];
       return {};
     }
-    if (!chyby.empty()) return "load reported " + chyby[0].text.toStdString();
+    if (!errorBoxes.empty()) return "load reported " + errorBoxes[0].text.toStdString();
     ++pocty["character loaded"];
     maPostavu = true;
-    return bytesOf(okno->postava()) == ulozeny->second ? "" : "the loaded record is not the file";
+    return bytesOf(mainWindow->postava()) == ulozeny->second ? "" : "the loaded record is not the file";
   }
 
   std::string exportSheet(const TPostava& pred, std::string&) {
     const QString soubor = veSlozce("export.txt");
-    odpovedSouboru(soubor);
+    answerFileDialog(soubor);
     QFile::remove(soubor);
-    command([&] { akce("Export1")->trigger(); });
+    command([&] { findAction("Export1")->trigger(); });
     if (!maPostavu) return QFile::exists(soubor) ? "export without a character" : "";
-    if (readFile(soubor) != TextExportu(okno->postava())) return "the exported file is not the sheet";
-    return bytesOf(okno->postava()) == bytesOf(pred) ? "" : "export changed the record";
+    if (readFile(soubor) != TextExportu(mainWindow->postava())) return "the exported file is not the sheet";
+    return bytesOf(mainWindow->postava()) == bytesOf(pred) ? "" : "export changed the record";
   }
 
   std::mt19937_64 nahoda;
@@ -401,11 +403,11 @@ TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
     QCoreApplication::processEvents();  // a due tick of the cool-down timer comes here
     std::string popis;
     std::string chyba = randomCommand(popis);
-    if (chyba.empty()) chyba = maPostavu ? checkCharacter(okno->postava()) : checkNoCharacter();
+    if (chyba.empty()) chyba = maPostavu ? checkCharacter(mainWindow->postava()) : checkNoCharacter();
     if (chyba.empty() && maPostavu) chyba = checkSheet();
     if (!chyba.empty() || HasFailure()) {
       FAIL() << "command " << i << " (" << popis << "): " << chyba << "\nseed "
-             << envNumber("KEX_STRESS_SEED", 20251222) << ", record " << hex(bytesOf(okno->postava()));
+             << envNumber("KEX_STRESS_SEED", 20251222) << ", record " << hex(bytesOf(mainWindow->postava()));
     }
   }
   for (const auto& [co, kolikrat] : pocty) std::printf("%s: %ld\n", co.c_str(), kolikrat);
@@ -422,9 +424,9 @@ TEST_F(Stress, RandomCommandsKeepTheRulesAndTheSheet) {
 TEST_F(Stress, LoadOverALongerNameKeepsEveryByteOfTheFile) {
   for (const char* jmeno : {"name-40-bytes", "class-00-level-01"}) {
     const std::string obsah = readFile(QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno));
-    odpovedSouboru(QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno));
-    command([&] { akce("LoadChar1")->trigger(); });
-    EXPECT_EQ(hex(bytesOf(okno->postava())), hex(obsah)) << jmeno;
+    answerFileDialog(QStringLiteral(KEX_CORPUS_DIR "/") + QString::fromLatin1(jmeno));
+    command([&] { findAction("LoadChar1")->trigger(); });
+    EXPECT_EQ(hex(bytesOf(mainWindow->postava())), hex(obsah)) << jmeno;
   }
 }
 
@@ -438,9 +440,9 @@ TEST_F(Stress, LoadKeepsNamesOfEveryByte) {
     for (int b = od; b < std::min(od + 40, 256); ++b) jmeno += static_cast<char>(b);
     p.jmeno.assign(jmeno);
     ASSERT_TRUE(writeBytes(ui::filePath(soubor), bytesOf(p)));
-    odpovedSouboru(soubor);
-    command([&] { akce("LoadChar1")->trigger(); });
-    EXPECT_EQ(hex(bytesOf(okno->postava())), hex(bytesOf(p))) << "bytes from " << od;
+    answerFileDialog(soubor);
+    command([&] { findAction("LoadChar1")->trigger(); });
+    EXPECT_EQ(hex(bytesOf(mainWindow->postava())), hex(bytesOf(p))) << "bytes from " << od;
   }
 }
 
@@ -455,34 +457,35 @@ TEST_F(Stress, CorpusFilesLoadIntoTheWindowAndSaveBackUnchanged) {
   for (const auto& soubor : soubory) {
     SCOPED_TRACE(soubor.filename().string());
     const std::string obsah = readFile(QString::fromStdString(soubor.string()));
-    const TPostava pred = okno->postava();
-    odpovedSouboru(QString::fromStdString(soubor.string()));
-    chyby.clear();
-    command([&] { akce("LoadChar1")->trigger(); });
+    const TPostava pred = mainWindow->postava();
+    answerFileDialog(QString::fromStdString(soubor.string()));
+    errorBoxes.clear();
+    command([&] { findAction("LoadChar1")->trigger(); });
     if (obsah.size() < sizeof(TPostava)) {
-      EXPECT_EQ(bytesOf(okno->postava()), bytesOf(pred));
-      ASSERT_EQ(chyby.size(), 1U);
-      EXPECT_EQ(chyby[0].text, QStringLiteral("Read beyond end of file."));
+      EXPECT_EQ(bytesOf(mainWindow->postava()), bytesOf(pred));
+      ASSERT_EQ(errorBoxes.size(), 1U);
+      EXPECT_EQ(errorBoxes[0].text, QStringLiteral("Read beyond end of file."));
       continue;
     }
-    ASSERT_TRUE(chyby.empty()) << chyby[0].text.toStdString();
+    ASSERT_TRUE(errorBoxes.empty()) << errorBoxes[0].text.toStdString();
     maPostavu = true;
-    EXPECT_EQ(bytesOf(okno->postava()), obsah.substr(0, sizeof(TPostava))) << "the window changed the loaded record";
+    EXPECT_EQ(bytesOf(mainWindow->postava()), obsah.substr(0, sizeof(TPostava)))
+        << "the window changed the loaded record";
     EXPECT_EQ(checkSheet(), "");
 
-    odpovedSouboru(ulozeny);
-    command([&] { akce("SaveChar1")->trigger(); });
+    answerFileDialog(ulozeny);
+    command([&] { findAction("SaveChar1")->trigger(); });
     EXPECT_EQ(readFile(ulozeny), obsah.substr(0, sizeof(TPostava))) << "saving at once did not write the loaded bytes";
 
     for (int i = 0; i < 3; ++i) {
-      command([&] { click(prvek<QPushButton>("BitBtn2")); }, QStringLiteral("Form3"),
+      command([&] { click(findControl<QPushButton>("BitBtn2")); }, QStringLiteral("Form3"),
               [](QDialog& d) { click(d.findChild<QPushButton*>(QStringLiteral("Button1"))); });
       EXPECT_EQ(checkSheet(), "") << "after level up " << i;
     }
-    command([&] { click(prvek<QPushButton>("Button1")); });
+    command([&] { click(findControl<QPushButton>("Button1")); });
     EXPECT_EQ(checkSheet(), "") << "after the probe";
-    if (prvek<QPushButton>("BitBtn1")->isEnabled()) {
-      command([&] { click(prvek<QPushButton>("BitBtn1")); });
+    if (findControl<QPushButton>("BitBtn1")->isEnabled()) {
+      command([&] { click(findControl<QPushButton>("BitBtn1")); });
       EXPECT_EQ(checkSheet(), "") << "after a re-roll";
     }
   }

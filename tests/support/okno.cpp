@@ -41,7 +41,7 @@ void expectClosed(QDialog& dialog, const QString& name) {
   if (!dialog.isVisible()) return;
   auto* timer = new QTimer;
   const QPointer<QDialog> d(&dialog);
-  const QDeadlineTimer deadline(MezCekaniMs);
+  const QDeadlineTimer deadline(WaitBoundMs);
   QObject::connect(timer, &QTimer::timeout, [=] {
     if (d && d->isVisible() && !deadline.hasExpired()) return;
     timer->stop();
@@ -55,11 +55,11 @@ void expectClosed(QDialog& dialog, const QString& name) {
 
 }  // namespace
 
-void kdyzSeUkaze(const QString& name, const std::function<void(QDialog&)>& answer) {
+void whenShown(const QString& name, const std::function<void(QDialog&)>& answer) {
   auto* timer = new QTimer;
   timer->setObjectName(name);
   armedAnswers().push_back(timer);
-  const QDeadlineTimer deadline(MezCekaniMs);
+  const QDeadlineTimer deadline(WaitBoundMs);
   QObject::connect(timer, &QTimer::timeout, [=] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     // The user answers a dialog once it has come up: shown, and the window that the keys go to.
@@ -86,7 +86,7 @@ void failUnusedAnswers() {
   }
 }
 
-void napis(QWidget* w, const QString& text) {
+void typeText(QWidget* w, const QString& text) {
   for (const QChar c : text) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
     QApplication::sendEvent(w, &press);
@@ -95,62 +95,62 @@ void napis(QWidget* w, const QString& text) {
   }
 }
 
-void Okno::klavesa(Qt::Key k, Qt::KeyboardModifiers m) {
+void WindowTest::pressKey(Qt::Key k, Qt::KeyboardModifiers m) {
   // The main window itself, not a dialog over it, which the toolkit counts as its activation too.
-  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == okno.get(); }, MezCekaniMs));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == mainWindow.get(); }, WaitBoundMs));
   QWidget* target = QApplication::focusWidget();
-  QTest::keyClick(target ? target : okno.get(), k, m);
+  QTest::keyClick(target ? target : mainWindow.get(), k, m);
 }
 
-void Okno::otevri(std::unique_ptr<RandomSource> random, std::unique_ptr<DayClock> clock) {
+void WindowTest::openWindow(std::unique_ptr<RandomSource> random, std::unique_ptr<DayClock> clock) {
   if (!clock) clock = std::make_unique<FixedDayClock>(0);
-  okno = std::make_unique<ui::TForm1>(std::move(random), std::move(clock));
+  mainWindow = std::make_unique<ui::TForm1>(std::move(random), std::move(clock));
   ui::FileDialog::testAnswer = [this](ui::FileDialog& d) {
-    dotazanyDialogy.push_back(d.objectName());
+    askedDialogs.push_back(d.objectName());
     return nextFile;
   };
   ui::errorBoxHook = [this](QMessageBox& b) {
-    chyby.push_back({b.windowTitle(), b.text(), b.icon(), b.standardButtons()});
+    errorBoxes.push_back({b.windowTitle(), b.text(), b.icon(), b.standardButtons()});
   };
-  okno->show();
-  okno->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == okno.get(); }, MezCekaniMs));
+  mainWindow->show();
+  mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == mainWindow.get(); }, WaitBoundMs));
 }
 
-void Okno::TearDown() {
+void WindowTest::TearDown() {
   failUnusedAnswers();
   ui::FileDialog::testAnswer = nullptr;
   ui::errorBoxHook = nullptr;
-  okno.reset();
+  mainWindow.reset();
 }
 
-QAction* Okno::akce(const char* name) {
-  auto* a = okno->findChild<QAction*>(QString::fromLatin1(name));
+QAction* WindowTest::findAction(const char* name) {
+  auto* a = mainWindow->findChild<QAction*>(QString::fromLatin1(name));
   EXPECT_NE(a, nullptr) << name;
   return a;
 }
 
-QDialog* Okno::dialog(const char* name) {
-  auto* d = okno->findChild<QDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+QDialog* WindowTest::dialog(const char* name) {
+  auto* d = mainWindow->findChild<QDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   EXPECT_NE(d, nullptr) << name;
   return d;
 }
 
-QString Okno::text(const char* label) { return prvek<QLabel>(label)->text(); }
+QString WindowTest::text(const char* label) { return findControl<QLabel>(label)->text(); }
 
-QColor Okno::barvaTextu(const char* label) {
-  return prvek<QLabel>(label)->palette().color(QPalette::Active, QPalette::WindowText);
+QColor WindowTest::textColour(const char* label) {
+  return findControl<QLabel>(label)->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-void Okno::novaPostava(int rasa, int povolani) {
-  kdyzSeUkaze(QStringLiteral("basics"), [rasa, povolani](QDialog& d) {
+void WindowTest::newCharacter(int rasa, int povolani) {
+  whenShown(QStringLiteral("basics"), [rasa, povolani](QDialog& d) {
     d.findChild<ui::RadioGroup*>(QStringLiteral("RasaGrp"))->setItemIndex(rasa);
     d.findChild<ui::RadioGroup*>(QStringLiteral("PovoGrp"))->setItemIndex(povolani);
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   });
-  QTest::mouseClick(prvek<QPushButton>("Button2"), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>("Button2"), Qt::LeftButton);
 }
 
-void Okno::odpovedSouboru(std::optional<QString> file) { nextFile = std::move(file); }
+void WindowTest::answerFileDialog(std::optional<QString> file) { nextFile = std::move(file); }
 
 }  // namespace kex::testing
