@@ -37,10 +37,10 @@ class Soubory : public WindowTest {
 
   QString soubor(const char* jmeno) const { return slozka.filePath(QString::fromLatin1(jmeno)); }
 
-  // The file dialog of `klavesa` answered with `cesta`.
-  void prikaz(Qt::Key pressKey, const QString& cesta) {
-    answerFileDialog(cesta);
-    WindowTest::pressKey(pressKey);
+  // The file dialog of the command on `key` answered with `path`.
+  void command(Qt::Key key, const QString& path) {
+    answerFileDialog(path);
+    pressKey(key);
   }
 
   QTemporaryDir slozka;
@@ -49,18 +49,18 @@ class Soubory : public WindowTest {
 TEST_F(Soubory, SavesLoadsAndExportsTheCharacter) {
   newCharacter(Elf, Kouzelnik);
   const TPostava ulozena = mainWindow->postava();
-  prikaz(Qt::Key_F2, soubor("elf.kex"));
+  command(Qt::Key_F2, soubor("elf.kex"));
   const QByteArray bajty = obsah(soubor("elf.kex"));
   ASSERT_EQ(bajty.size(), 508);
   EXPECT_EQ(std::memcmp(bajty.constData(), &ulozena, 508), 0);
 
   findControl<QLineEdit>("Edit1")->setText(QStringLiteral("Jiný"));
   ASSERT_FALSE(StejnaPostava(mainWindow->postava(), ulozena));
-  prikaz(Qt::Key_F3, soubor("elf.kex"));
+  command(Qt::Key_F3, soubor("elf.kex"));
   EXPECT_TRUE(StejnaPostava(mainWindow->postava(), ulozena));
   EXPECT_EQ(findControl<QLineEdit>("Edit1")->text(), QStringLiteral("Bezejmenný"));
 
-  prikaz(Qt::Key_F4, soubor("elf.txt"));
+  command(Qt::Key_F4, soubor("elf.txt"));
   const QByteArray text = obsah(soubor("elf.txt"));
   EXPECT_TRUE(text.startsWith(QByteArray::fromStdString(cp1250::encode("Záznam o postavě"))));
   EXPECT_EQ(text.count("\r\n"), 13);
@@ -76,7 +76,7 @@ TEST_F(Soubory, LoadBeforeAnyCharacterEnablesTheCommands) {
   NovaPostava(p, Elf, Kouzelnik, kostky, FixedDayClock(0));
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("elf.kex"))), ioOk);
 
-  prikaz(Qt::Key_F3, soubor("elf.kex"));
+  command(Qt::Key_F3, soubor("elf.kex"));
   EXPECT_TRUE(StejnaPostava(mainWindow->postava(), p));
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   for (const char* w : {"Edit1", "presved", "pohlav", "BitBtn1", "BitBtn2", "Button1"})
@@ -92,7 +92,7 @@ TEST_F(Soubory, ACodeTheListsHaveNoItemForShowsAQuestionMark) {
   p.pohlavi = 7;
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("divna.kex"))), ioOk);
 
-  prikaz(Qt::Key_F3, soubor("divna.kex"));
+  command(Qt::Key_F3, soubor("divna.kex"));
   for (const char* w : {"presved", "pohlav"}) {
     EXPECT_EQ(findControl<QComboBox>(w)->currentIndex(), -1) << w;
     EXPECT_EQ(findControl<QComboBox>(w)->placeholderText(), QStringLiteral("?")) << w;
@@ -121,7 +121,7 @@ TEST_P(SelhanySoubor, ShowsTheErrorBoxAndChangesNothing) {
   const TPostava pred = mainWindow->postava();
   const QString rasa = text("show_rasa");
 
-  prikaz(GetParam().pressKey, soubor(GetParam().soubor));
+  command(GetParam().pressKey, soubor(GetParam().soubor));
 
   ASSERT_EQ(errorBoxes.size(), 1u);
   EXPECT_EQ(errorBoxes[0].title, QStringLiteral("Kex - Generátor Postav"));
@@ -153,7 +153,7 @@ TEST_F(Soubory, ALoadedLongNameIsShownAndKeptWholeButTypingCannotLengthenIt) {
   p.jmeno.delka = 45;  // a length byte beyond the capacity, as only a file can bring
   ASSERT_EQ(UlozPostavu(p, ui::filePath(soubor("dlouhy.kex"))), ioOk);
 
-  prikaz(Qt::Key_F3, soubor("dlouhy.kex"));
+  command(Qt::Key_F3, soubor("dlouhy.kex"));
   auto* edit = findControl<QLineEdit>("Edit1");
   EXPECT_EQ(edit->text(), dlouhe);
   EXPECT_EQ(edit->width(), 121);
