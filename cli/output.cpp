@@ -228,8 +228,8 @@ int writeText(std::string_view text, const std::string& output, bool force, Stre
 
 void tellRecoveryCopies(Streams& streams) {
   for (const RecoveryCopy& k : leftRecoveryCopies())
-    streams.err << "kexgen: a save of " << utf8Text(k.cil) << " was interrupted; its old content is in "
-                << utf8Text(k.kopie) << "\n";
+    streams.err << "kexgen: a save of " << utf8Text(k.target) << " was interrupted; its old content is in "
+                << utf8Text(k.copy) << "\n";
 }
 
 }  // namespace kex::cli

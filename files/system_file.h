@@ -98,8 +98,8 @@ class OutputFile {
 // The old content of a file that a save rewriting it in place had kept aside and that a kill,
 // or a failure that could not undo the rewrite, left behind.
 struct RecoveryCopy {
-  std::filesystem::path cil;    // the file that was being saved
-  std::filesystem::path kopie;  // its old content
+  std::filesystem::path target;  // the file that was being saved
+  std::filesystem::path copy;    // its old content
 };
 // The copies that earlier saves of this user left; a note that names a copy no longer there
 // is removed.

@@ -12,7 +12,7 @@ void tellRecoveryCopies(QWidget* parent) {
   for (const RecoveryCopy& k : leftRecoveryCopies()) {
     showError(parent, QCoreApplication::translate(
                           "kex::ui", "Ukládání souboru %1 bylo přerušeno; jeho původní obsah je v souboru %2.")
-                          .arg(QFile::decodeName(k.cil.c_str()), QFile::decodeName(k.kopie.c_str())));
+                          .arg(QFile::decodeName(k.target.c_str()), QFile::decodeName(k.copy.c_str())));
   }
 }
 

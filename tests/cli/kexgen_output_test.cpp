@@ -190,8 +190,8 @@ TEST_F(KexgenOutput, TheNextRunNamesTheOldContentAnInterruptedSaveLeft) {
   const auto r = run({"probe", "-r", "0", "-c", "0"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "kexgen: a save of " + path.string() + " was interrupted; its old content is in " +
-                       copy[0].kopie.string() + "\n");
-  EXPECT_EQ(readBytes(copy[0].kopie), "the old batch");
+                       copy[0].copy.string() + "\n");
+  EXPECT_EQ(readBytes(copy[0].copy), "the old batch");
 }
 
 }  // namespace

@@ -310,10 +310,10 @@ TEST_F(ReplaceFile, KilledAtAnyStepLeavesTheOldFileOrNoneAndNothingElse) {
     const auto copies = leftRecoveryCopies();
     ASSERT_EQ(copies.size(), aside ? 1U : 0U) << k;
     if (aside) {
-      EXPECT_EQ(copies[0].cil, linked) << k;
-      EXPECT_EQ(copies[0].kopie.parent_path(), slozka) << k;
-      EXPECT_EQ(readBytes(copies[0].kopie), oldOfLinked) << k;
-      fs::remove(copies[0].kopie);
+      EXPECT_EQ(copies[0].target, linked) << k;
+      EXPECT_EQ(copies[0].copy.parent_path(), slozka) << k;
+      EXPECT_EQ(readBytes(copies[0].copy), oldOfLinked) << k;
+      fs::remove(copies[0].copy);
       EXPECT_TRUE(leftRecoveryCopies().empty()) << k << ": the note outlived its copy";
     }
     EXPECT_EQ(listFolder(slozka), "jinde spojeny.kex stary.kex") << k;

@@ -39,7 +39,7 @@ TEST(Obnova, TheWindowNamesTheFileAndItsOldContentInTheErrorBox) {
   ASSERT_EQ(zpravy.size(), 1);
   EXPECT_EQ(zpravy[0],
             QStringLiteral("Ukládání souboru %1 bylo přerušeno; jeho původní obsah je v souboru %2.")
-                .arg(QString::fromStdString(cesta.string()), QString::fromStdString(kopie[0].kopie.string())));
+                .arg(QString::fromStdString(cesta.string()), QString::fromStdString(kopie[0].copy.string())));
   ::unsetenv("XDG_CACHE_HOME");
 }
 
