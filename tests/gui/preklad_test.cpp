@@ -71,11 +71,14 @@ class Preklad : public Okno {
 
 // Each text differs from its Czech source, except the words the two languages share.
 TEST_F(Preklad, EveryTextOfTheWindowsIsTranslated) {
+  // The odds window is built when first opened.
   otevri(std::make_unique<SystemRandom>());
+  akce("Sance1")->trigger();
   const std::vector<Text> cesky = textsOf(*okno);
   okno.reset();
   anglicky();
   otevri(std::make_unique<SystemRandom>());
+  akce("Sance1")->trigger();
   const std::vector<Text> anglicky = textsOf(*okno);
 
   ASSERT_EQ(anglicky.size(), cesky.size());
