@@ -425,10 +425,6 @@ Hobbit thief</translation>
         <translation>Distribution of VX</translation>
     </message>
     <message>
-        <source>Počet hodů</source>
-        <translation>Number of rolls</translation>
-    </message>
-    <message>
         <source>&amp;Počet hodů:</source>
         <translation>&amp;Rolls:</translation>
     </message>
@@ -453,8 +449,16 @@ Hobbit thief</translation>
         <translation>VX %1: better than %2% of rolls, equal %3%</translation>
     </message>
     <message>
-        <source>VX %1: lepší než %2 % nejlepších z %3 hodů, stejné %4 %</source>
-        <translation>VX %1: better than %2% of best-of-%3 rolls, equal %4%</translation>
+        <source>VX %1: lepší než %2 % nejlepších ze 3 hodů, stejné %3 %</source>
+        <translation>VX %1: better than %2% of best-of-3 rolls, equal %3%</translation>
+    </message>
+    <message>
+        <source>VX %1: lepší než %2 % nejlepších z 5 hodů, stejné %3 %</source>
+        <translation>VX %1: better than %2% of best-of-5 rolls, equal %3%</translation>
+    </message>
+    <message>
+        <source>VX %1: lepší než %2 % nejlepších z 10 hodů, stejné %3 %</source>
+        <translation>VX %1: better than %2% of best-of-10 rolls, equal %3%</translation>
     </message>
 </context>
 <context>

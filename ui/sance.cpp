@@ -1,5 +1,7 @@
 #include "ui/sance.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -19,15 +21,24 @@ namespace {
 constexpr int Margin = 8;
 constexpr int AxisHeight = 18;  // below the base line: the lowest, the marked and the highest VX
 
+// The choices of K: the list's item and the line of shares, VX %1, below %2 and equal %3.
+struct Choice {
+  std::uint64_t k;
+  const char* item;
+  const char* line;
+};
 // clang-format off
-constexpr const char* RollsNames[] = {
-    QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "jeden hod"),
-    QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "nejlepší ze 3 hodů"),
-    QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "nejlepší z 5 hodů"),
-    QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "nejlepší z 10 hodů"),
+constexpr Choice Choices[] = {
+    {1, QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "jeden hod"),
+     QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "VX %1: lepší než %2 % hodů, stejné %3 %")},
+    {3, QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "nejlepší ze 3 hodů"),
+     QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "VX %1: lepší než %2 % nejlepších ze 3 hodů, stejné %3 %")},
+    {5, QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "nejlepší z 5 hodů"),
+     QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "VX %1: lepší než %2 % nejlepších z 5 hodů, stejné %3 %")},
+    {10, QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "nejlepší z 10 hodů"),
+     QT_TRANSLATE_NOOP("kex::ui::OddsWindow", "VX %1: lepší než %2 % nejlepších z 10 hodů, stejné %3 %")},
 };
 // clang-format on
-static_assert(std::size(RollsNames) == OddsWindow::Rolls.size());
 
 // A share as a number of percent, rounded exactly to one decimal, or to as many more as it takes for a share
 // that is neither none nor all to show as neither 0 nor 100; beyond six decimals it shows as below
@@ -57,9 +68,17 @@ QString percent(const Natural& part, const Natural& whole) {
                       .arg(r % scale, decimals, 10, QLatin1Char('0'));
 }
 
+// A screen reader meets the histogram as a chart, with its name and its description.
+QAccessibleInterface* accessibleHistogram(const QString& className, QObject* object) {
+  if (className != QLatin1String(Histogram::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+}
+
 }  // namespace
 
 Histogram::Histogram(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = (QAccessible::installFactory(accessibleHistogram), true);
+  Q_UNUSED(accessible);
   setMinimumSize(240, 140);
   setFont(arial(11));
 }
@@ -118,30 +137,31 @@ void Histogram::paintEvent(QPaintEvent*) {
 OddsWindow::OddsWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      line_(new QLabel(this)),
+      // Made in the order a screen reader reads them.
+      caption_(new QLabel(this)),
       rolls_(new QComboBox(this)),
-      histogram_(new Histogram(this)) {
+      histogram_(new Histogram(this)),
+      line_(new QLabel(this)) {
   setObjectName(QStringLiteral("Sance"));
   setWindowTitle(tr("Šance hodu"));
   setWindowIcon(applicationIcon());
   setFont(arial(13));
-  resize(420, 280);
+  resize(320, 260);
 
   line_->setObjectName(QStringLiteral("SanceRadek"));
   line_->setWordWrap(true);
-  line_->setAccessibleName(tr("Šance hodu"));
   histogram_->setObjectName(QStringLiteral("SanceGraf"));
   histogram_->setAccessibleName(tr("Rozložení VX"));
   rolls_->setObjectName(QStringLiteral("SanceHody"));
-  rolls_->setAccessibleName(tr("Počet hodů"));
-  for (const char* name : RollsNames) rolls_->addItem(tr(name));
-  auto* caption = new QLabel(tr("&Počet hodů:"), this);
-  caption->setObjectName(QStringLiteral("SanceHodyPopis"));
-  caption->setBuddy(rolls_);
+  // The list is named by its choice, and labelled by its caption.
+  for (const Choice& c : Choices) rolls_->addItem(tr(c.item));
+  caption_->setText(tr("&Počet hodů:"));
+  caption_->setObjectName(QStringLiteral("SanceHodyPopis"));
+  caption_->setBuddy(rolls_);
   connect(rolls_, &QComboBox::currentIndexChanged, this, &OddsWindow::obnov);
 
   auto* volba = new QHBoxLayout;
-  volba->addWidget(caption);
+  volba->addWidget(caption_);
   volba->addWidget(rolls_, 1);
   auto* sloupec = new QVBoxLayout(this);
   sloupec->addLayout(volba);
@@ -163,8 +183,8 @@ void OddsWindow::ukaz(const CharacterDocument& dokument) {
 }
 
 void OddsWindow::obnov() {
-  const std::uint64_t k = Rolls[static_cast<std::size_t>(std::max(rolls_->currentIndex(), 0))];
-  const RozlozeniNejlepsiho rozlozeni = sance_ ? NejlepsiZ(sance_->vx, k) : RozlozeniNejlepsiho{};
+  const Choice& choice = Choices[static_cast<std::size_t>(std::max(rolls_->currentIndex(), 0))];
+  const RozlozeniNejlepsiho rozlozeni = sance_ ? NejlepsiZ(sance_->vx, choice.k) : RozlozeniNejlepsiho{};
   const std::optional<std::int64_t> vx = postava_ ? IndexVX(*postava_) : std::nullopt;
   std::optional<std::int64_t> marked;
   QString text;
@@ -180,8 +200,7 @@ void OddsWindow::obnov() {
     const Podily<Natural> podily = PodilyVX(rozlozeni, *vx);
     const QString pod = percent(podily.pod, podily.celkem);
     const QString rovno = percent(podily.rovno, podily.celkem);
-    text = k == 1 ? tr("VX %1: lepší než %2 % hodů, stejné %3 %").arg(*vx).arg(pod, rovno)
-                  : tr("VX %1: lepší než %2 % nejlepších z %3 hodů, stejné %4 %").arg(*vx).arg(pod).arg(k).arg(rovno);
+    text = tr(choice.line).arg(*vx).arg(pod, rovno);
   }
   histogram_->setDistribution(rozlozeni, marked);
   line_->setText(text);

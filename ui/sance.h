@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QRectF>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,9 +52,6 @@ class OddsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // The choices of K, in the order the list offers them.
-  static constexpr std::array<std::uint64_t, 4> Rolls{1, 3, 5, 10};
-
   explicit OddsWindow(QWidget* parent);
 
   // The main window's character, or that there is none yet.
@@ -66,9 +62,10 @@ class OddsWindow : public QDialog {
 
   std::optional<TPostava> postava_;
   std::optional<SanceHodu> sance_;  // of its race and basic class
-  QLabel* line_;
+  QLabel* caption_;
   QComboBox* rolls_;
   Histogram* histogram_;
+  QLabel* line_;
 };
 
 }  // namespace kex::ui

@@ -1,5 +1,6 @@
 // The window "Šance hodu": the share of rolls the character's VX beats, its bar marked in the
 // histogram, for one roll and the best of K, and the character followed as it changes.
+#include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -59,7 +60,11 @@ TEST_F(Sance, TheWorkedExampleBeatsFiftySevenPointSixPercentOfRollsAndItsBarIsMa
   EXPECT_EQ(radek(o), "VX 18: lepší než 57,6 % hodů, stejné 7,4 %");
   ui::Histogram* g = graf(o);
   EXPECT_EQ(g->marked(), 18);
-  EXPECT_EQ(g->accessibleDescription().toStdString(), "VX od 2 do 30. " + radek(o));
+  // A screen reader reads the chart's description: its range and the line.
+  QAccessibleInterface* graf = QAccessible::queryAccessibleInterface(g);
+  ASSERT_NE(graf, nullptr);
+  EXPECT_EQ(graf->role(), QAccessible::Chart);
+  EXPECT_EQ(graf->text(QAccessible::Description).toStdString(), "VX od 2 do 30. " + radek(o));
   EXPECT_EQ(barvaSloupce(g, 18), ui::Histogram::MarkColour);
   for (const std::int64_t jiny : {17, 19}) EXPECT_EQ(barvaSloupce(g, jiny), ui::Histogram::BarColour) << jiny;
   // The columns run from the lowest VX to the highest, left to right.
@@ -77,7 +82,7 @@ TEST_F(Sance, EachChoiceOfKGivesTheSharesOfTheBestOfKRolls) {
   auto* hody = o->findChild<QComboBox*>(QStringLiteral("SanceHody"));
   ASSERT_NE(hody, nullptr);
   hody->setFocus();
-  for (const char* ocekavany : {"VX 18: lepší než 19,1 % nejlepších z 3 hodů, stejné 8,3 %",
+  for (const char* ocekavany : {"VX 18: lepší než 19,1 % nejlepších ze 3 hodů, stejné 8,3 %",
                                 "VX 18: lepší než 6,3 % nejlepších z 5 hodů, stejné 5,2 %",
                                 "VX 18: lepší než 0,4 % nejlepších z 10 hodů, stejné 0,9 %"}) {
     QTest::keyClick(hody, Qt::Key_Down);
