@@ -165,7 +165,7 @@ TEST_F(Sance, SaysPlainlyWhenThereIsNoShare) {
   EXPECT_EQ(radek(o), "VX 18: lepší než 57,6 % hodů, stejné 7,4 %");
 }
 
-TEST_F(Sance, FollowsTheCharacterThroughNewRerollAndUndo) {
+TEST_F(Sance, FollowsTheCharacterThroughNewRerollUndoAndLevelUp) {
   ui::OddsWindow* o = oknoSance();
   priklad();
   novaPostava(Clovek, Kouzelnik);
@@ -181,6 +181,12 @@ TEST_F(Sance, FollowsTheCharacterThroughNewRerollAndUndo) {
   akce("Zpet1")->trigger();
   EXPECT_EQ(radek(o), priklad18);
   EXPECT_EQ(graf(o)->marked(), 18);
+
+  // A level up keeps the roll and its share.
+  kostky->push(2, 6);
+  akce("Levelup1")->trigger();
+  ASSERT_EQ(okno->postava().uroven, 2);
+  EXPECT_EQ(radek(o), priklad18);
 }
 
 }  // namespace
