@@ -403,6 +403,69 @@ Hobbit thief</translation>
     </message>
 </context>
 <context>
+    <name>kex::ui::OddsWindow</name>
+    <message>
+        <source>jeden hod</source>
+        <translation>one roll</translation>
+    </message>
+    <message>
+        <source>nejlepší ze 3 hodů</source>
+        <translation>best of 3 rolls</translation>
+    </message>
+    <message>
+        <source>nejlepší z 5 hodů</source>
+        <translation>best of 5 rolls</translation>
+    </message>
+    <message>
+        <source>nejlepší z 10 hodů</source>
+        <translation>best of 10 rolls</translation>
+    </message>
+    <message>
+        <source>Šance hodu</source>
+        <translation>Odds of the roll</translation>
+    </message>
+    <message>
+        <source>Rozložení VX</source>
+        <translation>Distribution of VX</translation>
+    </message>
+    <message>
+        <source>&amp;Počet hodů:</source>
+        <translation>&amp;Rolls:</translation>
+    </message>
+    <message>
+        <source>Zatím tu není žádná postava: vytvořte novou nebo ji načtěte.</source>
+        <translation>No character yet: create a new one or load one.</translation>
+    </message>
+    <message>
+        <source>Povolání této postavy nemá rozsah VX, šance hodu nejsou.</source>
+        <translation>This character&apos;s class has no VX range, so a roll has no odds.</translation>
+    </message>
+    <message>
+        <source>VX %1: tyto hodnoty hod nedá.</source>
+        <translation>VX %1: no roll gives these values.</translation>
+    </message>
+    <message>
+        <source>VX od %1 do %2. </source>
+        <translation>VX from %1 to %2. </translation>
+    </message>
+    <message>
+        <source>VX %1: lepší než %2 % hodů, stejné %3 %</source>
+        <translation>VX %1: better than %2% of rolls, equal %3%</translation>
+    </message>
+    <message>
+        <source>VX %1: lepší než %2 % nejlepších ze 3 hodů, stejné %3 %</source>
+        <translation>VX %1: better than %2% of best-of-3 rolls, equal %3%</translation>
+    </message>
+    <message>
+        <source>VX %1: lepší než %2 % nejlepších z 5 hodů, stejné %3 %</source>
+        <translation>VX %1: better than %2% of best-of-5 rolls, equal %3%</translation>
+    </message>
+    <message>
+        <source>VX %1: lepší než %2 % nejlepších z 10 hodů, stejné %3 %</source>
+        <translation>VX %1: better than %2% of best-of-10 rolls, equal %3%</translation>
+    </message>
+</context>
+<context>
     <name>kex::ui::TForm1</name>
     <message>
         <source> Výjimečný hod: Opakuj hod je chvíli zablokováno.</source>
@@ -551,6 +614,10 @@ Hobbit thief</translation>
     <message>
         <source>Pohlaví: </source>
         <translation>Sex: </translation>
+    </message>
+    <message>
+        <source>Šance hodu</source>
+        <translation>Odds of the roll</translation>
     </message>
 </context>
 <context>

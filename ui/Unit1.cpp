@@ -35,6 +35,7 @@
 #include "ui/namebox.h"
 #include "ui/placement.h"
 #include "ui/radiogroup.h"
+#include "ui/sance.h"
 #include "ui/shortcuts.h"
 #include "ui/text.h"
 #include "ui/tisk.h"
@@ -279,6 +280,7 @@ void TForm1::vytvorMenu() {
       {"Oprogramu1", &TForm1::Oprogramu1Click},
   };
   for (const auto& [item, command] : commands) connect(menu_.get(item), &QAction::triggered, this, command);
+  connect(menu_.get("Sance1"), &QAction::triggered, this, &TForm1::Sance1Click);
 
   historyItem(menu_.get("Zpet1"), kroky_, &QUndoStack::undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
   historyItem(menu_.get("Znovu1"), kroky_, &QUndoStack::redo, &QUndoStack::canRedoChanged,
@@ -333,6 +335,7 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   setLabelText(show_totrel, QString::fromStdString(list.show_totrel));
   show_totrel->setToolTip(print::vxRangeText(hodnoty));
   show_totrel->setAccessibleDescription(show_totrel->toolTip());
+  if (oknoSance_ != nullptr) oknoSance_->ukaz(document_);
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
     // Said in words too, not only in colour.
@@ -483,6 +486,17 @@ void TForm1::Historie1Click() {
   oknoHistorie_->show();
   oknoHistorie_->raise();
   oknoHistorie_->activateWindow();
+}
+
+void TForm1::Sance1Click() {
+  if (oknoSance_ == nullptr) {
+    oknoSance_ = new OddsWindow(this);
+    placeBeside(oknoSance_, this);
+  }
+  oknoSance_->ukaz(document_);
+  oknoSance_->show();
+  oknoSance_->raise();
+  oknoSance_->activateWindow();
 }
 
 // The box shows a step or a command's result as the record holds it: renaming to that name

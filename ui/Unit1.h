@@ -28,6 +28,7 @@ class NameBox;
 class TForm3;
 class TForm4;
 class TForm5;
+class OddsWindow;
 class Tbasics;
 
 class TForm1 : public QMainWindow {
@@ -76,6 +77,7 @@ class TForm1 : public QMainWindow {
   // A step undone or redone: the record exactly as it was then, shown as a load shows it.
   void showStep();
   void Historie1Click();
+  void Sance1Click();
 
   void Konec1Click();
   void NewChar1Click();
@@ -140,6 +142,7 @@ class TForm1 : public QMainWindow {
 
   QUndoStack* kroky_;                       // a view of the document's history
   QDialog* oknoHistorie_ = nullptr;         // built when first opened
+  OddsWindow* oknoSance_ = nullptr;         // built when first opened
   QMetaObject::Connection konecBehuPsani_;  // the editing run of the name ends as the box loses the focus
   QString upustenySoubor_;                  // dropped on the window, loaded from the event loop
   QTimer* nactiUpusteny_;

@@ -32,6 +32,7 @@ constexpr MenuItem Postava1Items[] = {
     {.name = "Znovu1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Znovu"), .keys = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
      .everywhere = true, .enabled = Enabled::WithRedo},
     {.name = "Historie1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Historie"), .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_H}},
+    {.name = "Sance1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Šance hodu"), .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_O}},
 };
 
 constexpr MenuItem Akce1Items[] = {

@@ -5,7 +5,7 @@ Run by tests/atspi/run (under Xvfb, with an accessibility bus of its own):
     okna.py KEX BAD_FILE
 Starts KEX with a file it cannot read, then opens each window as a user would (the error box,
 the main window before and after a character exists, basics, the specialisation, the guide,
-the about window, the history and the print preview) and checks the role, the name and the
+the about window, the history, the odds of the roll and the print preview) and checks the role, the name and the
 state of every control it shows. Each wait ends as soon as its condition holds, within MEZ
 seconds on a loaded machine.
 """
@@ -231,6 +231,23 @@ def main():
         kazdy_ma_jmeno(historie)
         je(historie, "list", "Kroky")
         prvek(historie, "list item", "Zvyš úroveň 1 → 2")
+
+        # The odds of the roll: the chart says its range and the line, the list of K works with
+        # the keys, and Esc closes the window.
+        z_menu(hlavni, "Postava", "Šance hodu")
+        sance = okno(aplikace, "Šance hodu")
+        kazdy_ma_jmeno(sance)
+        ocekavej(any(oznacen_jako(c) == "Počet hodů:" and c.name == "jeden hod" for c in potomci(sance)
+                     if c.getRoleName() == "combo box"), "the list of K named by its choice, labelled 'Počet hodů:'")
+        graf = prvek(sance, "chart", "Rozložení VX")
+        ocekavej(graf.description.startswith("VX od ") and " hodů, stejné " in graf.description,
+                 f"the chart describes its range and the share: {graf.description!r}")
+        prvek(sance, "label", graf.description.split(". ", 1)[1])
+        pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+        cekej(lambda: any(c.getRoleName() == "label" and "nejlepších ze 3 hodů" in c.name for c in potomci(sance)),
+              "the line of the best of 3")
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Esc
+        cekej(lambda: not stav(sance, pyatspi.STATE_SHOWING), "the odds window closes")
 
         # The print preview.
         z_menu(hlavni, "Akce", "Tisk...")

@@ -136,10 +136,11 @@ TEST_F(Klavesy, EveryCommandHasAKeyThatClashesWithNoStandardKey) {
     const char* polozka;
     QKeySequence::StandardKey jeStandardni;  // the standard command the key is, or UnknownKey
   };
-  for (const Prikaz p : {Prikaz{"NewChar1", QKeySequence::New}, Prikaz{"Reroll1", QKeySequence::UnknownKey},
-                         Prikaz{"Levelup1", QKeySequence::UnknownKey}, Prikaz{"Historie1", QKeySequence::UnknownKey},
-                         Prikaz{"Tisk1", QKeySequence::Print}, Prikaz{"ExportPdf1", QKeySequence::UnknownKey},
-                         Prikaz{"TiskSouboru1", QKeySequence::UnknownKey}}) {
+  for (const Prikaz p :
+       {Prikaz{"NewChar1", QKeySequence::New}, Prikaz{"Reroll1", QKeySequence::UnknownKey},
+        Prikaz{"Levelup1", QKeySequence::UnknownKey}, Prikaz{"Historie1", QKeySequence::UnknownKey},
+        Prikaz{"Sance1", QKeySequence::UnknownKey}, Prikaz{"Tisk1", QKeySequence::Print},
+        Prikaz{"ExportPdf1", QKeySequence::UnknownKey}, Prikaz{"TiskSouboru1", QKeySequence::UnknownKey}}) {
     const QKeySequence k = findAction(p.polozka)->shortcut();
     EXPECT_FALSE(k.isEmpty()) << p.polozka;
     for (int s = QKeySequence::HelpContents; s <= QKeySequence::Cancel; ++s) {

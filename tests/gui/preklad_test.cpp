@@ -76,11 +76,14 @@ class Preklad : public WindowTest {
 
 // Each text differs from its Czech source, except the words the two languages share.
 TEST_F(Preklad, EveryTextOfTheWindowsIsTranslated) {
+  // The odds window is built when first opened.
   openWindow(std::make_unique<SystemRandom>());
+  findAction("Sance1")->trigger();
   const std::vector<Text> cesky = textsOf(*mainWindow);
   mainWindow.reset();
   anglicky();
   openWindow(std::make_unique<SystemRandom>());
+  findAction("Sance1")->trigger();
   const std::vector<Text> anglicky = textsOf(*mainWindow);
 
   ASSERT_EQ(anglicky.size(), cesky.size());
