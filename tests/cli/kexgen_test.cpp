@@ -97,6 +97,12 @@ TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
       {{"probe"}, "--race"},
       {{"probe", "--all", "--race", "elf"}, "--all"},
       {{"probe", "--all", "--format", "kex"}, "--format"},
+      {{"odds", "-r", "elf", "-c", "1", "--best-of", "101"}, "--best-of"},
+      {{"odds", "-r", "elf", "-c", "1", "--best-of", "0"}, "--best-of"},
+      {{"odds", "-r", "ork", "-c", "1"}, "--race: unknown race \"ork\""},
+      {{"odds", "-r", "elf"}, "--race and --class, or --all"},
+      {{"odds", "--all", "-f", "svg"}, "--all: the svg format draws one race and class"},
+      {{"odds", "--all", "-f", "kex"}, "--format"},
   };
   for (const auto& p : cases) {
     const auto r = run(p.args);
