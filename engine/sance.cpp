@@ -120,6 +120,8 @@ RozlozeniNejlepsiho NejlepsiZ(const RozlozeniHodu& vx, std::uint64_t k) {
 
 bool HodDa(const TPostava& postava) { return hodDa(SpoctiSance(postava.rasa, postava.povolani), postava); }
 
+bool HodDa(const TPostava& postava, const std::optional<SanceHodu>& sance) { return hodDa(sance, postava); }
+
 std::optional<Podily<std::uint64_t>> PercentilPostavy(const TPostava& postava) {
   const std::optional<std::int64_t> vx = IndexVX(postava);
   const auto sance = SpoctiSance(postava.rasa, postava.povolani);

@@ -67,6 +67,9 @@ Podily<Pocet> PodilyVX(const Rozlozeni<Pocet>& rozlozeni, std::int64_t vx) {
 // Whether some roll of the record's race and basic class gives its five attributes, values and
 // bonuses alike. A loaded record may hold what no roll gives.
 bool HodDa(const TPostava& postava);
+// The same from the odds of the record's race and class, SpoctiSance(rasa, povolani), which a
+// caller of many records keeps.
+bool HodDa(const TPostava& postava, const std::optional<SanceHodu>& sance);
 
 // Where the record's VX stands among every roll of its race and basic class: the percentile is
 // pod / celkem. None when IndexVX has none or no roll gives the record (HodDa), so that no share

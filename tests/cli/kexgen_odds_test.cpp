@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/system.h"
 #include "engine/sance.h"
+#include "files/soubor.h"
 #include "model/konst.h"
 #include "run_in_process.h"
+#include "tests/support/folder_test.h"
 
 namespace kex {
 namespace {
@@ -131,6 +134,64 @@ TEST(KexgenOdds, OneHundredThousandRollsFollowTheExactOdds) {
     }
     EXPECT_GE(videno.begin()->first, presne.min());
     EXPECT_LE(videno.rbegin()->first, presne.max());
+  }
+}
+
+class KexgenPercentile : public testing::FolderTest {};
+
+// vx_percentile of characters of two races and classes in one run (a cache of the odds keyed
+// wrong shows here), specialisations among them, and of a record no roll gives.
+TEST_F(KexgenPercentile, IsTheCoresShareBelowInPercentOrNothing) {
+  // Elf Kouzelník, Kroll Kouzelník (at level 10, specialised) and Elf Válečník: a race or a class
+  // shared with another.
+  const Args pairs[] = {{"-r", "elf", "-c", "3"}, {"-r", "kroll", "-c", "3", "-l", "10"}, {"-r", "elf", "-c", "0"}};
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    const std::string folder = (slozka / std::to_string(i)).string() + "/";
+    Args args = {"new", "-n", "3", "--seed", "1", "-f", "kex", "-o", folder};
+    args.insert(args.end(), pairs[i].begin(), pairs[i].end());
+    ASSERT_EQ(testing::runInProcess(args).status, 0);
+    for (int n = 1; n <= 3; ++n) files.push_back(folder + "Bezejmenný " + std::to_string(n) + ".kex");
+  }
+  TPostava cizi{};
+  ASSERT_EQ(NactiPostavu(cizi, cli::utf8Path(files[0])), ioOk);
+  cizi.vlastnosti[0].bonus += 1;  // no roll gives this bonus with this value
+  ASSERT_EQ(UlozPostavu(cizi, slozka / "cizi.kex"), ioOk);
+  files.push_back((slozka / "cizi.kex").string());
+
+  std::vector<std::string> expected;
+  for (const std::string& f : files) {
+    TPostava p{};
+    ASSERT_EQ(NactiPostavu(p, cli::utf8Path(f)), ioOk) << f;
+    const auto podily = PercentilPostavy(p);
+    if (!podily) {
+      expected.emplace_back();
+      continue;
+    }
+    const std::uint64_t desetiny = (podily->pod * 2000 + podily->celkem) / (2 * podily->celkem);
+    expected.push_back(std::to_string(desetiny / 10) + "." + std::to_string(desetiny % 10));
+  }
+  EXPECT_EQ(expected.back(), "");
+
+  Args show = {"show", "-f", "json"};
+  show.insert(show.end(), files.begin(), files.end());
+  const auto json = testing::runInProcess(show);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto objects = nlohmann::json::parse(json.out);
+  ASSERT_EQ(objects.size(), files.size());
+  show[2] = "csv";
+  const auto csv = csvRows(testing::runInProcess(show).out);
+  ASSERT_EQ(csv.size(), files.size() + 1);
+  EXPECT_EQ(csv[0].back(), "vx_percentile");
+  std::istringstream lines(json.out);
+  std::string line;
+  std::getline(lines, line);  // [
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    // The last key, as a number with one decimal.
+    std::getline(lines, line);
+    const std::string last = "\"vx_percentile\":" + (expected[i].empty() ? "null" : expected[i]) + "}";
+    EXPECT_EQ(line.substr(0, line.rfind('}') + 1).ends_with(last), true) << line;
+    EXPECT_EQ(csv[i + 1].size() == 22 ? csv[i + 1][21] : "", expected[i]) << files[i];
   }
 }
 

@@ -236,7 +236,7 @@ TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     TPostava p{};
     p.jmeno.assign(cases[i].bytes);
-    p.povolani = 5;  // no class: every row ends in ",?,?"
+    p.povolani = 5;  // no class: every row ends in ",?,?,"
     const fs::path path = slozka / (std::to_string(i) + ".kex");
     writeBytes(path, bytesOf(p));
     files.push_back(path.string());
@@ -246,7 +246,7 @@ TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
   std::size_t from = csv.out.find("\r\n") + 2;
   for (const auto& p : cases) {
     EXPECT_EQ(csv.out.substr(from, p.csv.size() + 1), p.csv + ",") << p.csv;
-    from = csv.out.find(",?,?\r\n", from) + 6;
+    from = csv.out.find(",?,?,\r\n", from) + 7;
   }
   files[2] = "json";
   const auto json = nlohmann::json::parse(run(files).out);
@@ -364,7 +364,7 @@ TEST_F(Kexgen, ShowReadsAnyRecordAndReportsTheFilesItCannot) {
   EXPECT_EQ(r.err, "kexgen: " + (slozka / "chybi.kex").string() + ": File not found.\n" +
                        "kexgen: " + (slozka / "kratky.kex").string() + ": Read beyond end of file.\n");
   const auto csv = lines(run({"show", "-f", "csv", (slozka / "cizi.kex").string()}).out);
-  EXPECT_EQ(csv[1], "Cizinec,?,?,40,0,0,nemá,0,0,0,0,0,0,0,0,0,0,?,?,?,?\r");
+  EXPECT_EQ(csv[1], "Cizinec,?,?,40,0,0,nemá,0,0,0,0,0,0,0,0,0,0,?,?,?,?,\r");
   EXPECT_EQ(run({"show", (slozka / "dobry.kex").string(), "-f", "kex"}).out, bytesOf(good));
 }
 
