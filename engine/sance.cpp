@@ -129,4 +129,11 @@ std::optional<Podily<std::uint64_t>> PercentilPostavy(const TPostava& postava) {
   return PodilyVX(sance->vx, *vx);
 }
 
+std::uint32_t DesetinyProcenta(std::uint64_t pod, std::uint64_t celkem) {
+  const std::uint32_t desetiny = roundedShare(Natural(pod), Natural(celkem), 1000);
+  if (pod > 0 && desetiny == 0) return 1;
+  if (pod < celkem && desetiny == 1000) return 999;
+  return desetiny;
+}
+
 }  // namespace kex

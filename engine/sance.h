@@ -76,4 +76,9 @@ bool HodDa(const TPostava& postava, const std::optional<SanceHodu>& sance);
 // is made up.
 std::optional<Podily<std::uint64_t>> PercentilPostavy(const TPostava& postava);
 
+// pod / celkem in tenths of a percent, as the percentile is shown: rounded, except that a share
+// above none shows as at least 0.1 and one below all as at most 99.9, so that a rounded 0.0 or
+// 100.0 never claims that no roll or every roll lies below.
+std::uint32_t DesetinyProcenta(std::uint64_t pod, std::uint64_t celkem);
+
 }  // namespace kex

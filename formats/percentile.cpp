@@ -11,7 +11,7 @@ std::optional<std::uint32_t> PercentileCache::tenths(const TPostava& p, const st
       // The exact share is the same for each record of a value; rounded once here.
       std::uint64_t pod = 0;
       for (const std::uint64_t pocet : o.sance->vx.pocty) {
-        o.desetiny.push_back(roundedShare(Natural(pod), Natural(o.sance->vx.celkem), 1000));
+        o.desetiny.push_back(DesetinyProcenta(pod, o.sance->vx.celkem));
         pod += pocet;
       }
     }

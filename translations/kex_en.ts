@@ -67,6 +67,14 @@
         <source>Pohlaví:</source>
         <translation>Sex:</translation>
     </message>
+    <message>
+        <source>tyto hodnoty hod nedá</source>
+        <translation>no roll gives these values</translation>
+    </message>
+    <message>
+        <source>lepší než %1,%2 % hodů</source>
+        <translation>better than %1.%2% of rolls</translation>
+    </message>
 </context>
 <context>
     <name>kex::ui</name>
