@@ -46,8 +46,6 @@ int runOdds(const OddsOptions& o, const std::string& command, Streams& streams) 
   if (o.all) {
     if (!o.rasa.empty() || !o.povolani.empty())
       return usageError("--all: takes no --race or --class", command, streams);
-    if (!writer->writesSummaries())
-      return usageError("--all: the " + format + " format draws one race and class", command, streams);
     std::vector<formats::OddsSummary> rows;
     for (std::uint8_t r = 0; r < PocetRas; ++r)
       for (std::uint8_t c = 0; c < PocetZakladnichPovolani; ++c)

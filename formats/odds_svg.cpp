@@ -1,4 +1,5 @@
-// svg: the histogram of one distribution, a bar per VX value, as SVG 1.1 of its own making.
+// svg: the histogram of one distribution, a bar per VX value, or a box per race and class (range,
+// quartiles and median), as SVG 1.1 of its own making.
 #include <algorithm>
 #include <charconv>
 
@@ -42,6 +43,22 @@ std::string label(double x, double y, const char* anchor, const std::string& tex
          "</text>\n";
 }
 
+// The document's start, a white page of the width and height with its caption.
+void begin(std::string& out, double vyska, const std::string& nadpis) {
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(Sirka) + "\" height=\"" +
+         number(vyska) + "\" viewBox=\"0 0 " + number(Sirka) + " " + number(vyska) +
+         "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+  out += "<title>" + escaped(nadpis) + "</title>\n";
+  out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  out += label(Sirka / 2, 24, "middle", nadpis);
+}
+
+std::string line(double x1, double y1, double x2, double y2) {
+  return "<line x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) + "\" y2=\"" + number(y2) +
+         "\"/>\n";
+}
+
 class SvgOddsWriter final : public OddsWriter {
  public:
   void distribution(std::string& out, const OddsDistribution& d) override {
@@ -50,13 +67,7 @@ class SvgOddsWriter final : public OddsWriter {
     for (const OddsRow& r : rows) nejvic = std::max(nejvic, r.share);
     const std::string nadpis = "VX: " + shownNames().rasa[d.rasa] + " " + shownNames().povolani[d.povolani] +
                                (d.nejlepsiZ == 1 ? "" : ", the best of " + std::to_string(d.nejlepsiZ) + " rolls");
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(Sirka) + "\" height=\"" +
-           number(Vyska) + "\" viewBox=\"0 0 " + number(Sirka) + " " + number(Vyska) +
-           "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-    out += "<title>" + escaped(nadpis) + "</title>\n";
-    out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    out += label(Sirka / 2, 24, "middle", nadpis);
+    begin(out, Vyska, nadpis);
 
     const double plocha = Vyska - Nahore - Dole;
     const double sloupec = (Sirka - Vlevo - Vpravo) / static_cast<double>(rows.size());
@@ -78,10 +89,43 @@ class SvgOddsWriter final : public OddsWriter {
     out += label(Vlevo - 4, dno, "end", "0");
     out += "</svg>\n";
   }
-  bool writesSummaries() const override { return false; }
+  // A row per pair: its range as a line, the quartiles as a box, the median as a stroke across.
   void summaries(std::string& out, std::span<const OddsSummary> rows) override {
-    (void)out;
-    (void)rows;
+    constexpr double Popisky = 170;  // the pairs' names
+    constexpr double Radek = 14;
+    std::int64_t od = rows.front().min;
+    std::int64_t po = rows.front().max;
+    for (const OddsSummary& r : rows) {
+      od = std::min(od, r.min);
+      po = std::max(po, r.max);
+    }
+    const double sirka = Sirka - Popisky - Vpravo;
+    const auto x = [&](std::int64_t vx) {
+      return Popisky + sirka * static_cast<double>(vx - od) / static_cast<double>(std::max<std::int64_t>(po - od, 1));
+    };
+    const double vyska = Nahore + Radek * static_cast<double>(rows.size()) + Dole;
+    const std::uint64_t k = rows.front().nejlepsiZ;
+    begin(out, vyska, "VX of every race and class" + (k == 1 ? "" : ", the best of " + std::to_string(k) + " rolls"));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const OddsSummary& r = rows[i];
+      const double y = Nahore + Radek * static_cast<double>(i);
+      const std::string nazev = shownNames().rasa[r.rasa] + " " + shownNames().povolani[r.povolani];
+      out += label(Popisky - 6, y + Radek - 3, "end", nazev);
+      out += "<g stroke=\"black\"><title>" + escaped(nazev) + ": " + std::to_string(r.min) + ", " +
+             std::to_string(r.q1) + ", " + std::to_string(r.median) + ", " + std::to_string(r.q3) + ", " +
+             std::to_string(r.max) + "</title>\n";
+      out += line(x(r.min), y + Radek / 2, x(r.max), y + Radek / 2);
+      out += "<rect x=\"" + number(x(r.q1)) + "\" y=\"" + number(y + 2) + "\" width=\"" +
+             number(std::max(x(r.q3) - x(r.q1), 1.0)) + "\" height=\"" + number(Radek - 4) +
+             "\" fill=\"steelblue\"/>\n";
+      out += line(x(r.median), y + 1, x(r.median), y + Radek - 1);
+      out += "</g>\n";
+    }
+    const double dno = vyska - Dole;
+    out += label(Popisky, dno + 16, "start", std::to_string(od));
+    out += label(Sirka - Vpravo, dno + 16, "end", std::to_string(po));
+    out += label(Popisky + sirka / 2, dno + 16, "middle", "VX: range, quartiles, median");
+    out += "</svg>\n";
   }
 };
 

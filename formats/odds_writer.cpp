@@ -96,9 +96,10 @@ class CsvOddsWriter final : public OddsWriter {
   }
 };
 
+// An object opened with the race, the class and K.
 std::string pair(std::uint8_t rasa, std::uint8_t povolani, std::uint64_t nejlepsiZ) {
   const ShownNames& n = shownNames();
-  return "\"race\":{\"code\":" + std::to_string(rasa) + ",\"name\":" + n.rasa.json(rasa) +
+  return "{\"race\":{\"code\":" + std::to_string(rasa) + ",\"name\":" + n.rasa.json(rasa) +
          "},\"class\":{\"code\":" + std::to_string(povolani) + ",\"name\":" + n.povolani.json(povolani) +
          "},\"best_of\":" + std::to_string(nejlepsiZ);
 }
@@ -107,7 +108,7 @@ std::string pair(std::uint8_t rasa, std::uint8_t povolani, std::uint64_t nejleps
 class JsonOddsWriter final : public OddsWriter {
  public:
   void distribution(std::string& out, const OddsDistribution& d) override {
-    out += "{" + pair(d.rasa, d.povolani, d.nejlepsiZ) + ",\"outcomes\":" + d.vx.celkem.toString() + ",\"rows\":[";
+    out += pair(d.rasa, d.povolani, d.nejlepsiZ) + ",\"outcomes\":" + d.vx.celkem.toString() + ",\"rows\":[";
     const char* mezi = "\n";
     for (const OddsRow& r : oddsRows(d.vx)) {
       out += mezi;
@@ -123,7 +124,7 @@ class JsonOddsWriter final : public OddsWriter {
     const char* mezi = "\n";
     for (const OddsSummary& s : rows) {
       out += mezi;
-      out += "{" + pair(s.rasa, s.povolani, s.nejlepsiZ) + ",\"vx_min\":" + std::to_string(s.min) +
+      out += pair(s.rasa, s.povolani, s.nejlepsiZ) + ",\"vx_min\":" + std::to_string(s.min) +
              ",\"vx_q1\":" + std::to_string(s.q1) + ",\"vx_median\":" + std::to_string(s.median) +
              ",\"vx_q3\":" + std::to_string(s.q3) + ",\"vx_max\":" + std::to_string(s.max) + "}";
       mezi = ",\n";

@@ -58,8 +58,7 @@ class OddsWriter {
  public:
   virtual ~OddsWriter() = default;
   virtual void distribution(std::string& out, const OddsDistribution& d) = 0;
-  // False for a format that draws one distribution only.
-  virtual bool writesSummaries() const { return true; }
+  // `rows`: at least one.
   virtual void summaries(std::string& out, std::span<const OddsSummary> rows) = 0;
 };
 

@@ -101,7 +101,6 @@ TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
       {{"odds", "-r", "elf", "-c", "1", "--best-of", "0"}, "--best-of"},
       {{"odds", "-r", "ork", "-c", "1"}, "--race: unknown race \"ork\""},
       {{"odds", "-r", "elf"}, "--race and --class, or --all"},
-      {{"odds", "--all", "-f", "svg"}, "--all: the svg format draws one race and class"},
       {{"odds", "--all", "-f", "kex"}, "--format"},
   };
   for (const auto& p : cases) {

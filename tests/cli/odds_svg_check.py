@@ -19,4 +19,9 @@ for args, values, caption in [
     assert titles == [f"VX {v}" for v in values], titles
     heights = [float(b.get("height")) for b in bars]
     assert max(heights) == 240.0 and min(heights) >= 0, heights
+# --all: a row per race and class, its title the range, quartiles and median.
+root = ET.fromstring(subprocess.run([kexgen, "odds", "--all", "-f", "svg"], check=True, capture_output=True).stdout)
+rows = root.findall(SVG + "g")
+assert len(rows) == 35, len(rows)
+assert rows[1].find(SVG + "title").text == "Hobit Hraničář: -6, 1, 4, 7, 18", rows[1].find(SVG + "title").text
 print("ok")
