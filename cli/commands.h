@@ -20,5 +20,6 @@ struct Command {
 Command addNew(CLI::App& app);
 Command addShow(CLI::App& app);
 Command addProbe(CLI::App& app);
+Command addOdds(CLI::App& app);
 
 }  // namespace kex::cli

@@ -120,11 +120,20 @@ RozlozeniNejlepsiho NejlepsiZ(const RozlozeniHodu& vx, std::uint64_t k) {
 
 bool HodDa(const TPostava& postava) { return hodDa(SpoctiSance(postava.rasa, postava.povolani), postava); }
 
+bool HodDa(const TPostava& postava, const std::optional<SanceHodu>& sance) { return hodDa(sance, postava); }
+
 std::optional<Podily<std::uint64_t>> PercentilPostavy(const TPostava& postava) {
   const std::optional<std::int64_t> vx = IndexVX(postava);
   const auto sance = SpoctiSance(postava.rasa, postava.povolani);
   if (!vx || !hodDa(sance, postava)) return std::nullopt;
   return PodilyVX(sance->vx, *vx);
+}
+
+std::uint32_t DesetinyProcenta(std::uint64_t pod, std::uint64_t celkem) {
+  const std::uint32_t desetiny = roundedShare(Natural(pod), Natural(celkem), 1000);
+  if (pod > 0 && desetiny == 0) return 1;
+  if (pod < celkem && desetiny == 1000) return 999;
+  return desetiny;
 }
 
 }  // namespace kex

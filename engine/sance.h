@@ -67,10 +67,18 @@ Podily<Pocet> PodilyVX(const Rozlozeni<Pocet>& rozlozeni, std::int64_t vx) {
 // Whether some roll of the record's race and basic class gives its five attributes, values and
 // bonuses alike. A loaded record may hold what no roll gives.
 bool HodDa(const TPostava& postava);
+// The same from the odds of the record's race and class, SpoctiSance(rasa, povolani), which a
+// caller of many records keeps.
+bool HodDa(const TPostava& postava, const std::optional<SanceHodu>& sance);
 
 // Where the record's VX stands among every roll of its race and basic class: the percentile is
 // pod / celkem. None when IndexVX has none or no roll gives the record (HodDa), so that no share
 // is made up.
 std::optional<Podily<std::uint64_t>> PercentilPostavy(const TPostava& postava);
+
+// pod / celkem in tenths of a percent, as the percentile is shown: rounded, except that a share
+// above none shows as at least 0.1 and one below all as at most 99.9, so that a rounded 0.0 or
+// 100.0 never claims that no roll or every roll lies below.
+std::uint32_t DesetinyProcenta(std::uint64_t pod, std::uint64_t celkem);
 
 }  // namespace kex

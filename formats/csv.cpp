@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/nazvy.h"
+#include "formats/percentile.h"
 #include "formats/shown_names.h"
 
 namespace kex::formats {
@@ -43,7 +44,7 @@ class CsvWriter final : public Writer {
         "name,race,class,level,experience,hit_points,magic,"
         "strength,dexterity,constitution,intelligence,charisma,"
         "strength_bonus,dexterity_bonus,constitution_bonus,intelligence_bonus,charisma_bonus,"
-        "alignment,sex,vx,vx_percent\r\n";
+        "alignment,sex,vx,vx_percent,vx_percentile\r\n";
   }
 
   void character(std::string& out, const TPostava& p) override {
@@ -78,14 +79,18 @@ class CsvWriter final : public Writer {
     out += ',';
     text(out, n.pohlavi[p.pohlavi]);
     out += ',';
-    optionalNumber(out, IndexVX(p));
+    const std::optional<std::int64_t> vx = IndexVX(p);
+    optionalNumber(out, vx);
     out += ',';
     optionalNumber(out, ProcentoVX(p));
+    out += ',';
+    if (const auto percentil = percentily_.tenths(p, vx)) appendTenths(out, *percentil);
     out += "\r\n";
   }
 
  private:
   NameCache jmena_;
+  PercentileCache percentily_;
 };
 
 // The names as they are: the probe's come from the rules' tables, which need no quoting.

@@ -8,6 +8,7 @@
 #include "engine/nazvy.h"
 #include "formats/base64.h"
 #include "formats/json_string.h"
+#include "formats/percentile.h"
 #include "formats/shown_names.h"
 
 namespace kex::formats {
@@ -30,6 +31,15 @@ struct Cursor {
       number(*n);
     else
       put("null"sv);
+  }
+  void tenths(const std::optional<std::uint32_t>& t) {
+    if (!t) {
+      put("null"sv);
+      return;
+    }
+    number(*t / 10);
+    put('.');
+    put(static_cast<char>('0' + *t % 10));
   }
 };
 
@@ -134,12 +144,15 @@ class JsonObjects {
     c.put(',');
     c.put(pohlavi);
     c.put(",\"vx\":"sv);
-    c.optional(IndexVX(p));
+    const std::optional<std::int64_t> vx = IndexVX(p);
+    c.optional(vx);
     c.put(",\"vx_percent\":"sv);
     c.optional(ProcentoVX(p));
     c.put(",\"record\":\""sv);
     c.put(zaznam_.of(p));
-    c.put("\"}"sv);
+    c.put("\",\"vx_percentile\":"sv);
+    c.tenths(percentily_.tenths(p, vx));
+    c.put('}');
     out.append(buffer_.data(), static_cast<std::size_t>(c.p - buffer_.data()));
   }
 
@@ -161,6 +174,7 @@ class JsonObjects {
   const ShownNames& n_ = shownNames();
   NameCache jmena_;
   RecordBase64 zaznam_;
+  PercentileCache percentily_;
   CodeTexts rasy_{"race", n_.rasa};
   CodeTexts povolani_{"class", n_.povolani};
   CodeTexts presvedceni_{"alignment", n_.presvedceni, &n_.zkratka};

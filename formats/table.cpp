@@ -13,13 +13,14 @@ namespace kex::formats {
 namespace {
 
 // txt first: the window's export offers it first and by default, kexgen writes it by default.
-const std::array<Format, 6> Formats = {{
-    {"txt", ".txt", "the export's sheet", false, true, txtWriter, txtProbeWriter},
-    {"csv", ".csv", "", false, true, csvWriter, csvProbeWriter},
-    {"json", ".json", "", false, true, jsonWriter, jsonProbeWriter},
-    {"jsonl", ".jsonl", "", false, true, jsonlWriter, jsonlProbeWriter},
-    {"kex", ".kex", "the character file", true, false, kexWriter, nullptr},
-    {"pdf", ".pdf", "", true, true, nullptr, nullptr},
+const std::array<Format, 7> Formats = {{
+    {"txt", ".txt", "the export's sheet", false, true, txtWriter, txtProbeWriter, txtOddsWriter},
+    {"csv", ".csv", "", false, true, csvWriter, csvProbeWriter, csvOddsWriter},
+    {"json", ".json", "", false, true, jsonWriter, jsonProbeWriter, jsonOddsWriter},
+    {"jsonl", ".jsonl", "", false, true, jsonlWriter, jsonlProbeWriter, nullptr},
+    {"kex", ".kex", "the character file", true, false, kexWriter, nullptr, nullptr},
+    {"pdf", ".pdf", "", true, true, nullptr, nullptr, nullptr},
+    {"svg", ".svg", "the histogram", false, true, nullptr, nullptr, svgOddsWriter},
 }};
 
 }  // namespace
@@ -34,8 +35,8 @@ const Format* findFormat(std::string_view name) {
 
 std::vector<std::string> formatNames() {
   std::vector<std::string> names;
-  names.reserve(Formats.size());
-  for (const Format& f : Formats) names.emplace_back(f.name);
+  for (const Format& f : Formats)
+    if (f.writesCharacters()) names.emplace_back(f.name);
   return names;
 }
 
@@ -43,6 +44,13 @@ std::vector<std::string> probeFormatNames() {
   std::vector<std::string> names;
   for (const Format& f : Formats)
     if (f.probeWriter != nullptr) names.emplace_back(f.name);
+  return names;
+}
+
+std::vector<std::string> oddsFormatNames() {
+  std::vector<std::string> names;
+  for (const Format& f : Formats)
+    if (f.oddsWriter != nullptr) names.emplace_back(f.name);
   return names;
 }
 

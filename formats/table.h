@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/odds_writer.h"
 #include "formats/probe_writer.h"
 #include "formats/writer.h"
 
@@ -20,12 +21,17 @@ struct Format {
   std::string_view help;       // kexgen's note on it, or empty
   bool binary;                 // bytes a terminal should not be shown
   bool oneDocument;            // any number of characters in one file; else one file per character
-  // The writer; null where it comes from a module (formats/writer_module.h) that needs a toolkit.
+  // The writer of characters; null where it comes from a module (formats/writer_module.h) that
+  // needs a toolkit, or where the format writes no characters.
   std::unique_ptr<Writer> (*writer)(const WriterOptions&);
   // The writer of probed ranges; null where the format has none.
   std::unique_ptr<ProbeWriter> (*probeWriter)();
+  // The writer of odds; null where the format has none.
+  std::unique_ptr<OddsWriter> (*oddsWriter)();
 
-  bool fromModule() const { return writer == nullptr; }
+  // A format with no writer of its own at all is written by its module.
+  bool fromModule() const { return writer == nullptr && probeWriter == nullptr && oddsWriter == nullptr; }
+  bool writesCharacters() const { return writer != nullptr || fromModule(); }
 };
 
 std::span<const Format> formatTable();
@@ -33,9 +39,10 @@ std::span<const Format> formatTable();
 // The format of the name; null for none.
 const Format* findFormat(std::string_view name);
 
-// The names of the formats that write characters, or probed ranges, in the table's order.
+// The names of the formats that write characters, probed ranges, or odds, in the table's order.
 std::vector<std::string> formatNames();
 std::vector<std::string> probeFormatNames();
+std::vector<std::string> oddsFormatNames();
 
 // The formats as a sentence lists them, "txt, csv or json", with their notes where `notes`
 // ("txt (the export's sheet)"); and their extensions, ".txt .csv .json".

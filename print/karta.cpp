@@ -11,6 +11,7 @@
 #include "engine/hodnoty.h"
 #include "engine/list_postavy.h"
 #include "engine/nazvy.h"
+#include "engine/sance.h"
 #include "print/pravidla.h"
 
 namespace kex::print {
@@ -115,6 +116,7 @@ void kresliKartu(Karta& k, const CardText& karta) {
   k.cara(Okraj, y, SirkaKarty - Okraj, y, TloustkaCary);
   k.text(Okraj, y + 8, karta.vx, PismoVX, true, sirkaTextu);
   k.text(Okraj, y + 13.5, karta.vxRange, PismoRozsahu, false, sirkaTextu);
+  k.text(Okraj, y + 18, karta.vxPercentile, PismoPaticky, false, sirkaTextu);
   k.text(Okraj, VyskaKarty - Okraj, cardFooter(), PismoPaticky, false, sirkaTextu);
 }
 
@@ -132,6 +134,19 @@ void kresliZnacky(QPainter& p, double dotsPerMm) {
   cara(SirkaA4 - DelkaZnacky, y, SirkaA4, y);
   cara(x - DelkaZnacky, y, x + DelkaZnacky, y);
   cara(x, y - DelkaZnacky, x, y + DelkaZnacky);
+}
+
+// Where the VX stands among every roll of the race and class; a record no roll gives gets no
+// made-up share.
+std::string textPercentilu(const TPostava& postava) {
+  if (!IndexVX(postava)) return "";
+  const auto podily = PercentilPostavy(postava);
+  if (!podily) return text(QT_TRANSLATE_NOOP("kex::print::Karta", "tyto hodnoty hod nedá"));
+  const std::uint32_t desetiny = DesetinyProcenta(podily->pod, podily->celkem);
+  return QCoreApplication::translate("kex::print::Karta", "lepší než %1,%2 % hodů")
+      .arg(desetiny / 10)
+      .arg(desetiny % 10)
+      .toStdString();
 }
 
 }  // namespace
@@ -173,6 +188,7 @@ CardText cardText(const TPostava& postava) {
   };
   k.vx = TextVX(h);
   k.vxRange = vxRangeText(h).toStdString();
+  k.vxPercentile = textPercentilu(postava);
   return k;
 }
 

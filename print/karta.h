@@ -29,6 +29,7 @@ struct CardText {
   std::vector<CardLine> traits;      // alignment and sex
   std::string vx;                    // "VX:35 = 57%"
   std::string vxRange;               // "Rozsah pro toto povolání: ..."
+  std::string vxPercentile;          // "lepší než 57,6 % hodů", or empty for a class without VX
 };
 
 CardText cardText(const TPostava& postava);

@@ -71,6 +71,14 @@
         <source>Rozsah pro toto povolání: %1(0%) až %2(100%)</source>
         <translation>Range for this class: %1(0%) to %2(100%)</translation>
     </message>
+    <message>
+        <source>tyto hodnoty hod nedá</source>
+        <translation>no roll gives these values</translation>
+    </message>
+    <message>
+        <source>lepší než %1,%2 % hodů</source>
+        <translation>better than %1.%2% of rolls</translation>
+    </message>
 </context>
 <context>
     <name>kex::ui</name>

@@ -16,7 +16,7 @@ namespace {
 std::vector<const formats::Format*> exportFormats() {
   std::vector<const formats::Format*> found;
   for (const formats::Format& f : formats::formatTable())
-    if (!f.binary && !f.fromModule()) found.push_back(&f);
+    if (!f.binary && f.writer != nullptr) found.push_back(&f);
   return found;
 }
 

@@ -97,6 +97,11 @@ TEST_F(Kexgen, UsageErrorsExitWith2AndOneLineNamingTheArgument) {
       {{"probe"}, "--race"},
       {{"probe", "--all", "--race", "elf"}, "--all"},
       {{"probe", "--all", "--format", "kex"}, "--format"},
+      {{"odds", "-r", "elf", "-c", "1", "--best-of", "101"}, "--best-of"},
+      {{"odds", "-r", "elf", "-c", "1", "--best-of", "0"}, "--best-of"},
+      {{"odds", "-r", "ork", "-c", "1"}, "--race: unknown race \"ork\""},
+      {{"odds", "-r", "elf"}, "--race and --class, or --all"},
+      {{"odds", "--all", "-f", "kex"}, "--format"},
   };
   for (const auto& p : cases) {
     const auto r = run(p.args);
@@ -230,7 +235,7 @@ TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     TPostava p{};
     p.jmeno.assign(cases[i].bytes);
-    p.povolani = 5;  // no class: every row ends in ",?,?"
+    p.povolani = 5;  // no class: every row ends in ",?,?,"
     const fs::path path = slozka / (std::to_string(i) + ".kex");
     writeBytes(path, bytesOf(p));
     files.push_back(path.string());
@@ -240,7 +245,7 @@ TEST_F(Kexgen, HostileNamesStayTextInCsvAndJson) {
   std::size_t from = csv.out.find("\r\n") + 2;
   for (const auto& p : cases) {
     EXPECT_EQ(csv.out.substr(from, p.csv.size() + 1), p.csv + ",") << p.csv;
-    from = csv.out.find(",?,?\r\n", from) + 6;
+    from = csv.out.find(",?,?,\r\n", from) + 7;
   }
   files[2] = "json";
   const auto json = nlohmann::json::parse(run(files).out);
@@ -358,7 +363,7 @@ TEST_F(Kexgen, ShowReadsAnyRecordAndReportsTheFilesItCannot) {
   EXPECT_EQ(r.err, "kexgen: " + (slozka / "chybi.kex").string() + ": File not found.\n" +
                        "kexgen: " + (slozka / "kratky.kex").string() + ": Read beyond end of file.\n");
   const auto csv = lines(run({"show", "-f", "csv", (slozka / "cizi.kex").string()}).out);
-  EXPECT_EQ(csv[1], "Cizinec,?,?,40,0,0,nemá,0,0,0,0,0,0,0,0,0,0,?,?,?,?\r");
+  EXPECT_EQ(csv[1], "Cizinec,?,?,40,0,0,nemá,0,0,0,0,0,0,0,0,0,0,?,?,?,?,\r");
   EXPECT_EQ(run({"show", (slozka / "dobry.kex").string(), "-f", "kex"}).out, bytesOf(good));
 }
 

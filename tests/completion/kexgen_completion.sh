@@ -43,7 +43,7 @@ while IFS='|' read -r line expected; do
     failures=1
   fi
 done <<'CASES'
-kexgen |--help --version new probe show 
+kexgen |--help --version new odds probe show 
 kexgen p|probe 
 kexgen new --be|--best-of 
 kexgen new --race Elf --sp|--specialisation 
@@ -62,6 +62,7 @@ kexgen new --race=K|Kroll Kudůk
 kexgen probe --all --format=c|csv 
 kexgen new --force=|
 kexgen probe --format |csv json jsonl txt 
+kexgen odds --format |csv json svg txt 
 kexgen new --level |
 kexgen new --name |
 kexgen show --f|--force --format 

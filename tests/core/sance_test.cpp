@@ -289,5 +289,16 @@ TEST(HodDa, ALoadedRecordOutsideEveryRollHasNoPercentile) {
   }
 }
 
+TEST(DesetinyProcenta, RoundsButNeverShowsNoneOrAllForAShareBetween) {
+  constexpr std::uint64_t N = 46656;
+  const struct {
+    std::uint64_t pod;
+    std::uint32_t desetiny;
+  } cases[] = {
+      {0, 0}, {1, 1} /* 0.002 % */, {N / 2, 500}, {N * 576 / 1000, 576} /* 57.598 % */, {N - 1, 999}, {N, 1000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DesetinyProcenta(c.pod, N), c.desetiny) << c.pod;
+}
+
 }  // namespace
 }  // namespace kex

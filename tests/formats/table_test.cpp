@@ -54,7 +54,7 @@ TEST(FormatTable, TheManualPageNamesExactlyTheTablesFormats) {
   const std::string page = manPage();
   ASSERT_FALSE(page.empty()) << KEXGEN_MAN_PAGE;
   std::vector<std::string> extensions;
-  for (const formats::Format& f : formats::formatTable()) extensions.emplace_back(f.extension);
+  for (const std::string& name : formats::formatNames()) extensions.emplace_back(formats::findFormat(name)->extension);
 
   // Each format of new and show is an item of its own (json and jsonl share one).
   const std::string formaty = items(section(page, "*-f*, *--format* _FORMAT_"));
@@ -62,6 +62,8 @@ TEST(FormatTable, TheManualPageNamesExactlyTheTablesFormats) {
   EXPECT_EQ(matches(section(page, "*-o*, *--output* _PATH_"), "\\*(\\.[a-z]+)\\*"), extensions);
   const std::string probe = firstLine(section(page, "*-f*, *--format* *"));
   EXPECT_EQ(matches(probe, "\\*([a-z]+)\\*"), formats::probeFormatNames()) << probe;
+  const std::string odds = firstLine(section(page.substr(page.find("# OPTIONS OF ODDS")), "*-f*, *--format* *"));
+  EXPECT_EQ(matches(odds, "\\*([a-z]+)\\*"), formats::oddsFormatNames()) << odds;
 }
 
 }  // namespace

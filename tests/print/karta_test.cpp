@@ -58,6 +58,7 @@ const std::vector<std::string> ElfkaNaKarte = {
     "Pohlaví: Ženské",
     "VX:35 = 57%",
     "Rozsah pro toto povolání: 0(0%) až 61(100%)",
+    "lepší než 99,9 % hodů",  // 99.96 %: short of every roll, so not shown as 100
     std::string("Kex Generátor postav ") + KEX_VERSION,
 };
 
@@ -72,7 +73,9 @@ std::vector<std::string> expectedLines(const TPostava& p) {
   r.emplace_back("Vlastnosti:");
   add(k.attributes);
   add(k.traits);
-  r.insert(r.end(), {k.vx, k.vxRange, cardFooter()});
+  r.insert(r.end(), {k.vx, k.vxRange});
+  if (!k.vxPercentile.empty()) r.push_back(k.vxPercentile);
+  r.push_back(cardFooter());
   return r;
 }
 
