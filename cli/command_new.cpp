@@ -1,16 +1,18 @@
 // new: characters as "Nová postava" makes them, raised to a level.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
-#include "cli/batch_random.h"
 #include "cli/commands.h"
 #include "cli/names.h"
 #include "cli/options.h"
 #include "cli/output.h"
-#include "engine/generovani.h"
-#include "engine/list_postavy.h"
-#include "engine/upravy.h"
-#include "engine/uroven.h"
+#include "cli/system.h"
+#include "engine/batch_random.h"
+#include "engine/druzina.h"
+#include "formats/recipe.h"
 #include "model/konst.h"
 
 namespace kex::cli {
@@ -27,77 +29,117 @@ struct NewOptions {
   std::uint64_t bestOf = 1;
   std::optional<std::string> jmeno;
   std::string pohlavi;
+  std::string names;   // a file of names, one a line
+  std::string recipe;  // a recipe file, in place of the options of one row
   std::optional<std::uint64_t> seed;
   OutputOptions output;
 };
 
-// Raises a character to the level by the steps of "Zvyš úroveň", with the specialisation of
-// the option on the step into level 6.
-void raise(TPostava& p, int uroven, std::string_view choice, RandomSource& random) {
-  const OtazkaSpecializace question = [&](std::string_view, std::string_view) {
-    if (choice == "1") return Specializace::Prvni;
-    if (choice == "2") return Specializace::Druha;
-    return random.below(2) == 0 ? Specializace::Prvni : Specializace::Druha;
-  };
-  while (p.uroven < uroven) ZvysUroven(p, random, question);
+// The whole text of a file, or none after saying why not.
+std::optional<std::string> readText(const std::string& file, Streams& streams) {
+  std::ifstream in(utf8Path(file), std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    streams.err << "kexgen: " << file << ": cannot be read.\n";
+    return std::nullopt;
+  }
+  return std::move(text).str();
 }
 
-int runNew(const NewOptions& o, const std::string& command, Streams& streams) {
-  if (o.rasa.empty() || o.povolani.empty()) {
-    const std::string missing = o.rasa.empty() && o.povolani.empty() ? "--race and --class are"
-                                : o.rasa.empty()                     ? "--race is"
-                                                                     : "--class is";
-    return usageError(missing + std::string(" required"), command, streams);
-  }
+// The row of the options; a usage error's message, or none.
+std::optional<std::string> rowOfOptions(const NewOptions& o, RadekDruziny& row) {
+  if (o.rasa.empty() || o.povolani.empty())
+    return o.rasa.empty() && o.povolani.empty() ? "--race and --class are required"
+           : o.rasa.empty()                     ? "--race is required"
+                                                : "--class is required";
   if (o.bestOf > 1 && o.mode != "roll")
-    return usageError("--best-of: with --mode " + o.mode + " every roll is the same; it needs --mode roll", command,
-                      streams);
-  const auto rasa = parseRace(o.rasa);
-  if (!rasa) return usageError("--race: unknown race \"" + o.rasa + "\"; valid: " + raceChoices(), command, streams);
-  const auto povolani = parseBasicClass(o.povolani);
+    return "--best-of: with --mode " + o.mode + " every roll is the same; it needs --mode roll";
+  const auto rasy = formats::parseRaces(o.rasa);
+  if (!rasy) return "--race: unknown race \"" + o.rasa + "\"; valid: any, or one or more of " + raceChoices();
+  const auto povolani = formats::parseClasses(o.povolani);
   if (!povolani)
-    return usageError("--class: unknown class \"" + o.povolani + "\"; valid: " + classChoices(), command, streams);
+    return "--class: unknown class \"" + o.povolani + "\"; valid: any, or one or more of " + classChoices();
+  row.pocet = o.count;
+  row.rasy = *rasy;
+  row.povolani = *povolani;
+  row.uroven = o.uroven;
+  if (o.specializace != "random") row.specializace = o.specializace == "1" ? Specializace::Prvni : Specializace::Druha;
+  row.rezim = o.mode == "max" ? rmMaximum : o.mode == "min" ? rmMinimum : rmHod;
+  row.nejlepsiZ = o.bestOf;
+  if (!o.pohlavi.empty())
+    row.pohlavi = o.pohlavi == "m"   ? VolbaPohlavi::Muzske
+                  : o.pohlavi == "f" ? VolbaPohlavi::Zenske
+                                     : VolbaPohlavi::Nahodne;
   // Without --name the characters keep the name a new character gets.
-  const std::optional<NameTemplate> names = o.jmeno ? std::optional(NameTemplate(*o.jmeno)) : std::nullopt;
-  // The widest number makes the longest name.
-  if (const auto problem = names ? names->problem(o.count) : std::nullopt)
-    return usageError("--name: " + *problem, command, streams);
+  row.jmeno = o.jmeno.value_or("");
+  return std::nullopt;
+}
 
+// Why a member's name cannot be stored, or none. A template's names are all as long as its
+// last one, the numbers being padded; the list's are each checked.
+std::optional<std::string> namesProblem(const Druzina& d) {
+  std::uint64_t last = 0;
+  for (std::size_t r = 0; r < d.radky.size(); ++r) {
+    const std::uint64_t first = last + 1;
+    last += d.radky[r].pocet;
+    for (std::uint64_t n = first; n <= std::min<std::uint64_t>(last, d.jmena.size()); ++n)
+      if (const auto problem = nameProblem(*JmenoClena(d, r, n))) return "--names: " + *problem;
+    if (last > d.jmena.size() && !d.radky[r].jmeno.empty())
+      if (const auto problem = nameProblem(*JmenoClena(d, r, last))) return "--name: " + *problem;
+  }
+  return std::nullopt;
+}
+
+int runParty(const Druzina& party, const NewOptions& o, const std::string& command, Streams& streams) {
+  if (const auto problem = namesProblem(party)) return usageError(*problem, command, streams);
+  const std::uint64_t count = PocetClenu(party);
   Emitter emitter(o.output, command, streams);
-  if (const auto status = emitter.prepare(o.count)) return *status;
+  if (const auto status = emitter.prepare(count)) return *status;
 
   const std::uint64_t seed = o.seed.value_or(freshSeed());
   if (o.output.verbose) streams.err << "kexgen: seed " << seed << "\n";
-  BatchRandom random(seed);
-  const FixedDayClock clock;  // the time of day takes no part in a batch
-  const TRezimHodu mode = o.mode == "max" ? rmMaximum : o.mode == "min" ? rmMinimum : rmHod;
-  const bool numbered = names && names->numbered();
-
-  std::uint64_t n = 0;
+  ClenoveDruziny members(party, seed);
   const Source source = [&]() -> std::optional<Item> {
-    if (n == o.count) return std::nullopt;
-    ++n;
-    Item item{};
-    std::optional<std::int64_t> best;
-    for (std::uint64_t k = 0; k < o.bestOf; ++k) {
-      TPostava roll{};
-      NovaPostava(roll, *rasa, *povolani, random, clock, mode);
-      const std::optional<std::int64_t> vx = IndexVX(roll);
-      if (!best || *vx > *best) {
-        best = vx;
-        item.postava = roll;
-      }
-    }
-    TPostava& p = item.postava;
-    if (names) ZmenJmeno(p, names->bytes(n));
-    if (!o.pohlavi.empty()) ZmenPohlavi(p, o.pohlavi == "f" ? Zenske : Muzske);
-    raise(p, o.uroven, o.specializace, random);
-    item.number = n;
-    item.nameHasNumber = numbered;
-    return item;
+    std::optional<TPostava> p = members.Dalsi();
+    if (!p) return std::nullopt;
+    return Item{*p, members.Cislo(), members.JmenoMaCislo()};
   };
-  Progress progress(o.count, streams.err, !o.output.quiet && streams.errTerminal);
+  Progress progress(count, streams.err, !o.output.quiet && streams.errTerminal);
   return emitter.run(source, progress);
+}
+
+int runNew(const CLI::App& app, const NewOptions& o, const std::string& command, Streams& streams) {
+  Druzina party;
+  if (!o.recipe.empty()) {
+    for (const char* option :
+         {"--race", "--class", "--level", "--count", "--specialisation", "--mode", "--best-of", "--name", "--sex"})
+      if (const CLI::Option* given = app.get_option_no_throw(option); given != nullptr && given->count() > 0)
+        return usageError(std::string(option) + ": the recipe gives the rows; not with --recipe", command, streams);
+    const auto text = readText(o.recipe, streams);
+    if (!text) return ExitIoError;
+    formats::RecipeRead read = formats::readRecipe(*text);
+    if (!read.recipe)
+      return usageError(o.recipe + ":" + std::to_string(read.line) + ": " + read.error, command, streams);
+    party = std::move(*read.recipe);
+  } else {
+    party.radky.emplace_back();
+    if (const auto problem = rowOfOptions(o, party.radky.back())) return usageError(*problem, command, streams);
+  }
+  if (!o.names.empty()) {
+    const auto text = readText(o.names, streams);
+    if (!text) return ExitIoError;
+    party.jmena = formats::readNameList(*text);
+  }
+  return runParty(party, o, command, streams);
+}
+
+void addPartyOptions(CLI::App& command, NewOptions& o) {
+  command.add_option("--names", o.names,
+                     "a file of names, one a line, given to the characters in order (then --name's); {n} is the "
+                     "character's number");
+  command.add_option("--seed", o.seed, "the same seed and arguments give the same characters")->check(wholeNumber(0));
+  addOutputOptions(command, o.output);
 }
 
 }  // namespace
@@ -106,8 +148,11 @@ Command addNew(CLI::App& app) {
   const auto o = std::make_shared<NewOptions>();
   CLI::App* nw = app.add_subcommand("new", "generate characters as \"Nová postava\" does and raise them to a level");
   // Required, and checked after the parse, so that one message names every option missing.
-  nw->add_option("--race,-r", o->rasa, "required: the race by its Czech name, with or without diacritics, or code 0-6");
-  nw->add_option("--class,-c", o->povolani, "required: the basic class by its Czech name or code 0-4");
+  nw->add_option("--race,-r", o->rasa,
+                 "required: the race by its Czech name, with or without diacritics, or code 0-6; a list (elf,kroll) "
+                 "or any draws one for each character");
+  nw->add_option("--class,-c", o->povolani,
+                 "required: the basic class by its Czech name or code 0-4; a list or any draws one for each");
   nw->add_option("--level,-l", o->uroven, "raise each to this level by the steps of \"Zvyš úroveň\"")
       ->check(CLI::Range(1, static_cast<int>(NejvyssiUroven)))
       ->capture_default_str();
@@ -128,14 +173,27 @@ Command addNew(CLI::App& app) {
                  "roll is the same)")
       ->check(wholeNumber(1));
   nw->add_option("--name", o->jmeno,
-                 "the name, at most 40 characters of Windows-1250; {n} is the character's number in the batch");
-  nw->add_option("--sex", o->pohlavi, "m or f (default: Mužské, as a new character in the window)")
-      ->check(CLI::IsMember({"m", "f"}));
-  nw->add_option("--seed", o->seed, "the same seed and arguments give the same characters")->check(wholeNumber(0));
-  addOutputOptions(*nw, o->output);
+                 "the name, at most 40 characters of Windows-1250; {n} is the character's number in the batch, "
+                 "padded with zeros to the digits of the last");
+  nw->add_option("--sex", o->pohlavi, "m, f, or any for a draw (default: Mužské, as a new character in the window)")
+      ->check(CLI::IsMember({"m", "f", "any"}));
+  nw->add_option("--recipe", o->recipe, "a party's recipe file (doc/recipe.md) in place of the options above");
+  addPartyOptions(*nw, *o);
   return {nw, [o, nw](Streams& streams) {
             if (const auto status = takeOutput(*nw, o->output.output, o->output.formatGiven, streams)) return *status;
-            return runNew(*o, nw->get_name(), streams);
+            return runNew(*nw, *o, nw->get_name(), streams);
+          }};
+}
+
+Command addParty(CLI::App& app) {
+  const auto o = std::make_shared<NewOptions>();
+  CLI::App* party = app.add_subcommand("party", "generate a party from a recipe file (doc/recipe.md), row by row");
+  party->add_option("recipe", o->recipe, "the recipe file")->required();
+  addPartyOptions(*party, *o);
+  return {party, [o, party](Streams& streams) {
+            if (const auto status = takeOutput(*party, o->output.output, o->output.formatGiven, streams))
+              return *status;
+            return runNew(*party, *o, party->get_name(), streams);
           }};
 }
 

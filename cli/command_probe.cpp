@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch_random.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/pairs.h"
+#include "engine/batch_random.h"
 #include "engine/generovani.h"
 #include "engine/rozmezi.h"
 #include "formats/table.h"

@@ -21,5 +21,6 @@ Command addNew(CLI::App& app);
 Command addShow(CLI::App& app);
 Command addProbe(CLI::App& app);
 Command addOdds(CLI::App& app);
+Command addParty(CLI::App& app);
 
 }  // namespace kex::cli

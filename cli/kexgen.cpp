@@ -38,7 +38,7 @@ int run(std::span<const std::string> arguments, Streams& streams) {
   // argument that starts with "/" (a path) for an option.
   app.allow_windows_style_options(false);
   app.footer("Exit status: 0 success, 1 an I/O error (the path and its cause on stderr), 2 a usage error.");
-  const std::vector<Command> commands = {addNew(app), addShow(app), addProbe(app), addOdds(app)};
+  const std::vector<Command> commands = {addNew(app), addParty(app), addShow(app), addProbe(app), addOdds(app)};
 
   const std::string first = arguments.empty() ? "" : arguments.front();
   if (!first.empty() && first[0] != '-' &&

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_random.h"
+#include "engine/batch_random.h"
 #include "engine/generovani.h"
 #include "engine/list_postavy.h"
 #include "engine/uroven.h"
@@ -60,7 +60,7 @@ Child spawn(std::vector<std::string> args, const char* out) {
 // The engine alone: what kexgen asks of it for each character, with the sheet evaluation the
 // window runs after it. Seconds per character.
 double engineSeconds(std::uint64_t pocet, int uroven) {
-  kex::cli::BatchRandom nahoda(1);
+  kex::BatchRandom nahoda(1);
   const kex::FixedDayClock hodiny;
   const kex::OtazkaSpecializace prvni = [](std::string_view, std::string_view) { return kex::Specializace::Prvni; };
   std::size_t soucet = 0;

@@ -27,34 +27,30 @@ TEST(ParseBasicClass, TakesTheFiveBasicClassesOnly) {
   EXPECT_EQ(parseBasicClass("Kouzelník-mág"), std::nullopt);
 }
 
-TEST(NameTemplate, NumbersTheNamesAndRefusesWhatTheRecordCannotHold) {
-  const NameTemplate guard("Strážný {n}");
-  EXPECT_EQ(guard.bytes(12), "Str\xE1\x9En\xFD 12");
-  EXPECT_TRUE(guard.numbered());
-  EXPECT_FALSE(NameTemplate("Bob").numbered());
-
+TEST(NameProblem, RefusesWhatTheRecordCannotHold) {
   const std::string forty(40, 'x');
-  EXPECT_EQ(NameTemplate(forty).problem(1), std::nullopt);
-  EXPECT_NE(NameTemplate(forty + "y").problem(1), std::nullopt);
-  // 37 letters and the number: 40 bytes up to 999, 41 from 1000 on.
-  const NameTemplate withNumber(std::string(37, 'x') + "{n}");
-  EXPECT_EQ(withNumber.problem(999), std::nullopt);
-  ASSERT_NE(withNumber.problem(1000), std::nullopt);
-  EXPECT_NE(withNumber.problem(1000)->find("41"), std::string::npos);
+  EXPECT_EQ(nameProblem(forty), std::nullopt);
+  ASSERT_NE(nameProblem(forty + "y"), std::nullopt);
+  EXPECT_NE(nameProblem(forty + "y")->find("41"), std::string::npos);
   // 40 Czech letters are 40 bytes of Windows-1250, though 80 of UTF-8.
   std::string czech;
   for (int i = 0; i < 40; ++i) czech += "ž";
-  EXPECT_EQ(NameTemplate(czech).problem(1), std::nullopt);
+  EXPECT_EQ(nameProblem(czech), std::nullopt);
 
   const struct {
     const char* name;
     const char* mention;  // the offending character, as the message names it
   } bad[] = {
-      {"a\xF0\x9F\x98\x80", "U+1F600"}, {"Ł€ü中", "U+4E2D"}, {"tab\there", "U+0009"},
-      {"bad\xFFutf8", "UTF-8"},         {"\x7F", "U+007F"},
+      {"a\xF0\x9F\x98\x80", "U+1F600"},
+      {"Ł€ü中", "U+4E2D"},
+      {"tab\there", "U+0009"},
+      {"bad\xFFutf8", "UTF-8"},
+      {"\x7F", "U+007F"},
+      {"", "blank"},
+      {" \t ", "blank"},
   };
   for (const auto& s : bad) {
-    const auto problem = NameTemplate(s.name).problem(1);
+    const auto problem = nameProblem(s.name);
     ASSERT_TRUE(problem) << s.name;
     EXPECT_NE(problem->find(s.mention), std::string::npos) << *problem;
   }

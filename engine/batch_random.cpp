@@ -1,8 +1,8 @@
-#include "cli/batch_random.h"
+#include "engine/batch_random.h"
 
 #include <random>
 
-namespace kex::cli {
+namespace kex {
 
 namespace {
 constexpr std::uint64_t Stream = 0x4b6578UL;
@@ -15,4 +15,4 @@ std::uint64_t freshSeed() {
   return (std::uint64_t{system()} << 32U) | system();
 }
 
-}  // namespace kex::cli
+}  // namespace kex

@@ -5,7 +5,7 @@
 
 #include "engine/random.h"
 
-namespace kex::cli {
+namespace kex {
 
 // The program's generator on a stream of its own, so that a seed gives the same characters
 // whatever the compiler and its standard library.
@@ -23,7 +23,7 @@ class BatchRandom final : public RandomSource {
   Pcg32 generator_;
 };
 
-// A seed from the system, for a run without --seed.
+// A seed from the system, for a batch given none.
 std::uint64_t freshSeed();
 
-}  // namespace kex::cli
+}  // namespace kex
