@@ -558,5 +558,88 @@ TEST_F(Kexgen, ATerminalIsShownControlCharactersEscaped) {
   EXPECT_NE(run({"show", "-f", "csv", file}).out.find("\"\x1b]0;PWNED\x07\x1b[2J\r\n\\\xC2\x90\""), std::string::npos);
 }
 
+// A recipe of one row of one race and class makes the batch of `new` with the same options,
+// whichever way it is given.
+TEST_F(Kexgen, APartyOfOneRowIsTheBatchOfNew) {
+  const fs::path recipe = slozka / "hlidka.txt";
+  ASSERT_TRUE(writeBytes(recipe,
+                         "kex-recipe 1\n[row]\ncount = 3\nrace = Kudůk\nclass = kouzelnik\nlevel = 8\n"
+                         "name = Strážný {n}\n"));
+  const auto batch = run(with(Batch, {"-f", "json"}));
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  const auto party = run({"party", recipe.string(), "--seed", "42", "-f", "json"});
+  ASSERT_EQ(party.status, 0) << party.err;
+  EXPECT_EQ(party.out, batch.out);
+  EXPECT_EQ(run({"new", "--recipe", recipe.string(), "--seed", "42", "-f", "json"}).out, batch.out);
+}
+
+TEST_F(Kexgen, ListsAndAnyDrawEachCharacterWithinTheirChoices) {
+  const auto r = run({"new", "-r", "elf,kroll", "-c", "any", "--sex", "any", "-n", "60", "--seed", "3", "-f", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::set<std::string> races, classes, sexes;
+  const auto rows = lines(r.out);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    std::vector<std::string> cells;
+    std::istringstream row(rows[i]);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    races.insert(cells.at(1));
+    classes.insert(cells.at(2));
+    sexes.insert(cells.at(18));  // the column "sex"
+  }
+  EXPECT_EQ(races, (std::set<std::string>{"Elf", "Kroll"}));
+  EXPECT_EQ(classes.size(), 5U);
+  EXPECT_EQ(sexes.size(), 2U) << r.out;
+  EXPECT_EQ(run({"new", "-r", "any", "-c", "0", "-n", "60", "--seed", "3", "-f", "csv"}).status, 0);
+}
+
+TEST_F(Kexgen, NumbersArePaddedSoThatAFolderListsInOrderAndNamesComeFromAList) {
+  ASSERT_EQ(run({"new", "-r", "0", "-c", "0", "-n", "12", "--name", "Stráž {n}", "-f", "kex", "-o",
+                 (slozka / "watch/").string()})
+                .status,
+            0);
+  EXPECT_EQ(listFolder(slozka / "watch"),
+            "Stráž 01.kex Stráž 02.kex Stráž 03.kex Stráž 04.kex Stráž 05.kex Stráž 06.kex Stráž 07.kex "
+            "Stráž 08.kex Stráž 09.kex Stráž 10.kex Stráž 11.kex Stráž 12.kex");
+  const fs::path names = slozka / "jmena.txt";
+  ASSERT_TRUE(writeBytes(names, "Alena\r\n\nBoris {n}\n"));
+  const auto r = run({"new", "-r", "0", "-c", "0", "-n", "3", "--names", names.string(), "--name", "Host {n}", "--seed",
+                      "1", "-f", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_EQ(rows[1].rfind("Alena,", 0), 0U) << rows[1];
+  EXPECT_EQ(rows[2].rfind("Boris 2,", 0), 0U) << rows[2];
+  EXPECT_EQ(rows[3].rfind("Host 3,", 0), 0U) << rows[3];
+}
+
+TEST_F(Kexgen, ABadRecipeOrNameIsAUsageErrorNamingWhere) {
+  const fs::path recipe = slozka / "bad.txt";
+  ASSERT_TRUE(writeBytes(recipe, "kex-recipe 1\n[row]\nrace = elf\nclass = 0\nlevel = 40\n"));
+  const fs::path blank = slozka / "blank.txt";
+  ASSERT_TRUE(writeBytes(blank, "kex-recipe 1\n[row]\nrace = elf\nclass = 0\nname = {n}\n"));
+  const fs::path names = slozka / "names.txt";
+  ASSERT_TRUE(writeBytes(names, "Ondřej\nΩmega\n"));
+  const struct {
+    Args args;
+    std::string mention;
+  } cases[] = {
+      {{"party", recipe.string()}, recipe.string() + ":5: level: \"40\""},
+      {{"new", "--recipe", recipe.string()}, recipe.string() + ":5: level"},
+      {{"new", "--recipe", recipe.string(), "-r", "elf"}, "--race: the recipe gives the rows"},
+      {{"new", "-r", "0", "-c", "0", "--name", " "}, "--name: the name \" \" is blank"},
+      {{"new", "-r", "0", "-c", "0", "--names", names.string(), "-n", "2"}, "--names: the character U+03A9"},
+      {{"new", "-r", "elf,ork", "-c", "0"}, "--race: unknown race \"elf,ork\""},
+      {{"party"}, "recipe"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run(c.args);
+    EXPECT_EQ(r.status, 2) << c.mention;
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+  }
+  // A template whose number is all of the name is not blank.
+  EXPECT_EQ(run({"party", blank.string(), "-f", "csv"}).status, 0);
+  EXPECT_EQ(run({"party", (slozka / "none.txt").string()}).status, 1);
+}
+
 }  // namespace
 }  // namespace kex
