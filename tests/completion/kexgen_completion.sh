@@ -43,8 +43,15 @@ while IFS='|' read -r line expected; do
     failures=1
   fi
 done <<'CASES'
-kexgen |--help --version new odds probe show 
-kexgen p|probe 
+kexgen |--help --version new odds party probe show 
+kexgen p|party probe 
+kexgen new --race a|any 
+kexgen new -r Elf -c a|alchymista any 
+kexgen probe --race a|
+kexgen new --sex |any f m 
+kexgen new --names e|elf.kex elf.txt 
+kexgen party |druzina elf.kex elf.txt kroll.kex 
+kexgen party x --se|--seed 
 kexgen new --be|--best-of 
 kexgen new --race Elf --sp|--specialisation 
 kexgen new --race k|kroll kuduk 
