@@ -1,6 +1,7 @@
 // new: characters as "Nová postava" makes them, raised to a level.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -37,6 +38,11 @@ struct NewOptions {
 
 // The whole text of a file, or none after saying why not.
 std::optional<std::string> readText(const std::string& file, Streams& streams) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(utf8Path(file), ignored)) {
+    streams.err << "kexgen: " << file << ": is a folder.\n";
+    return std::nullopt;
+  }
   std::ifstream in(utf8Path(file), std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();

@@ -1,10 +1,13 @@
 #include "formats/recipe.h"
 
+#include <array>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 #include "engine/nazvy.h"
 #include "formats/choice_names.h"
+#include "model/cp1250.h"
 #include "model/konst.h"
 
 namespace kex::formats {
@@ -40,6 +43,33 @@ std::optional<std::uint64_t> whole(std::string_view s, std::uint64_t least, std:
   return n;
 }
 
+// The value between quotes, with what comes before and after it. (Built by appending: GCC 12
+// warns of a false overlap in a string put before a temporary one.)
+std::string quoted(std::string_view before, std::string_view value, std::string_view after) {
+  std::string out(before);
+  out += '"';
+  out += value;
+  out += '"';
+  out += after;
+  return out;
+}
+
+// What keeps the line from being shown as it is: a control character or bytes that are not UTF-8.
+std::optional<std::string> unprintable(std::string_view line) {
+  std::optional<std::string> fault;
+  cp1250::forEachCodePoint(line, [&](char32_t cp) {
+    if (fault) return;
+    if (cp == 0xFFFD) {
+      fault = "the line is not valid UTF-8";
+    } else if ((cp < 0x20 && cp != '\t') || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+      std::array<char, 16> u{};
+      std::snprintf(u.data(), u.size(), "U+%04X", static_cast<unsigned>(cp));
+      fault = std::string("the line holds the control character ") + u.data();
+    }
+  });
+  return fault;
+}
+
 using Parse = std::optional<std::uint8_t> (*)(std::string_view);
 
 std::optional<std::vector<std::uint8_t>> parseList(std::string_view utf8, Parse parse, std::size_t count) {
@@ -73,19 +103,19 @@ std::string listText(const std::vector<std::uint8_t>& codes, Names names, std::s
 std::optional<std::string> readField(RadekDruziny& row, std::string_view key, std::string_view value) {
   if (key == "count") {
     const auto n = whole(value, 1, std::numeric_limits<std::uint64_t>::max());
-    if (!n) return "count: \"" + std::string(value) + "\" is not a whole number from 1";
+    if (!n) return quoted("count: ", value, " is not a whole number from 1");
     row.pocet = *n;
   } else if (key == "race") {
     const auto codes = parseRaces(value);
-    if (!codes) return "race: \"" + std::string(value) + "\" is not \"any\" or a list of " + raceChoices();
+    if (!codes) return quoted("race: ", value, " is not \"any\" or a list of ") + raceChoices();
     row.rasy = *codes;
   } else if (key == "class") {
     const auto codes = parseClasses(value);
-    if (!codes) return "class: \"" + std::string(value) + "\" is not \"any\" or a list of " + classChoices();
+    if (!codes) return quoted("class: ", value, " is not \"any\" or a list of ") + classChoices();
     row.povolani = *codes;
   } else if (key == "level") {
     const auto n = whole(value, 1, NejvyssiUroven);
-    if (!n) return "level: \"" + std::string(value) + "\" is not a level from 1 to " + std::to_string(NejvyssiUroven);
+    if (!n) return quoted("level: ", value, " is not a level from 1 to ") + std::to_string(NejvyssiUroven);
     row.uroven = static_cast<int>(*n);
   } else if (key == "specialisation") {
     if (value == "1")
@@ -95,7 +125,7 @@ std::optional<std::string> readField(RadekDruziny& row, std::string_view key, st
     else if (value == "random")
       row.specializace = std::nullopt;
     else
-      return "specialisation: \"" + std::string(value) + "\" is not 1, 2 or random";
+      return quoted("specialisation: ", value, " is not 1, 2 or random");
   } else if (key == "mode") {
     if (value == "roll")
       row.rezim = rmHod;
@@ -104,10 +134,10 @@ std::optional<std::string> readField(RadekDruziny& row, std::string_view key, st
     else if (value == "min")
       row.rezim = rmMinimum;
     else
-      return "mode: \"" + std::string(value) + "\" is not roll, max or min";
+      return quoted("mode: ", value, " is not roll, max or min");
   } else if (key == "best-of") {
     const auto n = whole(value, 1, std::numeric_limits<std::uint64_t>::max());
-    if (!n) return "best-of: \"" + std::string(value) + "\" is not a whole number from 1";
+    if (!n) return quoted("best-of: ", value, " is not a whole number from 1");
     row.nejlepsiZ = *n;
   } else if (key == "sex") {
     if (value == "m")
@@ -117,11 +147,11 @@ std::optional<std::string> readField(RadekDruziny& row, std::string_view key, st
     else if (value == "random")
       row.pohlavi = VolbaPohlavi::Nahodne;
     else
-      return "sex: \"" + std::string(value) + "\" is not m, f or random";
+      return quoted("sex: ", value, " is not m, f or random");
   } else if (key == "name") {
     row.jmeno = value;
   } else {
-    return "unknown key \"" + std::string(key) + "\"";
+    return quoted("unknown key ", key, "");
   }
   return std::nullopt;
 }
@@ -136,6 +166,8 @@ std::optional<std::vector<std::uint8_t>> parseClasses(std::string_view utf8) {
 }
 
 RecipeRead readRecipe(std::string_view text) {
+  // As editors on Windows may write it.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   enum class Section { Header, Top, Row, Names };
   RecipeRead read;
   Druzina recipe;
@@ -164,10 +196,12 @@ RecipeRead readRecipe(std::string_view text) {
   std::size_t lines = 0;
   forEachLine(text, [&](std::size_t number, std::string_view line) {
     lines = number;
+    // The messages quote the file, which must not send a terminal its controls.
+    if (const auto fault = unprintable(line)) return ok = fail(number, *fault);
     const std::string_view t = trimmed(line);
     if (t.empty() || t.front() == '#') return true;
     if (section == Section::Header) {
-      if (t != Header) return ok = fail(number, "the file does not start with \"" + std::string(Header) + "\"");
+      if (t != Header) return ok = fail(number, quoted("the file does not start with ", Header, ""));
       section = Section::Top;
       return true;
     }
@@ -185,9 +219,9 @@ RecipeRead readRecipe(std::string_view text) {
       recipe.jmena.emplace_back(t);
       return true;
     }
-    if (section == Section::Top) return ok = fail(number, "\"" + std::string(t) + "\" before the first [row]");
+    if (section == Section::Top) return ok = fail(number, quoted("", t, " before the first [row]"));
     const auto equals = t.find('=');
-    if (equals == std::string_view::npos) return ok = fail(number, "\"" + std::string(t) + "\" is not key = value");
+    if (equals == std::string_view::npos) return ok = fail(number, quoted("", t, " is not key = value"));
     if (const auto problem =
             readField(recipe.radky.back(), trimmed(t.substr(0, equals)), trimmed(t.substr(equals + 1))))
       return ok = fail(number, *problem);
@@ -195,7 +229,7 @@ RecipeRead readRecipe(std::string_view text) {
   });
   if (!ok) return read;
   if (section == Section::Header) {
-    fail(1, "the file is empty; a recipe starts with \"" + std::string(Header) + "\"");
+    fail(1, quoted("the file is empty; a recipe starts with ", Header, ""));
     return read;
   }
   if (!closeRow()) return read;

@@ -14,9 +14,9 @@ namespace {
 using formats::readRecipe;
 using formats::writeRecipe;
 
-// Every field, in a file as a user writes it: comments, blanks, CR LF, any spacing.
+// Every field, in a file as a user writes it: a byte order mark, comments, blanks, CR LF, any spacing.
 constexpr std::string_view Watch =
-    "# my town watch\r\n"
+    "\xEF\xBB\xBF# my town watch\r\n"
     "kex-recipe 1\r\n"
     "\n"
     "[row]\n"
@@ -115,6 +115,11 @@ TEST(Recipe, ABadFileIsRefusedNamingTheLine) {
       {"kex-recipe 1\n[row]\nrace = 1\nclass = 1\ncount = 18446744073709551615\n[row]\nrace = 1\nclass = 1\n", 6,
        "64-bit"},
       {"kex-recipe 1\n[row]\nrace = 1\nclass = 1\n[names]\nA\n[names]\nB\n", 7, "a second [names]"},
+      // The messages quote the file: nothing of it may reach a terminal as a control.
+      {std::string("kex-recipe 1\n[row]\nrace = elf\0\n", 31), 3, "control character U+0000"},
+      {"kex-recipe 1\n[row]\nname = \x1b]0;x\x07\n", 3, "U+001B"},
+      {"kex-recipe 1\n[row]\nname = \xC2\x9B\n", 3, "U+009B"},
+      {"kex-recipe 1\n[row]\nname = \xFF\n", 3, "not valid UTF-8"},
   };
   for (const auto& c : cases) {
     const formats::RecipeRead read = readRecipe(c.text);
