@@ -38,16 +38,16 @@ struct NewOptions {
 
 // The whole text of a file, or none after saying why not.
 std::optional<std::string> readText(const std::string& file, Streams& streams) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(utf8Path(file), ignored)) {
-    streams.err << "kexgen: " << file << ": is a folder.\n";
-    return std::nullopt;
-  }
-  std::ifstream in(utf8Path(file), std::ios::binary);
+  const std::filesystem::path path = utf8Path(file);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  std::ifstream in;
+  if (!error && !std::filesystem::is_directory(status)) in.open(path, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    streams.err << "kexgen: " << file << ": cannot be read.\n";
+  if (error || !in.is_open() || in.bad()) {
+    // A folder is named as such by the message; what opens no file is denied to this user.
+    ioError(path, error ? KodChybySystemu(error) : ioAccessDenied, streams);
     return std::nullopt;
   }
   return std::move(text).str();

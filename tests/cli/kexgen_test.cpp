@@ -638,7 +638,9 @@ TEST_F(Kexgen, ABadRecipeOrNameIsAUsageErrorNamingWhere) {
   }
   // A template whose number is all of the name is not blank.
   EXPECT_EQ(run({"party", blank.string(), "-f", "csv"}).status, 0);
-  EXPECT_EQ(run({"party", (slozka / "none.txt").string()}).status, 1);
+  const auto none = run({"party", (slozka / "none.txt").string()});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("none.txt: File not found."), std::string::npos) << none.err;
   const auto folder = run({"party", slozka.string()});
   EXPECT_EQ(folder.status, 1);
   EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
