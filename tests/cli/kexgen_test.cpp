@@ -619,6 +619,8 @@ TEST_F(Kexgen, ABadRecipeOrNameIsAUsageErrorNamingWhere) {
   ASSERT_TRUE(writeBytes(blank, "kex-recipe 1\n[row]\nrace = elf\nclass = 0\nname = {n}\n"));
   const fs::path names = slozka / "names.txt";
   ASSERT_TRUE(writeBytes(names, "Ondřej\nΩmega\n"));
+  const fs::path omega = slozka / "omega.txt";
+  ASSERT_TRUE(writeBytes(omega, "kex-recipe 1\n[row]\ncount = 2\nrace = elf\nclass = 0\nname = Ω {n}\n"));
   const struct {
     Args args;
     std::string mention;
@@ -629,6 +631,8 @@ TEST_F(Kexgen, ABadRecipeOrNameIsAUsageErrorNamingWhere) {
       {{"new", "-r", "0", "-c", "0", "--name", " "}, "--name: the name \" \" is blank"},
       {{"new", "-r", "0", "-c", "0", "--names", names.string(), "-n", "2"}, "--names: the character U+03A9"},
       {{"new", "-r", "elf,ork", "-c", "0"}, "--race: unknown race \"elf,ork\""},
+      {{"party", omega.string()}, omega.string() + ": name: the character U+03A9"},
+      {{"party", omega.string(), "--names", names.string()}, "--names: the character U+03A9"},
       {{"party"}, "recipe"},
   };
   for (const auto& c : cases) {
