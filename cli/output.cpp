@@ -175,11 +175,7 @@ int Emitter::toFolder(const Source& source, Progress& progress) {
     return text += written == 1 ? " file was written." : " files were written.";
   };
   while (auto item = source()) {
-    const auto writer = factory_();
-    std::string content;
-    writer->begin(content);
-    writer->character(content, item->postava);
-    writer->end(content);
+    const std::string content = formats::documentOf(*factory_(), item->postava);
     const fs::path path = folder / utf8Path(fileStem(*item) + std::string(format_->extension));
     if (const auto refused = refusal(path, options_.force, false, streams_)) {
       progress.finish();

@@ -19,6 +19,15 @@ class Writer {
   virtual void end(std::string& out) { (void)out; }
 };
 
+// A whole document of one character: what a file of its own holds.
+inline std::string documentOf(Writer& writer, const TPostava& postava) {
+  std::string out;
+  writer.begin(out);
+  writer.character(out, postava);
+  writer.end(out);
+  return out;
+}
+
 enum class Encoding {
   Export,  // the export's own bytes: Windows-1250 with CR LF
   Utf8,    // the same sheet in UTF-8 with LF

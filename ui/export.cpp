@@ -49,14 +49,8 @@ QString exportFilter() {
 IoKod exportCharacter(const CharacterDocument& document, int index, const std::filesystem::path& path) {
   const std::vector<const formats::Format*> all = exportFormats();
   const formats::Format* format = index >= 0 && index < static_cast<int>(all.size()) ? all[index] : all[0];
-  return document.exportAs(path, [format](const TPostava& postava) {
-    const auto writer = format->writer({});
-    std::string bytes;
-    writer->begin(bytes);
-    writer->character(bytes, postava);
-    writer->end(bytes);
-    return bytes;
-  });
+  return document.exportAs(
+      path, [format](const TPostava& postava) { return formats::documentOf(*format->writer({}), postava); });
 }
 
 void TForm1::Export1Click() {
