@@ -5,10 +5,9 @@
 
 #include "cli/format_module.h"
 #include "cli/messages.h"
-#include "cli/names.h"
 #include "cli/output_thread.h"
 #include "cli/system.h"
-#include "engine/nazvy.h"
+#include "files/file_names.h"
 #include "files/system_file.h"
 
 namespace kex::cli {
@@ -42,28 +41,11 @@ bool endsWithSeparator(std::string_view path) {
   return !path.empty() && (path.back() == '/' || path.back() == fs::path::preferred_separator);
 }
 
-// Whether anything is at the path, a dangling link included. At an output the user named, a
-// pipe or a device (/dev/null, a FIFO) is written into, not replaced, and counts as nothing.
-bool isTaken(const fs::path& path, bool named) {
-  std::error_code error;
-  if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return false;
-  const fs::file_type type = fs::status(path, error).type();
-  const bool stream = type == fs::file_type::fifo || type == fs::file_type::character || type == fs::file_type::block ||
-                      type == fs::file_type::socket;
-  return !named || !stream;
-}
-
 // Without --force nothing at the path is replaced: why it may not be written (the path and what
 // stands there), or nothing.
 std::optional<std::string> refusal(const fs::path& path, bool force, bool named, const Streams& streams) {
   if (force || !isTaken(path, named)) return std::nullopt;
   return shownPath(path, streams.errTerminal) + ": " + takenMessage(path);
-}
-
-// The file name of a character in a folder: its name, and its number unless the name has it.
-std::string fileStem(const Item& item) {
-  const std::string name = utf8::JmenoPostavy(item.postava);
-  return safeFileStem(item.nameHasNumber ? name : name + " " + std::to_string(item.number));
 }
 
 }  // namespace
@@ -176,7 +158,8 @@ int Emitter::toFolder(const Source& source, Progress& progress) {
   };
   while (auto item = source()) {
     const std::string content = formats::documentOf(*factory_(), item->postava);
-    const fs::path path = folder / utf8Path(fileStem(*item) + std::string(format_->extension));
+    const fs::path path = folder / utf8Path(memberFileStem(item->postava, item->number, item->nameHasNumber) +
+                                            std::string(format_->extension));
     if (const auto refused = refusal(path, options_.force, false, streams_)) {
       progress.finish();
       streams_.err << "kexgen: " << *refused << "." << howMany() << "\n";

@@ -12,6 +12,7 @@ bool CharacterDocument::modified() const { return hasCharacter_ && (!saved_ || !
 void CharacterDocument::setPostava(const TPostava& postava) {
   postava_ = postava;
   hasCharacter_ = true;
+  changed();
 }
 
 void CharacterDocument::newCharacter(std::uint8_t rasa, std::uint8_t povolani) {
@@ -70,6 +71,7 @@ IoKod CharacterDocument::save(const std::filesystem::path& file) {
   if (code == ioOk) {
     path_ = file;
     saved_ = postava_;
+    changed();
   }
   return code;
 }
@@ -84,12 +86,14 @@ void CharacterDocument::undo() {
   --done_;
   postava_ = steps_[done_].before;
   endTyping();
+  changed();
 }
 
 void CharacterDocument::redo() {
   if (!canRedo()) return;
   postava_ = steps_[done_].after;
   ++done_;
+  changed();
 }
 
 void CharacterDocument::record(Command command, const std::function<void(Step&)>& change) {
@@ -99,8 +103,12 @@ void CharacterDocument::record(Command command, const std::function<void(Step&)>
   if (!had && command != Command::NewCharacter && command != Command::Load) return;
   Step step{.command = command, .before = before, .after = {}, .file = {}, .range = {}};
   change(step);
-  if (!had || StejneHodnoty(before, postava_)) return;
+  if (had && !StejneHodnoty(before, postava_)) addStep(std::move(step));
+  changed();
+}
 
+void CharacterDocument::addStep(Step step) {
+  const Command command = step.command;
   if (command == Command::Rename && done_ > 0 && lastStepRun_ == typingRun_) {
     Step& last = steps_.back();
     last.after = postava_;
@@ -121,6 +129,10 @@ void CharacterDocument::record(Command command, const std::function<void(Step&)>
 
 void CharacterDocument::notify(HistoryChange change) const {
   if (observer_) observer_(change);
+}
+
+void CharacterDocument::changed() const {
+  if (changeObserver_) changeObserver_();
 }
 
 }  // namespace kex

@@ -54,6 +54,10 @@ class CharacterDocument {
 
   // Called after each change of the history by a command (not by undo or redo).
   void onHistoryChange(std::function<void(HistoryChange)> observer) { observer_ = std::move(observer); }
+  // Called after anything that may have changed the record or its file: a command, an undo or
+  // redo, a load, a save. It is the owner's (a party follows its members so); a view that mirrors
+  // the history uses the observer above.
+  void onChange(std::function<void()> observer) { changeObserver_ = std::move(observer); }
 
   // Puts a record in place of the character, as a load would but with no file and no step.
   void setPostava(const TPostava& postava);
@@ -96,7 +100,10 @@ class CharacterDocument {
   // Runs a command, which fills in what names its step; a change of an existing character
   // becomes a step.
   void record(Command command, const std::function<void(Step&)>& change);
+  // The step of a command that changed an existing character.
+  void addStep(Step step);
   void notify(HistoryChange change) const;
+  void changed() const;
 
   RandomSource& random_;
   const DayClock& clock_;
@@ -109,6 +116,7 @@ class CharacterDocument {
   int typingRun_ = 0;
   int lastStepRun_ = -1;  // the editing run of the last step, when it is a name typed
   std::function<void(HistoryChange)> observer_;
+  std::function<void()> changeObserver_;
 };
 
 }  // namespace kex

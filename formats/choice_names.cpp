@@ -10,28 +10,6 @@ namespace kex::formats {
 
 namespace {
 
-// The accented letters of the code page and the plain letters they fold to.
-constexpr std::u32string_view Accented = U"ÁáÄäČčĆćĎďÉéĚěËëÍíĹĺĽľŇňŃńÓóÔôÖöŘřŔŕŠšŚśŤťÚúŮůÜüÝýŽžŹźŻż";
-constexpr std::string_view Plain = "aaaaccccddeeeeeeiillllnnnnoooooorrrrssssttuuuuuuyyzzzzzz";
-static_assert(Accented.size() == Plain.size());
-
-}  // namespace
-
-std::string fold(std::string_view utf8) {
-  std::string out;
-  cp1250::forEachCodePoint(utf8, [&](char32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp >= 'A' && cp <= 'Z' ? cp - 'A' + 'a' : cp);
-      return;
-    }
-    const auto i = Accented.find(cp);
-    out += i != Accented.npos ? Plain[i] : '\x7f';  // matches no name
-  });
-  return out;
-}
-
-namespace {
-
 using Names = std::string_view (*)(std::uint8_t);
 
 std::optional<std::uint8_t> parseName(std::string_view utf8, Names names, std::size_t count) {

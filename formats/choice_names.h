@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/jmeno.h"
+
 namespace kex::formats {
 
-// Lower case without diacritics, for comparing names.
-std::string fold(std::string_view utf8);
+using kex::fold;
 
 // A race or basic class by its Czech name, in any case, with or without diacritics
 // ("Člověk", "clovek", "KUDUK"), or by its code.
