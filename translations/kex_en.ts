@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Uložit změny v družině?</source>
+        <translation>Save the changes to the party?</translation>
+    </message>
+</context>
+<context>
     <name>kex::print::Karta</name>
     <message>
         <source>Vlastnosti:</source>
@@ -474,6 +481,347 @@ Hobbit thief</translation>
     </message>
 </context>
 <context>
+    <name>kex::ui::PartyTableModel</name>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rasa</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Povolání</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Životy</source>
+        <translation>Hit points</translation>
+    </message>
+    <message>
+        <source>Magie</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>Síla</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Obratnost</source>
+        <translation>Dexterity</translation>
+    </message>
+    <message>
+        <source>Odolnost</source>
+        <translation>Stamina</translation>
+    </message>
+    <message>
+        <source>Inteligence</source>
+        <translation>Intellect</translation>
+    </message>
+    <message>
+        <source>Charisma</source>
+        <translation>Charisma</translation>
+    </message>
+    <message>
+        <source>Přesvědčení</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Pohlaví</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>VX</source>
+        <translation>VX</translation>
+    </message>
+    <message>
+        <source>VX %</source>
+        <translation>VX %</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::PartyWindow</name>
+    <message>
+        <source>Vyberte soubory s postavami do družiny</source>
+        <translation>Choose the character files for the party</translation>
+    </message>
+    <message>
+        <source>Soubor s postavou|*.kex</source>
+        <translation>Character file|*.kex</translation>
+    </message>
+    <message>
+        <source>Do jaké složky uložit družinu?</source>
+        <translation>Which folder should the party be saved to?</translation>
+    </message>
+    <message>
+        <source>Do jakého souboru exportovat družinu?</source>
+        <translation>Which file should the party be exported to?</translation>
+    </message>
+    <message>
+        <source>Družina</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>Členové družiny</source>
+        <translation>Party members</translation>
+    </message>
+    <message>
+        <source>Enter ukáže člena v hlavním okně; Delete ho odebere, Ctrl+D zdvojí, Ctrl+šipky posunou.</source>
+        <translation>Enter shows the member in the main window; Delete removes it, Ctrl+D duplicates it, Ctrl+arrows move it.</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Zdvojit</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Posunout nahoru</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Posunout dolů</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znovu</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Vlastní postava</source>
+        <translation>Own character</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Žádný ze souborů nelze přečíst:</source>
+        <translation>None of the files can be read:</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze přečíst, do družiny nepřibyly:</source>
+        <translation>These files cannot be read and were not added to the party:</translation>
+    </message>
+    <message>
+        <source>Soubor %1 už ve složce je; nic se nepřepsalo a družina se neuložila.</source>
+        <translation>The file %1 is already in the folder; nothing was replaced and the party was not saved.</translation>
+    </message>
+    <message>
+        <source>Dva členové by se uložili do téhož souboru %1; družina se neuložila.</source>
+        <translation>Two members would be saved to the same file %1; the party was not saved.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Uložených souborů: %3.</source>
+        <translation>%1: %2. Files saved: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>kex::ui::RecipeDialog</name>
+    <message>
+        <source>Recept družiny|*.txt</source>
+        <translation>Party recipe|*.txt</translation>
+    </message>
+    <message>
+        <source>Najděte recept družiny</source>
+        <translation>Find the party recipe</translation>
+    </message>
+    <message>
+        <source>Kam uložit recept družiny?</source>
+        <translation>Where should the party recipe be saved?</translation>
+    </message>
+    <message>
+        <source>Nová družina</source>
+        <translation>New party</translation>
+    </message>
+    <message>
+        <source>Řádky receptu</source>
+        <translation>Recipe rows</translation>
+    </message>
+    <message>
+        <source>&amp;Přidat řádek</source>
+        <translation>&amp;Add row</translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat řádek</source>
+        <translation>&amp;Remove row</translation>
+    </message>
+    <message>
+        <source>&amp;Načíst recept...</source>
+        <translation>&amp;Load recipe...</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit recept...</source>
+        <translation>&amp;Save recipe...</translation>
+    </message>
+    <message>
+        <source>náhodně</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>první</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>druhá</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>hod</source>
+        <translation>roll</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>jako nová postava</source>
+        <translation>as a new character</translation>
+    </message>
+    <message>
+        <source>mužské</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>ženské</source>
+        <translation>female</translation>
+    </message>
+    <message>
+        <source>Stráž {n}</source>
+        <translation>Guard {n}</translation>
+    </message>
+    <message>
+        <source>Po&amp;čet:</source>
+        <translation>&amp;Count:</translation>
+    </message>
+    <message>
+        <source>R&amp;asa:</source>
+        <translation>R&amp;ace:</translation>
+    </message>
+    <message>
+        <source>Po&amp;volání:</source>
+        <translation>C&amp;lass:</translation>
+    </message>
+    <message>
+        <source>Ú&amp;roveň:</source>
+        <translation>Le&amp;vel:</translation>
+    </message>
+    <message>
+        <source>&amp;Specializace:</source>
+        <translation>S&amp;pecialisation:</translation>
+    </message>
+    <message>
+        <source>Re&amp;žim:</source>
+        <translation>&amp;Mode:</translation>
+    </message>
+    <message>
+        <source>Nej&amp;lepší z hodů:</source>
+        <translation>&amp;Best of rolls:</translation>
+    </message>
+    <message>
+        <source>Po&amp;hlaví:</source>
+        <translation>Se&amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;Jméno ({n} je číslo):</source>
+        <translation>&amp;Name ({n} is the number):</translation>
+    </message>
+    <message>
+        <source>Jména popořa&amp;dě (jedno na řádek):</source>
+        <translation>Names in &amp;order (one a line):</translation>
+    </message>
+    <message>
+        <source>Jména popořadě</source>
+        <translation>Names in order</translation>
+    </message>
+    <message>
+        <source>S&amp;emeno:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Semeno</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Vytvořit</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Semeno musí být celé číslo od 0 do 18446744073709551615.</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Recept nemá žádný řádek.</source>
+        <translation>The recipe has no row.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: rasa „%2“ není „any“ ani seznam ras.</source>
+        <translation>Row %1: the race “%2” is neither “any” nor a list of races.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: povolání „%2“ není „any“ ani seznam povolání.</source>
+        <translation>Row %1: the class “%2” is neither “any” nor a list of classes.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: nejlepší z více hodů jen v režimu hod.</source>
+        <translation>Row %1: the best of several rolls needs the mode roll.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: jméno „%2“ nelze dát postavě: %3.</source>
+        <translation>Row %1: the name “%2” cannot be given to a character: %3.</translation>
+    </message>
+    <message>
+        <source>Jméno „%1“ ze seznamu nelze dát postavě: %2.</source>
+        <translation>The name “%1” of the list cannot be given to a character: %2.</translation>
+    </message>
+    <message>
+        <source>%1× %2, %3, úroveň %4</source>
+        <translation>%1× %2, %3, level %4</translation>
+    </message>
+    <message>
+        <source>Recept %1 nelze přečíst: %2.</source>
+        <translation>The recipe %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Recept %1, řádek %2: %3</source>
+        <translation>Recipe %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Recept %1, řádek receptu %2: okno udělá nejvýš %3 postav řádku a nejlepší z %4 hodů.</source>
+        <translation>Recipe %1, row %2 of the recipe: the window makes at most %3 characters a row and the best of %4 rolls.</translation>
+    </message>
+</context>
+<context>
     <name>kex::ui::TForm1</name>
     <message>
         <source> Výjimečný hod: Opakuj hod je chvíli zablokováno.</source>
@@ -626,6 +974,42 @@ Hobbit thief</translation>
     <message>
         <source>Šance hodu</source>
         <translation>Odds of the roll</translation>
+    </message>
+    <message>
+        <source>Nová družina...</source>
+        <translation>New party...</translation>
+    </message>
+    <message>
+        <source>Přidat aktuální postavu</source>
+        <translation>Add the current character</translation>
+    </message>
+    <message>
+        <source>Otevřít postavy...</source>
+        <translation>Open characters...</translation>
+    </message>
+    <message>
+        <source>Uložit družinu...</source>
+        <translation>Save the party...</translation>
+    </message>
+    <message>
+        <source>Exportovat družinu...</source>
+        <translation>Export the party...</translation>
+    </message>
+    <message>
+        <source>Tisk družiny...</source>
+        <translation>Print the party...</translation>
+    </message>
+    <message>
+        <source>Okno družiny</source>
+        <translation>Party window</translation>
+    </message>
+    <message>
+        <source>Vlastní postava</source>
+        <translation>Own character</translation>
+    </message>
+    <message>
+        <source>Družina</source>
+        <translation>Party</translation>
     </message>
 </context>
 <context>

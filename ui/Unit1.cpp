@@ -148,6 +148,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
       nahoda_(std::move(nahoda)),
       hodiny_(std::move(hodiny)),
       document_(*nahoda_, *hodiny_),
+      shown_(&document_),
       SDiag(this, "SDiag", FileDialog::Kind::Save, tr("Zvolte umístění a název souboru, do nějž bude postava uložena"),
             tr("Soubor s postavou|*.kex"), QStringLiteral("kex")),
       LDiag(this, "LDiag", FileDialog::Kind::Open, tr("Najděte soubor s postavou"), tr("Soubor s postavou|*.kex"),
@@ -167,11 +168,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
   setCentralWidget(klient);
   vytvorOvladace(klient);
   kroky_->setUndoLimit(static_cast<int>(CharacterDocument::HistoryLimit));
-  document_.onHistoryChange([this](HistoryChange change) { showHistoryChange(change); });
+  shown_->onHistoryChange([this](HistoryChange change) { showHistoryChange(change); });
   vytvorMenu();
   for (QWidget* box : std::initializer_list<QWidget*>{Edit1, Memo1}) keepMenuKeys(box, menu_.all());
   konecBehuPsani_ = connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* predtim) {
-    if (predtim == Edit1) document_.endTyping();
+    if (predtim == Edit1) shown_->endTyping();
   });
   setAcceptDrops(true);
   nactiUpusteny_ = new QTimer(this);
@@ -214,7 +215,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
 TForm1::~TForm1() { disconnect(konecBehuPsani_); }
 
 void TForm1::nastavPostavu(const TPostava& postava) {
-  document_.setPostava(postava);
+  shown_->setPostava(postava);
   PovolOvladani();
   obnovOkno(0);
 }
@@ -285,6 +286,7 @@ void TForm1::vytvorMenu() {
   historyItem(menu_.get("Zpet1"), kroky_, &QUndoStack::undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
   historyItem(menu_.get("Znovu1"), kroky_, &QUndoStack::redo, &QUndoStack::canRedoChanged,
               &QUndoStack::redoTextChanged);
+  pripojDruzinu();
 }
 
 void TForm1::vytvorDialogy() {
@@ -335,7 +337,7 @@ void TForm1::obnovOkno(std::uint8_t zvyrazni) {
   setLabelText(show_totrel, QString::fromStdString(list.show_totrel));
   show_totrel->setToolTip(print::vxRangeText(hodnoty));
   show_totrel->setAccessibleDescription(show_totrel->toolTip());
-  if (oknoSance_ != nullptr) oknoSance_->ukaz(document_);
+  if (oknoSance_ != nullptr) oknoSance_->ukaz(*shown_);
   if (list.zvyraznit) {
     setTextColour(show_totrel, clLime);
     // Said in words too, not only in colour.
@@ -357,12 +359,25 @@ void TForm1::zakaz(QWidget* w) {
 
 void TForm1::showHistoryChange(HistoryChange change) {
   const bool removed = change == HistoryChange::Removed;
-  const Step* step = removed ? nullptr : &document_.steps().back();
-  kroky_->push(new ViewStep(removed ? QString() : stepName(*step), removed || step->command == Command::Rename, change,
-                            [this](bool forward) {
-                              forward ? document_.redo() : document_.undo();
-                              showStep();
-                            }));
+  const Step* step = removed ? nullptr : &shown_->steps().back();
+  kroky_->push(viewStep(removed ? QString() : stepName(*step), removed || step->command == Command::Rename, change));
+}
+
+QUndoCommand* TForm1::viewStep(const QString& name, bool typed, HistoryChange change) {
+  return new ViewStep(name, typed, change, [this](bool forward) {
+    if (mirroring_) return;
+    forward ? shown_->redo() : shown_->undo();
+    showStep();
+  });
+}
+
+void TForm1::mirrorHistory() {
+  mirroring_ = true;
+  kroky_->clear();
+  // Steps that were one run of typing are separate steps of the document by now.
+  for (const Step& step : shown_->steps()) kroky_->push(viewStep(stepName(step), false, HistoryChange::Added));
+  kroky_->setIndex(static_cast<int>(shown_->stepsDone()));
+  mirroring_ = false;
 }
 
 void TForm1::showStep() {
@@ -400,7 +415,7 @@ void TForm1::NewChar1Click() {
   const auto volba = basics->zvol();
   if (!volba) return;
   PovolOvladani();
-  document_.newCharacter(volba->rasa, volba->povolani);
+  shown_->newCharacter(volba->rasa, volba->povolani);
   obnovOkno(0);
 }
 
@@ -409,7 +424,7 @@ void TForm1::Button2Click() { NewChar1Click(); }
 void TForm1::SaveChar1Click() {
   const auto soubor = SDiag.choose();
   if (!soubor) return;
-  if (const IoKod kod = document_.save(filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
+  if (const IoKod kod = shown_->save(filePath(*soubor)); kod != ioOk) ohlasChybu(kod);
 }
 
 void TForm1::LoadChar1Click() {
@@ -422,7 +437,7 @@ void TForm1::NactiSoubor(const QString& soubor) {
 }
 
 void TForm1::nacti(const QString& soubor) {
-  if (const IoKod kod = document_.load(filePath(soubor)); kod != ioOk) {
+  if (const IoKod kod = shown_->load(filePath(soubor)); kod != ioOk) {
     ohlasChybu(kod);
     return;
   }
@@ -431,7 +446,7 @@ void TForm1::nacti(const QString& soubor) {
 }
 
 void TForm1::Reroll1Click() {
-  if (document_.reroll()) obnovOkno(1);
+  if (shown_->reroll()) obnovOkno(1);
 }
 
 void TForm1::BitBtn1Click() { Reroll1Click(); }
@@ -439,7 +454,7 @@ void TForm1::BitBtn1Click() { Reroll1Click(); }
 void TForm1::Levelup1Click() {
   // The question offers the table's names of the basic class's two specialisations: the window
   // shows them by their codes.
-  document_.levelUp([this](std::string_view, std::string_view) {
+  shown_->levelUp([this](std::string_view, std::string_view) {
     const auto nazev = [](Povolani s) { return print::rulesName(utf8::NazevPovolani(s)); };
     const auto specializace = SpecializacePovolani(postava().povolani);
     return Form3->zvol(nazev(specializace[0]), nazev(specializace[1]));
@@ -452,7 +467,7 @@ void TForm1::BitBtn2Click() { Levelup1Click(); }
 void TForm1::Button1Click() {
   const bool melFokus = focusWidget() == Button1;
   zakaz(Button1);
-  if (const auto rozmezi = document_.probe()) {
+  if (const auto rozmezi = shown_->probe()) {
     obnovOkno(0);
     Button1->setText(QString::fromStdString(TextRozmeziVX(*rozmezi)));
   }
@@ -493,7 +508,7 @@ void TForm1::Sance1Click() {
     oknoSance_ = new OddsWindow(this);
     placeBeside(oknoSance_, this);
   }
-  oknoSance_->ukaz(document_);
+  oknoSance_->ukaz(*shown_);
   oknoSance_->show();
   oknoSance_->raise();
   oknoSance_->activateWindow();
@@ -501,10 +516,10 @@ void TForm1::Sance1Click() {
 
 // The box shows a step or a command's result as the record holds it: renaming to that name
 // changes nothing.
-void TForm1::Edit1Change(const QString& text) { document_.rename(toCp1250(text)); }  // the record's bytes
+void TForm1::Edit1Change(const QString& text) { shown_->rename(toCp1250(text)); }  // the record's bytes
 
 void TForm1::presvedChange(int polozka) {
-  document_.setAlignment(polozka);
+  shown_->setAlignment(polozka);
   obnovOkno(0);
 }
 
@@ -513,7 +528,7 @@ void TForm1::presvedExit() {
   obnovOkno(0);
 }
 
-void TForm1::pohlavChange(int polozka) { document_.setSex(polozka); }
+void TForm1::pohlavChange(int polozka) { shown_->setSex(polozka); }
 
 void TForm1::ukonciOchlazeni() {
   Secure1->stop();

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "files/character_document.h"
 #include "files/chyby.h"
+#include "files/party_document.h"
 #include "model/typy.h"
 #include "ui/deferred.h"
 #include "ui/filedialog.h"
@@ -19,6 +20,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QUndoCommand;
 class QUndoStack;
 
 namespace kex::ui {
@@ -29,6 +31,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class OddsWindow;
+class PartyWindow;
 class Tbasics;
 
 class TForm1 : public QMainWindow {
@@ -41,7 +44,7 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   // The character shown; all zero until a character is created or loaded.
-  const TPostava& postava() const { return document_.postava(); }
+  const TPostava& postava() const { return shown_->postava(); }
   // Puts a record in place of the character, enables the commands and shows it, as a load from
   // a file does: for tests and benchmarks that start from a given record.
   void nastavPostavu(const TPostava& postava);
@@ -50,12 +53,19 @@ class TForm1 : public QMainWindow {
   // it again: the character, or the error box with the window as it was.
   void NactiSoubor(const QString& soubor);
 
+  // The window "Družina", built when a command of the party is first used; null before.
+  PartyWindow* oknoDruziny() const { return oknoDruziny_; }
+  // The party member the window shows in place of its own character; none for its own.
+  std::optional<MemberId> shownMember() const { return clen_; }
+
  protected:
   // Enter on a focused button presses it, as Space does.
   void keyPressEvent(QKeyEvent* e) override;
   // A character file dropped on the window is loaded as F3 would load it.
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  // A party with unsaved changes asks before the program ends.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void vytvorOvladace(QWidget* klient);
@@ -76,8 +86,28 @@ class TForm1 : public QMainWindow {
   void showHistoryChange(HistoryChange change);
   // A step undone or redone: the record exactly as it was then, shown as a load shows it.
   void showStep();
+  QUndoCommand* viewStep(const QString& name, bool typed, HistoryChange change);
+  // The history view made anew from the document shown, at its step.
+  void mirrorHistory();
   void Historie1Click();
   void Sance1Click();
+
+  // The party's commands, in ui/druzina_menu.cpp.
+  PartyWindow* druzina();
+  void pripojDruzinu();
+  void NovaDruzina1Click();
+  void PridatPostavu1Click();
+  void OtevritPostavy1Click();
+  void UlozitDruzinu1Click();
+  void ExportDruziny1Click();
+  void TiskDruziny1Click();
+  void OknoDruziny1Click();
+  // The window works on the member's document, or on its own character's again.
+  void ukazClena(MemberId id);
+  void ukazVlastni();
+  void ukazDokument(CharacterDocument& dokument);
+  // The member shown has left the party (removed, or its step undone): its own character again.
+  void zkontrolujClena();
 
   void Konec1Click();
   void NewChar1Click();
@@ -106,7 +136,11 @@ class TForm1 : public QMainWindow {
 
   std::unique_ptr<RandomSource> nahoda_;
   std::unique_ptr<DayClock> hodiny_;
-  CharacterDocument document_;
+  CharacterDocument document_;    // the window's own character
+  CharacterDocument* shown_;      // the document shown: its own, or a party member's
+  std::optional<MemberId> clen_;  // the member shown
+  PartyWindow* oknoDruziny_ = nullptr;
+  bool mirroring_ = false;  // the history view is being rebuilt: its steps move nothing
 
   QLabel* show_rasa;
   QLabel* show_povo;

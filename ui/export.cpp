@@ -56,7 +56,7 @@ IoKod exportCharacter(const CharacterDocument& document, int index, const std::f
 void TForm1::Export1Click() {
   const auto soubor = ExportD.choose();
   if (!soubor) return;
-  if (const IoKod kod = exportCharacter(document_, ExportD.chosenFilter(), filePath(*soubor)); kod != ioOk)
+  if (const IoKod kod = exportCharacter(*shown_, ExportD.chosenFilter(), filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
 

@@ -72,7 +72,11 @@ FileDialog::FileDialog(QWidget* parent, const char* name, Kind kind, const QStri
   setObjectName(QString::fromLatin1(name));
   setOptions(DontUseNativeDialog | HideNameFilterDetails);
   setAcceptMode(kind == Kind::Save ? AcceptSave : AcceptOpen);
-  setFileMode(kind == Kind::Save ? AnyFile : kind == Kind::OpenMany ? ExistingFiles : ExistingFile);
+  setFileMode(kind == Kind::Save       ? AnyFile
+              : kind == Kind::OpenMany ? ExistingFiles
+              : kind == Kind::Folder   ? Directory
+                                       : ExistingFile);
+  if (kind == Kind::Folder) setOption(ShowDirsOnly);
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {

@@ -12,7 +12,7 @@ class FileDialog : public QFileDialog {
   Q_OBJECT
 
  public:
-  enum class Kind { Open, OpenMany, Save };
+  enum class Kind { Open, OpenMany, Save, Folder };
 
   // filter: pairs of a description and a pattern, separated by '|'.
   FileDialog(QWidget* parent, const char* name, Kind kind, const QString& title, const QString& filter,

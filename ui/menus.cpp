@@ -49,11 +49,33 @@ constexpr MenuItem Help2Items[] = {
     {.name = "Oprogramu1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "O programu")},
 };
 
+// The party's commands work from the party window too.
+constexpr MenuItem Druzina1Items[] = {
+    {.name = "NovaDruzina1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Nová družina..."), .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_N},
+     .everywhere = true},
+    {.name = "PridatPostavu1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Přidat aktuální postavu"), .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_A},
+     .enabled = Enabled::WithCharacter},
+    {.name = "OtevritPostavy1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Otevřít postavy..."), .keys = {Qt::SHIFT | Qt::Key_F3},
+     .everywhere = true},
+    {.name = "UlozitDruzinu1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Uložit družinu..."), .keys = {Qt::SHIFT | Qt::Key_F2},
+     .everywhere = true},
+    {.name = "ExportDruziny1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Exportovat družinu..."), .keys = {Qt::SHIFT | Qt::Key_F4},
+     .everywhere = true},
+    {.name = "TiskDruziny1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Tisk družiny..."), .keys = {Qt::CTRL | Qt::ALT | Qt::Key_P},
+     .everywhere = true},
+    {},
+    {.name = "OknoDruziny1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Okno družiny"), .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_D},
+     .everywhere = true},
+    {.name = "VlastniPostava1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Vlastní postava"), .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_V},
+     .everywhere = true},
+};
+
 constexpr Menu Form1MenuRows[] = {
     {.name = "Program1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Program"), .items = Program1Items},
     {.name = "Postava1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Postava"), .items = Postava1Items},
     {.name = "Akce1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Akce"), .items = Akce1Items},
     {.name = "Help2", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Nápověda"), .items = Help2Items},
+    {.name = "Druzina1", .text = QT_TRANSLATE_NOOP("kex::ui::TForm1", "Družina"), .items = Druzina1Items},
 };
 // clang-format on
 
