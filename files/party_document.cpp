@@ -66,7 +66,8 @@ PartyDocument::Entry PartyDocument::newEntry() {
 }
 
 void PartyDocument::memberChanged(MemberId id) {
-  if (const auto index = indexOf(id); index && observer_) observer_->memberChanged(*index);
+  if (observer_ == nullptr) return;
+  if (const auto index = indexOf(id)) observer_->memberChanged(*index);
 }
 
 void PartyDocument::generate(const Druzina& recipe, std::uint64_t seed) {
