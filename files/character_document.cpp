@@ -66,8 +66,8 @@ IoKod CharacterDocument::load(const std::filesystem::path& file) {
   return code;
 }
 
-IoKod CharacterDocument::save(const std::filesystem::path& file) {
-  const IoKod code = UlozPostavu(postava_, file);
+IoKod CharacterDocument::save(const std::filesystem::path& file, LastLink link) {
+  const IoKod code = UlozPostavu(postava_, file, link);
   if (code == ioOk) {
     path_ = file;
     saved_ = postava_;

@@ -14,6 +14,7 @@
 #include "engine/rozmezi.h"
 #include "engine/uroven.h"
 #include "files/chyby.h"
+#include "files/system_file.h"
 #include "model/typy.h"
 
 namespace kex {
@@ -80,7 +81,7 @@ class CharacterDocument {
 
   // A failure leaves the character, its file and its history as they were.
   [[nodiscard]] IoKod load(const std::filesystem::path& file);
-  [[nodiscard]] IoKod save(const std::filesystem::path& file);
+  [[nodiscard]] IoKod save(const std::filesystem::path& file, LastLink link = LastLink::Follow);
   // The bytes that `write` makes of the character (a format's writer) as the whole new content of
   // `file`, replaced safely; the character's own file stays its file.
   [[nodiscard]] IoKod exportAs(const std::filesystem::path& file,

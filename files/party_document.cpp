@@ -225,7 +225,10 @@ PartySave PartyDocument::saveFolder(const fs::path& folder) {
   }
   for (std::size_t i = 0; i < members_.size(); ++i) {
     const fs::path path = inFolder(folder, names[i]);
-    if (const IoKod code = members_[i].document->save(path)) return {PartySave::Fault::CannotWrite, code, path, i};
+    // The names are the party's own: a link found at one is replaced, never followed out of the
+    // folder.
+    if (const IoKod code = members_[i].document->save(path, LastLink::Replace))
+      return {PartySave::Fault::CannotWrite, code, path, i};
     members_[i].saved = members_[i].document->postava();
   }
   savedAt_ = done_;

@@ -324,6 +324,34 @@ TEST_F(PartyDocuments, AFailedWriteNamesItsFileAndLeavesNoPartOfIt) {
 }
 
 #ifndef _WIN32
+// A dangling link that the first save plants at the second member's name, once every name has
+// been found free.
+fs::path plantedAt;
+fs::path plantedTo;
+int plantLink(WriteStep step) {
+  if (step == WriteStep::CreateUnnamed && !plantedAt.empty()) {
+    fs::create_symlink(plantedTo, plantedAt);
+    plantedAt.clear();
+  }
+  return 0;
+}
+
+TEST_F(PartyDocuments, ALinkPlantedAtAMembersNameIsReplacedNotFollowedOutOfTheFolder) {
+  party.generate(watch(2, "S{n}"), 7);
+  fs::create_directory(slozka / "watch");
+  fs::create_directory(slozka / "elsewhere");
+  plantedAt = slozka / "watch" / "S2.kex";
+  plantedTo = slozka / "elsewhere" / "taken.kex";
+  setWriteStepHook(&plantLink);
+  const PartySave saved = party.saveFolder(slozka / "watch");
+  setWriteStepHook(nullptr);
+  ASSERT_TRUE(plantedAt.empty()) << "the link was not planted";
+  EXPECT_EQ(saved.fault, PartySave::Fault::None);
+  EXPECT_EQ(listFolder(slozka / "elsewhere"), "");
+  EXPECT_FALSE(fs::is_symlink(slozka / "watch" / "S2.kex"));
+  EXPECT_EQ(readBytes(slozka / "watch" / "S2.kex"), bytesOf(party.member(1).postava()));
+}
+
 TEST_F(PartyDocuments, AFolderWithoutWriteRightsIsNamedWithTheFirstFile) {
   party.generate(watch(2, "S{n}"), 7);
   const fs::path closed = slozka / "closed";
