@@ -298,9 +298,16 @@ TEST_F(PartyDocuments, WritesNothingWhenAFileIsThereOrTwoMembersWouldShareOne) {
   }
 }
 
+// The system's number of a full disk, which the hook fails a step with.
+#ifdef _WIN32
+constexpr int DiskFull = 112;  // ERROR_DISK_FULL
+#else
+constexpr int DiskFull = ENOSPC;
+#endif
+
 int failSecondWrite(WriteStep step) {
   static int writes = 0;
-  return step == WriteStep::Write && ++writes == 2 ? ENOSPC : 0;
+  return step == WriteStep::Write && ++writes == 2 ? DiskFull : 0;
 }
 
 TEST_F(PartyDocuments, AFailedWriteNamesItsFileAndLeavesNoPartOfIt) {
