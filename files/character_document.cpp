@@ -121,7 +121,7 @@ void CharacterDocument::addStep(Step step) {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   step.after = postava_;
   steps_.push_back(std::move(step));
-  if (steps_.size() > HistoryLimit) steps_.pop_front();
+  if (steps_.size() > HistoryLimit) steps_.erase(steps_.begin());
   done_ = steps_.size();
   lastStepRun_ = command == Command::Rename ? typingRun_ : -1;
   notify(HistoryChange::Added);

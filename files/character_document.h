@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/rozmezi.h"
@@ -87,7 +87,7 @@ class CharacterDocument {
   [[nodiscard]] IoKod exportAs(const std::filesystem::path& file,
                                const std::function<std::string(const TPostava&)>& write) const;
 
-  const std::deque<Step>& steps() const { return steps_; }
+  const std::vector<Step>& steps() const { return steps_; }
   // The steps done, which undo() takes back from the last; those after them can be redone.
   std::size_t stepsDone() const { return done_; }
   bool canUndo() const { return done_ > 0; }
@@ -112,7 +112,7 @@ class CharacterDocument {
   bool hasCharacter_ = false;
   std::filesystem::path path_;
   std::optional<TPostava> saved_;  // the record as its file holds it
-  std::deque<Step> steps_;
+  std::vector<Step> steps_;        // a vector takes no memory while empty, as a party's many documents are
   std::size_t done_ = 0;
   int typingRun_ = 0;
   int lastStepRun_ = -1;  // the editing run of the last step, when it is a name typed

@@ -21,7 +21,7 @@ constexpr std::string_view KexExtension = ".kex";
 // The path of a file of the folder named in UTF-8.
 fs::path inFolder(const fs::path& folder, const std::string& name) {
 #ifdef _WIN32
-  return inFolder(folder, name);
+  return folder / fs::path(std::u8string(name.begin(), name.end()));
 #else
   return folder / fs::path(name);  // the bytes as they are
 #endif
@@ -53,8 +53,13 @@ std::vector<TPostava> PartyDocument::records() const {
 
 bool PartyDocument::modified() const {
   if (savedAt_ != done_) return true;
-  return std::any_of(members_.begin(), members_.end(),
-                     [](const Entry& e) { return !e.saved || !StejneHodnoty(*e.saved, e.document->postava()); });
+  const auto changed = [](const Entry& e) { return e.document->modified(); };
+  if (std::any_of(members_.begin(), members_.end(), changed)) return true;
+  // Each member's record is in the file of the folder that a save would write it to.
+  const std::vector<std::string> names = fileNames(KexExtension);
+  for (std::size_t i = 0; i < members_.size(); ++i)
+    if (members_[i].document->path() != inFolder(folder_, names[i])) return true;
+  return false;
 }
 
 PartyDocument::Entry PartyDocument::newEntry() {
@@ -229,9 +234,9 @@ PartySave PartyDocument::saveFolder(const fs::path& folder) {
     // folder.
     if (const IoKod code = members_[i].document->save(path, LastLink::Replace))
       return {PartySave::Fault::CannotWrite, code, path, i};
-    members_[i].saved = members_[i].document->postava();
   }
   savedAt_ = done_;
+  folder_ = folder;
   result.written = members_.size();
   return result;
 }

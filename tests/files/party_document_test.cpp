@@ -233,8 +233,14 @@ TEST_F(PartyDocuments, IsModifiedByEveryStepAndMemberChangeUntilItsFolderIsSaved
     c.back();
     EXPECT_FALSE(party.modified()) << c.what << ": back as saved";
   }
+  party.member(0).setAlignment(party.member(0).postava().presvedceni == 0 ? 1 : 0);
+  ASSERT_EQ(party.member(0).save(party.member(0).path()), ioOk);
+  EXPECT_FALSE(party.modified()) << "the member saved to its file in the folder";
   party.member(0).rename("X");
   party.member(0).endTyping();
+  ASSERT_EQ(party.member(0).save(party.member(0).path()), ioOk);
+  EXPECT_TRUE(party.modified()) << "renamed, its record goes to another file of the folder";
+  party.member(0).undo();
   ASSERT_EQ(party.member(0).save(slozka / "x.kex"), ioOk);
   EXPECT_TRUE(party.modified()) << "the folder holds the old record, whatever the member's own file holds";
 
