@@ -211,7 +211,7 @@ std::vector<std::string> PartyDocument::fileNames(std::string_view extension) co
   return names;
 }
 
-PartySave PartyDocument::saveFolder(const fs::path& folder) {
+PartySave PartyDocument::saveFolder(const fs::path& folder, bool replace) {
   PartySave result;
   std::error_code error;
   fs::create_directories(folder, error);
@@ -226,7 +226,7 @@ PartySave PartyDocument::saveFolder(const fs::path& folder) {
   for (const std::string& name : names) {
     const fs::path path = inFolder(folder, name);
     if (!seen.insert(caseless(name)).second) return {PartySave::Fault::SameFile, ioOk, path, 0};
-    if (isTaken(path, false)) return {PartySave::Fault::Taken, ioOk, path, 0};
+    if (!replace && isTaken(path, false)) return {PartySave::Fault::Taken, ioOk, path, 0};
   }
   for (std::size_t i = 0; i < members_.size(); ++i) {
     const fs::path path = inFolder(folder, names[i]);

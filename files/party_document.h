@@ -127,8 +127,10 @@ class PartyDocument {
   // One file per member in the folder (made when missing), named as kexgen's folder output names
   // them: the name, and the member's place (from 1) unless a number the name was generated with
   // is still in it. Nothing is replaced: when anything is at one of the names, or two members
-  // would share one, nothing is written. Each file is saved safely and becomes its member's own.
-  PartySave saveFolder(const std::filesystem::path& folder);
+  // would share one, nothing is written. With `replace`, as kexgen's --force, what is at a name
+  // is replaced (a folder there still fails). Each file is saved safely and becomes its member's
+  // own.
+  PartySave saveFolder(const std::filesystem::path& folder, bool replace = false);
   // The file name each member would get in the folder, in order, with the extension.
   std::vector<std::string> fileNames(std::string_view extension) const;
 

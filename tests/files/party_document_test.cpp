@@ -302,6 +302,13 @@ TEST_F(PartyDocuments, WritesNothingWhenAFileIsThereOrTwoMembersWouldShareOne) {
     EXPECT_TRUE(party.modified());
     fs::remove(there);
   }
+  // Saved again over its own files, when told to.
+  ASSERT_EQ(party.saveFolder(slozka).fault, PartySave::Fault::None);
+  party.member(0).rename("Z");
+  EXPECT_EQ(party.saveFolder(slozka).fault, PartySave::Fault::Taken);
+  EXPECT_EQ(party.saveFolder(slozka, true).fault, PartySave::Fault::None);
+  EXPECT_EQ(readBytes(slozka / "Y 2.kex"), bytesOf(party.member(1).postava()));
+  EXPECT_EQ(listFolder(slozka), "X 2.kex Y 2.kex Z 1.kex") << "the file of the old name stays";
 }
 
 // The system's number of a full disk, which the hook fails a step with.
