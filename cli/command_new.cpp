@@ -1,6 +1,5 @@
 // new: characters as "Nová postava" makes them, raised to a level.
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "engine/batch_random.h"
 #include "engine/druzina.h"
 #include "formats/recipe.h"
+#include "formats/recipe_check.h"
 #include "model/konst.h"
 
 namespace kex::cli {
@@ -82,26 +82,11 @@ std::optional<std::string> rowOfOptions(const NewOptions& o, RadekDruziny& row) 
   return std::nullopt;
 }
 
-// Why a member's name cannot be stored, or none. A template's names are all as long as its
-// last one, the numbers being padded; the list's are each checked.
-// The names are named by where they came from: `rows` and `list`.
-std::optional<std::string> namesProblem(const Druzina& d, const std::string& rows, const std::string& list) {
-  std::uint64_t last = 0;
-  for (std::size_t r = 0; r < d.radky.size(); ++r) {
-    const std::uint64_t first = last + 1;
-    last += d.radky[r].pocet;
-    for (std::uint64_t n = first; n <= std::min<std::uint64_t>(last, d.jmena.size()); ++n)
-      if (const auto problem = nameProblem(*JmenoClena(d, r, n))) return list + ": " + *problem;
-    if (last > d.jmena.size() && !d.radky[r].jmeno.empty())
-      if (const auto problem = nameProblem(*JmenoClena(d, r, last))) return rows + ": " + *problem;
-  }
-  return std::nullopt;
-}
-
 int runParty(const Druzina& party, const NewOptions& o, const std::string& command, Streams& streams) {
   const std::string rows = o.recipe.empty() ? "--name" : o.recipe + ": name";
   const std::string list = !o.names.empty() ? "--names" : o.recipe + ": [names]";
-  if (const auto problem = namesProblem(party, rows, list)) return usageError(*problem, command, streams);
+  if (const auto problem = formats::namesProblem(party))
+    return usageError((problem->row == 0 ? list : rows) + ": " + problem->message, command, streams);
   const std::uint64_t count = PocetClenu(party);
   Emitter emitter(o.output, command, streams);
   if (const auto status = emitter.prepare(count)) return *status;

@@ -66,8 +66,8 @@ IoKod CharacterDocument::load(const std::filesystem::path& file) {
   return code;
 }
 
-IoKod CharacterDocument::save(const std::filesystem::path& file) {
-  const IoKod code = UlozPostavu(postava_, file);
+IoKod CharacterDocument::save(const std::filesystem::path& file, LastLink link) {
+  const IoKod code = UlozPostavu(postava_, file, link);
   if (code == ioOk) {
     path_ = file;
     saved_ = postava_;
@@ -121,7 +121,7 @@ void CharacterDocument::addStep(Step step) {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   step.after = postava_;
   steps_.push_back(std::move(step));
-  if (steps_.size() > HistoryLimit) steps_.pop_front();
+  if (steps_.size() > HistoryLimit) steps_.erase(steps_.begin());
   done_ = steps_.size();
   lastStepRun_ = command == Command::Rename ? typingRun_ : -1;
   notify(HistoryChange::Added);

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/rozmezi.h"
 #include "engine/uroven.h"
 #include "files/chyby.h"
+#include "files/system_file.h"
 #include "model/typy.h"
 
 namespace kex {
@@ -80,13 +81,13 @@ class CharacterDocument {
 
   // A failure leaves the character, its file and its history as they were.
   [[nodiscard]] IoKod load(const std::filesystem::path& file);
-  [[nodiscard]] IoKod save(const std::filesystem::path& file);
+  [[nodiscard]] IoKod save(const std::filesystem::path& file, LastLink link = LastLink::Follow);
   // The bytes that `write` makes of the character (a format's writer) as the whole new content of
   // `file`, replaced safely; the character's own file stays its file.
   [[nodiscard]] IoKod exportAs(const std::filesystem::path& file,
                                const std::function<std::string(const TPostava&)>& write) const;
 
-  const std::deque<Step>& steps() const { return steps_; }
+  const std::vector<Step>& steps() const { return steps_; }
   // The steps done, which undo() takes back from the last; those after them can be redone.
   std::size_t stepsDone() const { return done_; }
   bool canUndo() const { return done_ > 0; }
@@ -111,7 +112,7 @@ class CharacterDocument {
   bool hasCharacter_ = false;
   std::filesystem::path path_;
   std::optional<TPostava> saved_;  // the record as its file holds it
-  std::deque<Step> steps_;
+  std::vector<Step> steps_;        // a vector takes no memory while empty, as a party's many documents are
   std::size_t done_ = 0;
   int typingRun_ = 0;
   int lastStepRun_ = -1;  // the editing run of the last step, when it is a name typed

@@ -21,7 +21,7 @@ constexpr std::string_view KexExtension = ".kex";
 // The path of a file of the folder named in UTF-8.
 fs::path inFolder(const fs::path& folder, const std::string& name) {
 #ifdef _WIN32
-  return inFolder(folder, name);
+  return folder / fs::path(std::u8string(name.begin(), name.end()));
 #else
   return folder / fs::path(name);  // the bytes as they are
 #endif
@@ -53,8 +53,13 @@ std::vector<TPostava> PartyDocument::records() const {
 
 bool PartyDocument::modified() const {
   if (savedAt_ != done_) return true;
-  return std::any_of(members_.begin(), members_.end(),
-                     [](const Entry& e) { return !e.saved || !StejneHodnoty(*e.saved, e.document->postava()); });
+  const auto changed = [](const Entry& e) { return e.document->modified(); };
+  if (std::any_of(members_.begin(), members_.end(), changed)) return true;
+  // Each member's record is in the file of the folder that a save would write it to.
+  const std::vector<std::string> names = fileNames(KexExtension);
+  for (std::size_t i = 0; i < members_.size(); ++i)
+    if (members_[i].document->path() != inFolder(folder_, names[i])) return true;
+  return false;
 }
 
 PartyDocument::Entry PartyDocument::newEntry() {
@@ -66,7 +71,8 @@ PartyDocument::Entry PartyDocument::newEntry() {
 }
 
 void PartyDocument::memberChanged(MemberId id) {
-  if (const auto index = indexOf(id); index && observer_) observer_->memberChanged(*index);
+  if (observer_ == nullptr) return;
+  if (const auto index = indexOf(id)) observer_->memberChanged(*index);
 }
 
 void PartyDocument::generate(const Druzina& recipe, std::uint64_t seed) {
@@ -205,7 +211,7 @@ std::vector<std::string> PartyDocument::fileNames(std::string_view extension) co
   return names;
 }
 
-PartySave PartyDocument::saveFolder(const fs::path& folder) {
+PartySave PartyDocument::saveFolder(const fs::path& folder, bool replace) {
   PartySave result;
   std::error_code error;
   fs::create_directories(folder, error);
@@ -220,14 +226,17 @@ PartySave PartyDocument::saveFolder(const fs::path& folder) {
   for (const std::string& name : names) {
     const fs::path path = inFolder(folder, name);
     if (!seen.insert(caseless(name)).second) return {PartySave::Fault::SameFile, ioOk, path, 0};
-    if (isTaken(path, false)) return {PartySave::Fault::Taken, ioOk, path, 0};
+    if (!replace && isTaken(path, false)) return {PartySave::Fault::Taken, ioOk, path, 0};
   }
   for (std::size_t i = 0; i < members_.size(); ++i) {
     const fs::path path = inFolder(folder, names[i]);
-    if (const IoKod code = members_[i].document->save(path)) return {PartySave::Fault::CannotWrite, code, path, i};
-    members_[i].saved = members_[i].document->postava();
+    // The names are the party's own: a link found at one is replaced, never followed out of the
+    // folder.
+    if (const IoKod code = members_[i].document->save(path, LastLink::Replace))
+      return {PartySave::Fault::CannotWrite, code, path, i};
   }
   savedAt_ = done_;
+  folder_ = folder;
   result.written = members_.size();
   return result;
 }

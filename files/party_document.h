@@ -96,7 +96,8 @@ class PartyDocument {
   std::vector<TPostava> records() const;
 
   // Whether anything changed since the party was last saved: a step of its own, undone or
-  // redone, or a member's record. A party never saved and empty is not modified.
+  // redone, or a member's record, unless the member saved it to its file in the party's folder.
+  // A party never saved and empty is not modified.
   bool modified() const;
 
   // The party of the recipe and the seed in place of every member: the characters kexgen makes
@@ -126,8 +127,10 @@ class PartyDocument {
   // One file per member in the folder (made when missing), named as kexgen's folder output names
   // them: the name, and the member's place (from 1) unless a number the name was generated with
   // is still in it. Nothing is replaced: when anything is at one of the names, or two members
-  // would share one, nothing is written. Each file is saved safely and becomes its member's own.
-  PartySave saveFolder(const std::filesystem::path& folder);
+  // would share one, nothing is written. With `replace`, as kexgen's --force, what is at a name
+  // is replaced (a folder there still fails). Each file is saved safely and becomes its member's
+  // own.
+  PartySave saveFolder(const std::filesystem::path& folder, bool replace = false);
   // The file name each member would get in the folder, in order, with the extension.
   std::vector<std::string> fileNames(std::string_view extension) const;
 
@@ -140,8 +143,7 @@ class PartyDocument {
   struct Entry {
     MemberId id = 0;
     std::unique_ptr<CharacterDocument> document;
-    std::string numberedName;       // UTF-8: the name generated with its number in it; empty for none
-    std::optional<TPostava> saved;  // the record as the party's folder holds it
+    std::string numberedName;  // UTF-8: the name generated with its number in it; empty for none
   };
   // One step: `inParty` of its members at `index` are in the party, and `held` are those it took
   // out (done) or will put back (undone); undo and redo swap them. A move has `to` and no members.
@@ -170,6 +172,7 @@ class PartyDocument {
   std::deque<Step> steps_;
   std::size_t done_ = 0;
   std::optional<std::size_t> savedAt_ = 0;  // the steps done at the last save; none once unreachable
+  std::filesystem::path folder_;            // of the last save
   MemberId nextId_ = 1;
   PartyObserver* observer_ = nullptr;
 };

@@ -7,8 +7,12 @@
 namespace kex {
 
 IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& path) {
+  return UlozPostavu(postava, path, LastLink::Follow);
+}
+
+IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& path, LastLink link) {
   // The record's own bytes, padding and the bytes after each text included.
-  return replaceFile(path, {reinterpret_cast<const char*>(&postava), sizeof postava});
+  return replaceFile(path, {reinterpret_cast<const char*>(&postava), sizeof postava}, link);
 }
 
 IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& path, ReadWait wait) {

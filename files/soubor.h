@@ -12,6 +12,8 @@ namespace kex {
 // Writes the record as the whole content of the file, which keeps all else it had (see
 // replaceFile). A failure leaves an existing file at the path as it was.
 [[nodiscard]] IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& path);
+// The same, with a link at the path itself followed or replaced as `link` says.
+[[nodiscard]] IoKod UlozPostavu(const TPostava& postava, const std::filesystem::path& path, LastLink link);
 
 // Reads the first 508 bytes of the file. The record changes only when all of them arrived. A
 // pipe or device is waited for as `wait` says.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "files/file_names.h"
+#include "model/jmeno.h"
+
 namespace kex::cli {
 namespace {
 
