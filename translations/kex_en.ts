@@ -7,6 +7,10 @@
         <source>Uložit změny v družině?</source>
         <translation>Save the changes to the party?</translation>
     </message>
+    <message>
+        <source>Ve složce už je soubor %1. Nahradit soubory, které mají jména členů družiny?</source>
+        <translation>The file %1 is already in the folder. Replace the files that have the names of the party&apos;s members?</translation>
+    </message>
 </context>
 <context>
     <name>kex::print::Karta</name>
@@ -626,16 +630,16 @@ Hobbit thief</translation>
         <translation>These files cannot be read and were not added to the party:</translation>
     </message>
     <message>
-        <source>Soubor %1 už ve složce je; nic se nepřepsalo a družina se neuložila.</source>
-        <translation>The file %1 is already in the folder; nothing was replaced and the party was not saved.</translation>
-    </message>
-    <message>
         <source>Dva členové by se uložili do téhož souboru %1; družina se neuložila.</source>
         <translation>Two members would be saved to the same file %1; the party was not saved.</translation>
     </message>
     <message>
         <source>%1: %2. Uložených souborů: %3.</source>
         <translation>%1: %2. Files saved: %3.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze nahradit; družina se neuložila.</source>
+        <translation>The file %1 cannot be replaced; the party was not saved.</translation>
     </message>
 </context>
 <context>
@@ -797,14 +801,6 @@ Hobbit thief</translation>
         <translation>Row %1: the best of several rolls needs the mode roll.</translation>
     </message>
     <message>
-        <source>Řádek %1: jméno „%2“ nelze dát postavě: %3.</source>
-        <translation>Row %1: the name “%2” cannot be given to a character: %3.</translation>
-    </message>
-    <message>
-        <source>Jméno „%1“ ze seznamu nelze dát postavě: %2.</source>
-        <translation>The name “%1” of the list cannot be given to a character: %2.</translation>
-    </message>
-    <message>
         <source>%1× %2, %3, úroveň %4</source>
         <translation>%1× %2, %3, level %4</translation>
     </message>
@@ -819,6 +815,14 @@ Hobbit thief</translation>
     <message>
         <source>Recept %1, řádek receptu %2: okno udělá nejvýš %3 postav řádku a nejlepší z %4 hodů.</source>
         <translation>Recipe %1, row %2 of the recipe: the window makes at most %3 characters a row and the best of %4 rolls.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: jméno nelze dát postavě: %2.</source>
+        <translation>Row %1: the name cannot be given to a character: %2.</translation>
+    </message>
+    <message>
+        <source>Jméno ze seznamu nelze dát postavě: %1.</source>
+        <translation>A name of the list cannot be given to a character: %1.</translation>
     </message>
 </context>
 <context>

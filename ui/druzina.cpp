@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "formats/party_writer.h"
 #include "formats/table.h"
 #include "print/pdf.h"
 #include "ui/errorbox.h"
@@ -41,16 +42,6 @@ QString partyExportFilter() {
   return exportFilter() + QLatin1Char('|') + QCoreApplication::translate("kex::ui::Tisk", CardsFilter) +
          QStringLiteral("|*.pdf|") + QCoreApplication::translate("kex::ui::Tisk", SheetFilter) +
          QStringLiteral("|*.pdf");
-}
-
-// The whole party in one document of the format, as kexgen writes a batch.
-std::string documentOfAll(const formats::Format& format, const std::vector<TPostava>& postavy) {
-  const auto writer = format.writer({});
-  std::string out;
-  writer->begin(out);
-  for (const TPostava& p : postavy) writer->character(out, p);
-  writer->end(out);
-  return out;
 }
 
 QString shownFile(const std::filesystem::path& path) {
@@ -115,6 +106,8 @@ PartyWindow::PartyWindow(QWidget* parent, RandomSource& random, const DayClock& 
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns fit the rows in view, not every member: a party of a thousand stays quick.
+  table_->horizontalHeader()->setResizeContentsPrecision(0);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -380,7 +373,12 @@ void PartyWindow::openFiles(const QStringList& files) {
 bool PartyWindow::ulozit() {
   const auto slozka = folderD_.choose();
   if (!slozka) return false;
-  const PartySave result = party_.saveFolder(filePath(*slozka));
+  PartySave result = party_.saveFolder(filePath(*slozka));
+  // Nothing is replaced unless the user says so, as kexgen replaces nothing without --force.
+  if (result.fault == PartySave::Fault::Taken) {
+    if (!mayReplace(shownFile(result.file))) return false;
+    result = party_.saveFolder(filePath(*slozka), true);
+  }
   if (result.fault != PartySave::Fault::None) {
     showSaveFault(result);
     return false;
@@ -388,13 +386,25 @@ bool PartyWindow::ulozit() {
   return true;
 }
 
+bool PartyWindow::mayReplace(const QString& file) {
+  QMessageBox otazka(QMessageBox::Question, QCoreApplication::translate("kex::ui", ApplicationTitle),
+                     tr("Ve složce už je soubor %1. Nahradit soubory, které mají jména členů družiny?").arg(file),
+                     QMessageBox::Yes | QMessageBox::No, isVisible() ? static_cast<QWidget*>(this) : parentWidget());
+  otazka.setObjectName(QStringLiteral("NahraditDruzinu"));
+  otazka.button(QMessageBox::Yes)->setText(tr("Ano"));
+  otazka.button(QMessageBox::No)->setText(tr("Ne"));
+  otazka.setDefaultButton(QMessageBox::No);
+  nameIcon(otazka);
+  return otazka.exec() == QMessageBox::Yes;
+}
+
 void PartyWindow::showSaveFault(const PartySave& result) {
   const QString file = shownFile(result.file);
   QString text;
   switch (result.fault) {
     case PartySave::Fault::None: return;
-    case PartySave::Fault::Taken:
-      text = tr("Soubor %1 už ve složce je; nic se nepřepsalo a družina se neuložila.").arg(file);
+    case PartySave::Fault::Taken:  // a folder at a member's name, which is never replaced
+      text = tr("Soubor %1 nelze nahradit; družina se neuložila.").arg(file);
       break;
     case PartySave::Fault::SameFile:
       text = tr("Dva členové by se uložili do téhož souboru %1; družina se neuložila.").arg(file);
@@ -416,8 +426,9 @@ void PartyWindow::exportovat() {
   IoKod kod = ioOk;
   if (filtr < static_cast<int>(text.size())) {
     const formats::Format* format = text[static_cast<std::size_t>(filtr)];
-    kod = party_.exportAs(filePath(*soubor),
-                          [format](const std::vector<TPostava>& postavy) { return documentOfAll(*format, postavy); });
+    kod = party_.exportAs(filePath(*soubor), [format](const std::vector<TPostava>& postavy) {
+      return formats::documentOf(*format->writer({}), postavy);
+    });
   } else {
     const print::Layout layout = filtr == static_cast<int>(text.size()) ? print::Layout::Card : print::Layout::Sheet;
     kod = print::ExportujPdf(party_.records(), layout, filePath(*soubor));

@@ -84,6 +84,8 @@ class PartyWindow : public QDialog, private PartyObserver {
   void enableCommands();
   void openFiles(const QStringList& files);
   void showSaveFault(const PartySave& result);
+  // "Nahradit soubory...?" for the file found at a member's name.
+  bool mayReplace(const QString& file);
 
   PartyDocument party_;
   PartyTableModel model_;

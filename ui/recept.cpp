@@ -20,7 +20,7 @@
 #include "files/chyby.h"
 #include "files/system_file.h"
 #include "formats/recipe.h"
-#include "model/jmeno.h"
+#include "formats/recipe_check.h"
 #include "model/konst.h"
 #include "ui/errorbox.h"
 #include "ui/look.h"
@@ -210,8 +210,6 @@ std::optional<RecipeDialog::Problem> RecipeDialog::problem() const {
 
 std::optional<Druzina> RecipeDialog::recipe(std::optional<Problem>& problem) const {
   Druzina d;
-  std::uint64_t pocet = 0;  // the members of the party
-  for (const RowForm& f : rows_) pocet += static_cast<std::uint64_t>(f.count);
   if (rows_.empty()) {
     problem = Problem{0, tr("Recept nemá žádný řádek.")};
     return std::nullopt;
@@ -235,17 +233,6 @@ std::optional<Druzina> RecipeDialog::recipe(std::optional<Problem>& problem) con
       problem = Problem{cislo, tr("Řádek %1: nejlepší z více hodů jen v režimu hod.").arg(cislo)};
       return std::nullopt;
     }
-    // The longest number the template takes is the party's last.
-    const std::string jmeno = f.name.trimmed().toStdString();
-    if (!jmeno.empty()) {
-      const std::uint64_t posledni = std::max<std::uint64_t>(pocet, 1);
-      if (const auto chyba = nameProblem(RozvinJmeno(jmeno, posledni, PocetCislic(posledni)))) {
-        problem = Problem{cislo, tr("Řádek %1: jméno „%2“ nelze dát postavě: %3.")
-                                     .arg(cislo)
-                                     .arg(f.name.trimmed(), QString::fromStdString(*chyba))};
-        return std::nullopt;
-      }
-    }
     r.rasy = *rasy;
     r.povolani = *povolani;
     r.uroven = f.level;
@@ -253,16 +240,17 @@ std::optional<Druzina> RecipeDialog::recipe(std::optional<Problem>& problem) con
     r.rezim = f.mode == 0 ? rmHod : f.mode == 1 ? rmMaximum : rmMinimum;
     r.nejlepsiZ = static_cast<std::uint64_t>(f.bestOf);
     r.pohlavi = static_cast<VolbaPohlavi>(f.sex);
-    r.jmeno = jmeno;
+    r.jmeno = f.name.trimmed().toStdString();
     d.radky.push_back(std::move(r));
   }
   d.jmena = formats::readNameList(names_->toPlainText().toStdString());
-  for (std::size_t i = 0; i < d.jmena.size(); ++i)
-    if (const auto chyba = nameProblem(RozvinJmeno(d.jmena[i], pocet, PocetCislic(pocet)))) {
-      problem = Problem{0, tr("Jméno „%1“ ze seznamu nelze dát postavě: %2.")
-                               .arg(QString::fromStdString(d.jmena[i]), QString::fromStdString(*chyba))};
-      return std::nullopt;
-    }
+  if (const auto chyba = formats::namesProblem(d)) {
+    const QString proc = QString::fromStdString(chyba->message);
+    problem = chyba->row > 0 ? Problem{static_cast<int>(chyba->row),
+                                       tr("Řádek %1: jméno nelze dát postavě: %2.").arg(chyba->row).arg(proc)}
+                             : Problem{0, tr("Jméno ze seznamu nelze dát postavě: %1.").arg(proc)};
+    return std::nullopt;
+  }
   return d;
 }
 

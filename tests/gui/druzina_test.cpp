@@ -298,7 +298,7 @@ TEST_F(Druzina, AShownMemberThatLeavesThePartyGivesTheWindowItsOwnCharacterBack)
   EXPECT_FALSE(findControl<QPushButton>("BitBtn1")->isEnabled());  // no own character yet
 }
 
-TEST_F(Druzina, AFolderSavedIsReadBackAndASecondSaveReplacesNothing) {
+TEST_F(Druzina, AFolderSavedIsReadBackAndASecondSaveReplacesOnlyWhenTheUserSaysSo) {
   vytvor();
   const QString cil = slozka.filePath(QStringLiteral("hlidka"));
   odpovez(cil);
@@ -310,15 +310,26 @@ TEST_F(Druzina, AFolderSavedIsReadBackAndASecondSaveReplacesNothing) {
   for (const QString& s : soubory) EXPECT_TRUE(QFileInfo::exists(s)) << s.toStdString();
   const std::string prvni = readBytes(ui::filePath(soubory[0]));
 
-  // The same folder again, after a change: refused with the file named, nothing written.
+  // The same folder again, after a change: asked first, naming a file; refused, nothing is written.
   naRadek(0);
   vDruzine(Qt::Key_D, Qt::ControlModifier);
-  odpovez(cil);
-  vDruzine(Qt::Key_F2, Qt::ShiftModifier);
-  ASSERT_EQ(errorBoxes.size(), 1u);
-  EXPECT_TRUE(errorBoxes[0].text.contains(QStringLiteral("Stráž 1.kex"))) << errorBoxes[0].text.toStdString();
-  EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), 5);
-  EXPECT_EQ(readBytes(ui::filePath(soubory[0])), prvni);
+  for (const auto odpoved : {QMessageBox::No, QMessageBox::Yes}) {
+    odpovez(cil);
+    QString otazka;
+    whenShown(QStringLiteral("NahraditDruzinu"), [&](QDialog& d) {
+      otazka = static_cast<QMessageBox&>(d).text();
+      static_cast<QMessageBox&>(d).button(odpoved)->click();
+    });
+    vDruzine(Qt::Key_F2, Qt::ShiftModifier);
+    failUnusedAnswers();
+    EXPECT_TRUE(otazka.contains(QStringLiteral("Stráž 1.kex"))) << otazka.toStdString();
+    EXPECT_EQ(QDir(cil).entryList(QDir::Files).size(), odpoved == QMessageBox::No ? 5 : 6);
+    EXPECT_EQ(okno()->party().modified(), odpoved == QMessageBox::No);
+    if (odpoved == QMessageBox::No) {
+      EXPECT_EQ(readBytes(ui::filePath(soubory[0])), prvni);
+    }
+  }
+  EXPECT_TRUE(errorBoxes.empty());
 
   // Read back: the files come in after the members, the same records in the order chosen.
   const auto puvodni = okno()->party().records();
@@ -326,10 +337,8 @@ TEST_F(Druzina, AFolderSavedIsReadBackAndASecondSaveReplacesNothing) {
   vDruzine(Qt::Key_F3, Qt::ShiftModifier);
   const auto po = okno()->party().records();
   ASSERT_EQ(po.size(), puvodni.size() + 5);
-  for (std::size_t i = 0; i < 5; ++i) {
-    TPostava ulozena = puvodni[i == 0 ? 0 : i + 1];  // the duplicate after the first was not saved
-    EXPECT_TRUE(StejneHodnoty(po[puvodni.size() + i], ulozena)) << i;
-  }
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_TRUE(StejneHodnoty(po[puvodni.size() + i], puvodni[i == 0 ? 0 : i + 1])) << i;
 }
 
 TEST_F(Druzina, DroppedCharacterFilesBecomeMembers) {
