@@ -164,7 +164,7 @@ PartyWindow::PartyWindow(QWidget* parent, RandomSource& random, const DayClock& 
   sloupec->addWidget(table_, 1);
   sloupec->addLayout(tlacitka);
   setColours(this, clYellow);
-  resize(900, 420);
+  resize(720, 460);
 
   party_.setObserver(this);
   enableCommands();

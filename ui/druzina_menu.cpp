@@ -10,6 +10,7 @@
 #include "ui/druzina.h"
 #include "ui/look.h"
 #include "ui/namebox.h"
+#include "ui/placement.h"
 #include "ui/sance.h"
 #include "ui/text.h"
 
@@ -31,6 +32,7 @@ PartyWindow* TForm1::druzina() {
     connect(oknoDruziny_, &PartyWindow::chosen, this, &TForm1::ukazClena);
     connect(oknoDruziny_, &PartyWindow::ownChosen, this, &TForm1::ukazVlastni);
     connect(oknoDruziny_, &PartyWindow::membersChanged, this, &TForm1::zkontrolujClena);
+    placeBeside(oknoDruziny_, this);
   }
   return oknoDruziny_;
 }

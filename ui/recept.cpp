@@ -178,6 +178,28 @@ RecipeDialog::RecipeDialog(QWidget* parent)
   for (QComboBox* b : {races_, classes_}) connect(b, &QComboBox::currentTextChanged, this, &RecipeDialog::storeRow);
   connect(name_, &QLineEdit::textChanged, this, &RecipeDialog::storeRow);
 
+  // Tab goes as the dialog reads: the rows and their buttons, the row's fields, the names, the
+  // seed, the recipe's file, the dialog's buttons.
+  QWidget* poradi[] = {list_,
+                       pridat,
+                       odebrat,
+                       count_,
+                       races_,
+                       classes_,
+                       level_,
+                       specialisation_,
+                       mode_,
+                       bestOf_,
+                       sex_,
+                       name_,
+                       names_,
+                       seed_,
+                       nacist,
+                       ulozit,
+                       tlacitka->button(QDialogButtonBox::Ok),
+                       tlacitka->button(QDialogButtonBox::Cancel)};
+  for (std::size_t i = 1; i < std::size(poradi); ++i) setTabOrder(poradi[i - 1], poradi[i]);
+
   addRow();
   resize(520, 620);
 }

@@ -2,9 +2,12 @@
 // table's rows and the table painted), sorting a column (each iteration the other way, painted),
 // and choosing a member (the main window shows it, its history view rebuilt). Before the
 // benchmarks it prints the heap the party takes: the window shown empty, then with the members
-// painted ("party-heap-kB N", glibc's bytes in use, which pages the allocator keeps do not blur).
+// painted ("party-heap-kB N", glibc's bytes in use, which pages the allocator keeps do not blur;
+// elsewhere it is not printed).
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +44,9 @@ Druzina dav() {
   return d;
 }
 
+#if defined(__GLIBC__)
 std::size_t heapBytes() { return mallinfo2().uordblks; }
+#endif
 
 void BM_VytvoritDruzinu(benchmark::State& state) {
   const Druzina recept = dav();
@@ -91,11 +96,13 @@ int main(int argc, char* argv[]) {
   kex::ui::okno = kex::ui::mainWindow->oknoDruziny();
   for (int i = 0; i < 5; ++i) kex::ui::udalosti();
   kex::ui::okno->table()->viewport()->repaint();
+#if defined(__GLIBC__)
   const std::size_t prazdne = kex::ui::heapBytes();
   kex::ui::okno->party().generate(kex::ui::dav(), 1);
   kex::ui::okno->table()->viewport()->repaint();
   for (int i = 0; i < 5; ++i) kex::ui::udalosti();
   std::printf("party-heap-kB %zu\n", (kex::ui::heapBytes() - prazdne) / 1024);
+#endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
