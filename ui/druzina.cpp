@@ -298,6 +298,14 @@ void PartyWindow::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
+void PartyWindow::reject() {
+  Q_EMIT ownChosen();
+  QDialog::reject();
+  // The main window, which shows its own character again, takes the keys; without a window
+  // manager nothing else would give it the activation back.
+  if (parentWidget() != nullptr && parentWidget()->isVisible()) parentWidget()->activateWindow();
+}
+
 void PartyWindow::dragEnterEvent(QDragEnterEvent* e) {
   if (!droppedCharacterFiles(e->mimeData()).isEmpty()) e->acceptProposedAction();
 }

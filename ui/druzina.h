@@ -60,6 +60,8 @@ class PartyWindow : public QDialog, private PartyObserver {
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Escape closes the window as its close button does.
+  void reject() override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 

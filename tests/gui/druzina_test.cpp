@@ -246,8 +246,9 @@ TEST_F(Druzina, AChosenMemberIsWorkedOnInTheMainWindowItsRowFollowsAndTheOwnChar
   EXPECT_EQ(bunka(1, ui::PartyTableModel::Uroven), "1");
   pressKey(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(bunka(1, ui::PartyTableModel::Uroven), "2");
-  // The own character, as it was, with its own history.
-  pressKey(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  // Escape closes the party window, and the own character is back as it was, with its history.
+  vDruzine(Qt::Key_Escape);
+  EXPECT_FALSE(okno()->isVisible());
   EXPECT_FALSE(mainWindow->shownMember().has_value());
   EXPECT_TRUE(StejneHodnoty(mainWindow->postava(), vlastni));
   EXPECT_TRUE(findAction("Zpet1")->text().contains(QStringLiteral("Nová postava")))
@@ -256,6 +257,14 @@ TEST_F(Druzina, AChosenMemberIsWorkedOnInTheMainWindowItsRowFollowsAndTheOwnChar
   pressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
   EXPECT_EQ(bunka(1, ui::PartyTableModel::Uroven), "2");
+  // Ctrl+Shift+V goes back to it from a member too.
+  pressKey(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  naRadek(0);
+  vDruzine(Qt::Key_Return);
+  ASSERT_TRUE(mainWindow->shownMember().has_value());
+  pressKey(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(mainWindow->shownMember().has_value());
+  EXPECT_EQ(text("show_rasa"), QStringLiteral("Elf"));
 }
 
 TEST_F(Druzina, RemoveDuplicateAndMoveAreStepsOfThePartyThatItsWindowUndoes) {
