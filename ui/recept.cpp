@@ -136,6 +136,8 @@ RecipeDialog::RecipeDialog(QWidget* parent)
   for (QWidget* w :
        std::initializer_list<QWidget*>{count_, races_, classes_, level_, specialisation_, mode_, bestOf_, sex_, name_})
     w->setAccessibleName(static_cast<QLabel*>(radek->labelForField(w))->text().remove(QLatin1Char('&')));
+  // The text box inside an editable list is met on its own too.
+  for (QComboBox* b : {races_, classes_}) b->lineEdit()->setAccessibleName(b->accessibleName());
 
   auto* tlacitkaRadku = new QHBoxLayout;
   tlacitkaRadku->addWidget(pridat);

@@ -5,7 +5,8 @@ Run by tests/atspi/run (under Xvfb, with an accessibility bus of its own):
     okna.py KEX BAD_FILE
 Starts KEX with a file it cannot read, then opens each window as a user would (the error box,
 the main window before and after a character exists, basics, the specialisation, the guide,
-the about window, the history, the odds of the roll and the print preview) and checks the role, the name and the
+the about window, the history, the odds of the roll, the print preview, and the party's recipe
+and window) and checks the role, the name and the
 state of every control it shows. Each wait ends as soon as its condition holds, within MEZ
 seconds on a loaded machine.
 """
@@ -258,6 +259,22 @@ def main():
         prvek(nahled, "text", "Číslo stránky")
         pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Esc
         cekej(lambda: not stav(nahled, pyatspi.STATE_SHOWING), "the preview closes")
+
+        # The party: the recipe's dialog names each field, the party window its table and commands.
+        z_menu(hlavni, "Družina", "Nová družina...")
+        recept = okno(aplikace, "Nová družina")
+        kazdy_ma_jmeno(recept)
+        je(recept, "list", "Řádky receptu")
+        je(recept, "spin button", "Počet:")
+        je(recept, "text", "Semeno")
+        stiskni(prvek(recept, "push button", "Vytvořit"))
+        druzina = okno(aplikace, "Družina")
+        kazdy_ma_jmeno(druzina)
+        je(druzina, "table", "Členové družiny")
+        for tlacitko in ("Odebrat", "Zdvojit", "Posunout nahoru", "Zpět", "Vlastní postava"):
+            prvek(druzina, "push button", tlacitko)
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Esc
+        cekej(lambda: not stav(druzina, pyatspi.STATE_SHOWING), "the party window closes")
     finally:
         program.terminate()
         program.wait(MEZ)
