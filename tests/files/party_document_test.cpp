@@ -94,7 +94,7 @@ class PartyDocuments : public FolderTest {
     return out;
   }
   fs::path kexFile(const std::string& name, const TPostava& p) {
-    const fs::path path = slozka / name;
+    fs::path path = slozka / name;
     EXPECT_TRUE(writeBytes(path, bytesOf(p)));
     return path;
   }
