@@ -58,7 +58,10 @@ TEST_F(PartyOfARecipe, SavesTheFolderKexgenWrites) {
   const auto written = files(slozka / "party");
   EXPECT_EQ(written, files(slozka / "kexgen"));
   std::string names;
-  for (const auto& [name, bytes] : written) names += name + ",";
+  for (const auto& [name, bytes] : written) {
+    names += name;
+    names += ',';
+  }
   EXPECT_EQ(names,
             "Bezejmenný 10.kex,Bezejmenný 11.kex,Bezejmenný 12.kex,Kapitán 02.kex,Stráž 03.kex,Stráž 04.kex,"
             "Stráž 05.kex,Stráž 06.kex,Stráž 07.kex,Stráž 08.kex,Stráž 09.kex,Velitel Hron 1.kex,");

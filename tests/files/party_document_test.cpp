@@ -47,7 +47,10 @@ class Journal final : public PartyObserver {
 
  private:
   static std::string range(std::size_t a, std::size_t b) { return std::to_string(a) + " " + std::to_string(b); }
-  void add(const std::string& line) { lines += (lines.empty() ? "" : ", ") + line; }
+  void add(const std::string& line) {
+    if (!lines.empty()) lines += ", ";
+    lines += line;
+  }
 };
 
 // One row of `count` human warriors named by the template.
@@ -69,7 +72,10 @@ std::string utf8Names(const fs::path& folder) {
   }
   std::sort(names.begin(), names.end());
   std::string list;
-  for (const auto& name : names) list += (list.empty() ? "" : " ") + name;
+  for (const auto& name : names) {
+    if (!list.empty()) list += ' ';
+    list += name;
+  }
   return list;
 }
 
@@ -84,8 +90,11 @@ class PartyDocuments : public FolderTest {
   // The members' names, in order.
   std::string names() const {
     std::string out;
-    for (std::size_t i = 0; i < party.size(); ++i)
-      out += (i == 0 ? "" : ",") + utf8::JmenoPostavy(party.member(i).postava());
+    // Step by step: as one sum of strings, MinGW's GCC 12 at -O3 takes it for an overlapping copy.
+    for (std::size_t i = 0; i < party.size(); ++i) {
+      if (i != 0) out += ',';
+      out += utf8::JmenoPostavy(party.member(i).postava());
+    }
     return out;
   }
   std::vector<MemberId> ids() const {
@@ -94,7 +103,7 @@ class PartyDocuments : public FolderTest {
     return out;
   }
   fs::path kexFile(const std::string& name, const TPostava& p) {
-    const fs::path path = slozka / name;
+    fs::path path = slozka / name;
     EXPECT_TRUE(writeBytes(path, bytesOf(p)));
     return path;
   }
