@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -89,6 +90,10 @@ PartyWindow::PartyWindow(QWidget* parent, RandomSource& random, const DayClock& 
   setWindowTitle(tr("Družina"));
   setWindowIcon(applicationIcon());
   setAcceptDrops(true);
+  openDropped_ = new QTimer(this);
+  openDropped_->setSingleShot(true);
+  openDropped_->setInterval(0);
+  connect(openDropped_, &QTimer::timeout, this, [this] { openFiles(dropped_); });
   for (FileChoice* d : {&folderD_, &exportD_}) d->setDirectory(QCoreApplication::applicationDirPath());
 
   proxy_->setSourceModel(&model_);
@@ -113,14 +118,14 @@ PartyWindow::PartyWindow(QWidget* parent, RandomSource& random, const DayClock& 
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(table_, &QTableView::activated, this, &PartyWindow::choose);
 
-  struct Command {
+  struct Item {
     const char* name;
     QString text;
     QKeySequence keys;
     void (PartyWindow::*run)();
     bool needsMember;
   };
-  const Command commands[] = {
+  const Item commands[] = {
       {"DruzinaZobrazit", tr("Zobrazit"), QKeySequence(), &PartyWindow::choose, true},
       {"DruzinaOdebrat", tr("Odebrat"), QKeySequence(Qt::Key_Delete), &PartyWindow::odebrat, true},
       {"DruzinaZdvojit", tr("Zdvojit"), QKeySequence(Qt::CTRL | Qt::Key_D), &PartyWindow::duplikovat, true},
@@ -131,7 +136,7 @@ PartyWindow::PartyWindow(QWidget* parent, RandomSource& random, const DayClock& 
       {"DruzinaVlastni", tr("Vlastní postava"), QKeySequence(), nullptr, false},
   };
   auto* tlacitka = new QHBoxLayout;
-  for (const Command& c : commands) {
+  for (const Item& c : commands) {
     auto* a = new QAction(c.text, this);
     a->setObjectName(QString::fromLatin1(c.name));
     if (!c.keys.isEmpty()) {
@@ -315,8 +320,8 @@ void PartyWindow::dropEvent(QDropEvent* e) {
   if (files.isEmpty()) return;
   e->acceptProposedAction();
   // Opened once the drop has ended: the error box must not run inside the drag.
-  QMetaObject::invokeMethod(
-      this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+  dropped_ = files;
+  openDropped_->start();
 }
 
 bool PartyWindow::mayDiscard() {
@@ -364,6 +369,7 @@ void PartyWindow::otevrit() {
 void PartyWindow::openFiles(const QStringList& files) {
   if (files.isEmpty()) return;
   std::vector<std::filesystem::path> paths;
+  paths.reserve(static_cast<std::size_t>(files.size()));
   for (const QString& f : files) paths.push_back(filePath(f));
   const PartyOpen result = party_.open(paths);
   if (!result.failed.empty()) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -16,6 +17,7 @@
 
 class QSortFilterProxyModel;
 class QTableView;
+class QTimer;
 
 namespace kex::ui {
 
@@ -94,6 +96,8 @@ class PartyWindow : public QDialog, private PartyObserver {
   QSortFilterProxyModel* proxy_;
   QTableView* table_;
   QList<QAction*> memberCommands_;  // need a member chosen
+  QStringList dropped_;             // dropped on the window, opened from the event loop
+  QTimer* openDropped_;
   RecipeDialog* recipe_ = nullptr;  // built when first used
   BuiltOnFirstUse<FileDialog> openD_;
   FileChoice folderD_;

@@ -210,8 +210,10 @@ std::optional<RecipeDialog::Choice> RecipeDialog::zvol() {
   seed_->setText(QString::number(QRandomGenerator::system()->generate64()));
   list_->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;
-  std::optional<Problem> p;
-  return Choice{*recipe(p), seed_->text().toULongLong()};
+  std::optional<Problem> found;
+  auto d = recipe(found);
+  if (!d) return std::nullopt;  // accept() let only a whole recipe through
+  return Choice{std::move(*d), seed_->text().toULongLong()};
 }
 
 void RecipeDialog::accept() {
@@ -224,18 +226,18 @@ void RecipeDialog::accept() {
 }
 
 std::optional<RecipeDialog::Problem> RecipeDialog::problem() const {
-  std::optional<Problem> p;
-  if (!recipe(p)) return p;
+  std::optional<Problem> found;
+  if (!recipe(found)) return found;
   bool ok = false;
   seed_->text().toULongLong(&ok);
   if (!ok) return Problem{0, tr("Semeno musí být celé číslo od 0 do 18446744073709551615.")};
   return std::nullopt;
 }
 
-std::optional<Druzina> RecipeDialog::recipe(std::optional<Problem>& problem) const {
+std::optional<Druzina> RecipeDialog::recipe(std::optional<Problem>& found) const {
   Druzina d;
   if (rows_.empty()) {
-    problem = Problem{0, tr("Recept nemá žádný řádek.")};
+    found = Problem{0, tr("Recept nemá žádný řádek.")};
     return std::nullopt;
   }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -245,16 +247,16 @@ std::optional<Druzina> RecipeDialog::recipe(std::optional<Problem>& problem) con
     r.pocet = static_cast<std::uint64_t>(f.count);
     const auto rasy = formats::parseRaces(f.races.toStdString());
     if (!rasy) {
-      problem = Problem{cislo, tr("Řádek %1: rasa „%2“ není „any“ ani seznam ras.").arg(cislo).arg(f.races)};
+      found = Problem{cislo, tr("Řádek %1: rasa „%2“ není „any“ ani seznam ras.").arg(cislo).arg(f.races)};
       return std::nullopt;
     }
     const auto povolani = formats::parseClasses(f.classes.toStdString());
     if (!povolani) {
-      problem = Problem{cislo, tr("Řádek %1: povolání „%2“ není „any“ ani seznam povolání.").arg(cislo).arg(f.classes)};
+      found = Problem{cislo, tr("Řádek %1: povolání „%2“ není „any“ ani seznam povolání.").arg(cislo).arg(f.classes)};
       return std::nullopt;
     }
     if (f.bestOf > 1 && f.mode != 0) {
-      problem = Problem{cislo, tr("Řádek %1: nejlepší z více hodů jen v režimu hod.").arg(cislo)};
+      found = Problem{cislo, tr("Řádek %1: nejlepší z více hodů jen v režimu hod.").arg(cislo)};
       return std::nullopt;
     }
     r.rasy = *rasy;
@@ -270,9 +272,9 @@ std::optional<Druzina> RecipeDialog::recipe(std::optional<Problem>& problem) con
   d.jmena = formats::readNameList(names_->toPlainText().toStdString());
   if (const auto chyba = formats::namesProblem(d)) {
     const QString proc = QString::fromStdString(chyba->message);
-    problem = chyba->row > 0 ? Problem{static_cast<int>(chyba->row),
-                                       tr("Řádek %1: jméno nelze dát postavě: %2.").arg(chyba->row).arg(proc)}
-                             : Problem{0, tr("Jméno ze seznamu nelze dát postavě: %1.").arg(proc)};
+    found = chyba->row > 0 ? Problem{static_cast<int>(chyba->row),
+                                     tr("Řádek %1: jméno nelze dát postavě: %2.").arg(chyba->row).arg(proc)}
+                           : Problem{0, tr("Jméno ze seznamu nelze dát postavě: %1.").arg(proc)};
     return std::nullopt;
   }
   return d;
@@ -388,10 +390,10 @@ void RecipeDialog::loadRecipe() {
 }
 
 void RecipeDialog::saveRecipe() {
-  std::optional<Problem> p;
-  const auto d = recipe(p);
+  std::optional<Problem> found;
+  const auto d = recipe(found);
   if (!d) {
-    showError(this, p->message);
+    showError(this, found ? found->message : QString());
     return;
   }
   const auto soubor = saveRecipe_.choose();

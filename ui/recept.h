@@ -58,10 +58,10 @@ class RecipeDialog : public QDialog {
     QString name;
   };
   // The recipe of the fields, or the first problem.
-  std::optional<Druzina> recipe(std::optional<Problem>& problem) const;
+  std::optional<Druzina> recipe(std::optional<Problem>& found) const;
   void showRow(int row);
   void storeRow();
-  QString summary(const RowForm& row) const;
+  QString summary(const RowForm& f) const;
   void addRow();
   void removeRow();
   void loadRecipe();

@@ -35,8 +35,8 @@ Druzina dav() {
   Druzina d;
   RadekDruziny r;
   r.pocet = Members;
-  for (std::uint8_t i = 0; i < 7; ++i) r.rasy.push_back(i);
-  for (std::uint8_t i = 0; i < 5; ++i) r.povolani.push_back(i);
+  r.rasy = {0, 1, 2, 3, 4, 5, 6};
+  r.povolani = {0, 1, 2, 3, 4};
   r.uroven = 5;
   r.pohlavi = VolbaPohlavi::Nahodne;
   r.jmeno = "Bandita {n}";

@@ -89,6 +89,7 @@ class Druzina : public WindowTest {
   }
   std::vector<std::string> jmena() {
     std::vector<std::string> j;
+    j.reserve(static_cast<std::size_t>(tabulka()->model()->rowCount()));
     for (int r = 0; r < tabulka()->model()->rowCount(); ++r) j.push_back(bunka(r, ui::PartyTableModel::Jmeno));
     return j;
   }
@@ -176,16 +177,17 @@ TEST_F(Druzina, TheDialogsFieldsMakeTheRecipeItSavesAndABadFileIsNamedByItsLine)
   });
   pressKey(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_NE(okno(), nullptr);
-  const auto recept = formats::readRecipe(readBytes(ui::filePath(ulozeny)));
-  ASSERT_TRUE(recept.recipe) << recept.error;
-  ASSERT_EQ(recept.recipe->radky.size(), 2u);
-  const RadekDruziny& a = recept.recipe->radky[0];
+  const auto precteny = formats::readRecipe(readBytes(ui::filePath(ulozeny)));
+  ASSERT_TRUE(precteny.recipe) << precteny.error;
+  const kex::Druzina d = precteny.recipe.value_or(kex::Druzina{});
+  ASSERT_EQ(d.radky.size(), 2u);
+  const RadekDruziny& a = d.radky[0];
   EXPECT_EQ(a.pocet, 2u);
   EXPECT_EQ(a.rasy, (std::vector<std::uint8_t>{Elf, Kroll}));
   EXPECT_EQ(a.povolani, (std::vector<std::uint8_t>{Valecnik}));
   EXPECT_EQ(a.uroven, 2);
-  EXPECT_EQ(recept.recipe->radky[1].rezim, rmMaximum);
-  EXPECT_EQ(recept.recipe->radky[1].jmeno, "Vůdce {n}");
+  EXPECT_EQ(d.radky[1].rezim, rmMaximum);
+  EXPECT_EQ(d.radky[1].jmeno, "Vůdce {n}");
   // The party is the saved recipe's, as kexgen makes it.
   const QString json = slozka.filePath(QStringLiteral("druzina.json"));
   odpovez(json, 2);
