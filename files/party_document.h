@@ -101,7 +101,8 @@ class PartyDocument {
   bool modified() const;
 
   // The party of the recipe and the seed in place of every member: the characters kexgen makes
-  // of them, in its order. One step.
+  // of them, in its order. One step. Its names are the caller's to check first, as kexgen does
+  // (formats/recipe_check.h): a name the record cannot hold is cut to it here.
   void generate(const Druzina& recipe, std::uint64_t seed);
   // A new member at the end with the record (the main window's character), with no file. One step.
   void add(const TPostava& postava);
