@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -28,6 +30,7 @@
 #include "ui/druzina_model.h"
 #include "ui/filedialog.h"
 #include "ui/text.h"
+#include "ui/tisk.h"
 
 namespace kex::testing {
 namespace {
@@ -350,6 +353,25 @@ TEST_F(Druzina, AFolderSavedIsReadBackAndASecondSaveReplacesOnlyWhenTheUserSaysS
   ASSERT_EQ(po.size(), puvodni.size() + 5);
   for (std::size_t i = 0; i < 5; ++i)
     EXPECT_TRUE(StejneHodnoty(po[puvodni.size() + i], puvodni[i == 0 ? 0 : i + 1])) << i;
+}
+
+// "Tisk družiny..." shows the cards of every member in the print preview, which prints them.
+TEST_F(Druzina, ThePrintPreviewHoldsTheCardsOfEveryMember) {
+  vytvor();
+  const QString pdf = slozka.filePath(QStringLiteral("tisk.pdf"));
+  int nahledu = 0;
+  ui::testPreview = [&](QPrintPreviewDialog& d) {
+    ++nahledu;
+    d.printer()->setOutputFormat(QPrinter::PdfFormat);
+    d.printer()->setOutputFileName(pdf);
+    Q_EMIT d.paintRequested(d.printer());
+  };
+  vDruzine(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+  ui::testPreview = nullptr;
+  EXPECT_EQ(nahledu, 1);
+  ASSERT_EQ(pageCount(ui::filePath(pdf)), 2);  // four cards a page
+  const auto druha = pageLines(ui::filePath(pdf), 2);
+  EXPECT_NE(std::find(druha.begin(), druha.end(), "Kapitán 5"), druha.end()) << ::testing::PrintToString(druha);
 }
 
 TEST_F(Druzina, DroppedCharacterFilesBecomeMembers) {
