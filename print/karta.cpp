@@ -11,7 +11,7 @@
 #include "engine/hodnoty.h"
 #include "engine/list_postavy.h"
 #include "engine/nazvy.h"
-#include "engine/sance.h"
+#include "formats/percentile.h"
 #include "print/pravidla.h"
 
 namespace kex::print {
@@ -24,6 +24,8 @@ constexpr double VyskaA4 = 297;
 constexpr double SirkaKarty = SirkaA4 / 2;  // A6, a quarter of the A4 page
 constexpr double VyskaKarty = VyskaA4 / 2;
 constexpr int KartNaStranu = 4;
+constexpr int BlokuNaStranu = 10;  // two columns of five
+constexpr double VyskaBloku = VyskaA4 / 5;
 constexpr double Okraj = 8;
 constexpr double SloupecHodnot = 36;  // where the values start, from the card's left edge
 constexpr double Radek = 5.6;
@@ -117,7 +119,20 @@ void kresliKartu(Karta& k, const CardText& karta) {
   k.text(Okraj, y + 8, karta.vx, PismoVX, true, sirkaTextu);
   k.text(Okraj, y + 13.5, karta.vxRange, PismoRozsahu, false, sirkaTextu);
   k.text(Okraj, y + 18, karta.vxPercentile, PismoPaticky, false, sirkaTextu);
-  k.text(Okraj, VyskaKarty - Okraj, cardFooter(), PismoPaticky, false, sirkaTextu);
+}
+
+// A stat block: the name, the race and class with the level, the hit points and the bonuses.
+void kresliBlok(Karta& k, const CardText& karta, const std::string& paticka) {
+  constexpr double sirkaTextu = SirkaKarty - 2 * Okraj;
+  k.text(Okraj, 12, karta.name, PismoRadku + 2, true, sirkaTextu);
+  std::string trida;
+  for (std::size_t i = 0; i < 3; ++i) trida += (i > 0 ? ", " : "") + karta.lines[i].value;
+  k.text(Okraj, 18, trida, PismoRadku, false, sirkaTextu);
+  k.text(Okraj, 24, karta.lines[4].label + " " + karta.lines[4].value, PismoRadku, true, sirkaTextu);
+  std::string bonusy;
+  for (const auto& v : karta.attributes) bonusy += (bonusy.empty() ? "" : "  ") + v.label + " " + v.value;
+  k.text(Okraj, 30, bonusy, PismoRozsahu, false, sirkaTextu);
+  k.text(Okraj, VyskaBloku - 4, paticka, PismoPaticky, false, sirkaTextu);
 }
 
 // Light marks where the A4 page is cut into its four cards.
@@ -138,14 +153,14 @@ void kresliZnacky(QPainter& p, double dotsPerMm) {
 
 // Where the VX stands among every roll of the race and class; a record no roll gives gets no
 // made-up share.
-std::string textPercentilu(const TPostava& postava) {
-  if (!IndexVX(postava)) return "";
-  const auto podily = PercentilPostavy(postava);
-  if (!podily) return text(QT_TRANSLATE_NOOP("kex::print::Karta", "tyto hodnoty hod nedá"));
-  const std::uint32_t desetiny = DesetinyProcenta(podily->pod, podily->celkem);
+std::string textPercentilu(const TPostava& postava, const std::optional<std::int64_t>& vx,
+                           formats::PercentileCache& podily) {
+  if (!vx) return "";
+  const auto desetiny = podily.tenths(postava, vx);
+  if (!desetiny) return text(QT_TRANSLATE_NOOP("kex::print::Karta", "tyto hodnoty hod nedá"));
   return QCoreApplication::translate("kex::print::Karta", "lepší než %1,%2 % hodů")
-      .arg(desetiny / 10)
-      .arg(desetiny % 10)
+      .arg(*desetiny / 10)
+      .arg(*desetiny % 10)
       .toStdString();
 }
 
@@ -153,11 +168,18 @@ std::string textPercentilu(const TPostava& postava) {
 
 std::string cardTitle() { return text(QT_TRANSLATE_NOOP("kex::print::Karta", "Karta postavy")); }
 
-std::string cardFooter() {
-  return text(QT_TRANSLATE_NOOP("kex::print::Karta", "Kex Generátor postav")) + " " KEX_VERSION;
+std::string cardFooter(const CardMeta& meta) {
+  std::string paticka;
+  if (meta.number > 0)
+    paticka += QCoreApplication::translate("kex::print::Karta", "č. %1").arg(meta.number).toStdString() + " · ";
+  if (meta.seed)
+    paticka += QCoreApplication::translate("kex::print::Karta", "semínko %1").arg(*meta.seed).toStdString() + " · ";
+  return paticka + text(QT_TRANSLATE_NOOP("kex::print::Karta", "Kex Generátor postav")) + " " KEX_VERSION;
 }
 
-CardText cardText(const TPostava& postava) {
+namespace {
+
+CardText textKarty(const TPostava& postava, formats::PercentileCache& podily) {
   const HodnotyPostavy h = VyhodnotPostavu(postava);
   CardText k;
   k.name = h.jmeno;
@@ -188,36 +210,83 @@ CardText cardText(const TPostava& postava) {
   };
   k.vx = TextVX(h);
   k.vxRange = vxRangeText(h).toStdString();
-  k.vxPercentile = textPercentilu(postava);
+  k.vxPercentile = textPercentilu(postava, h.vx, podily);
   return k;
 }
 
+}  // namespace
+
+CardText cardText(const TPostava& postava) {
+  formats::PercentileCache podily;
+  return textKarty(postava, podily);
+}
+
 int pageCount(std::size_t count, Layout layout) {
-  const std::size_t naStranu = layout == Layout::Card ? KartNaStranu : 1;
+  const std::size_t naStranu = layout == Layout::Card ? KartNaStranu : layout == Layout::Block ? BlokuNaStranu : 1;
   return static_cast<int>((count + naStranu - 1) / naStranu);
 }
 
-bool paintCards(QPagedPaintDevice& device, std::span<const TPostava> postavy, Layout layout) {
-  if (postavy.empty()) return false;
+struct CardPainter::State {
+  State(QPagedPaintDevice& d, const CardOptions& o) : device(d), options(o) {}
+  QPagedPaintDevice& device;
+  CardOptions options;
   QPainter p;
-  if (!p.begin(&device)) return false;
-  p.setRenderHint(QPainter::Antialiasing);
-  const double dotsPerMm = device.logicalDpiX() / 25.4;
-  const bool karty = layout == Layout::Card;
-  for (std::size_t i = 0; i < postavy.size(); ++i) {
-    const std::size_t naStrane = karty ? i % KartNaStranu : 0;
-    if (naStrane == 0) {
-      if (i > 0 && !device.newPage()) return false;
-      if (karty) kresliZnacky(p, dotsPerMm);
-    }
-    const std::size_t sloupec = naStrane % 2;
-    const std::size_t radek = naStrane / 2;  // cards fill a page row by row
-    const QPointF roh(static_cast<double>(sloupec) * SirkaKarty * dotsPerMm,
-                      static_cast<double>(radek) * VyskaKarty * dotsPerMm);
-    Karta k(p, dotsPerMm, roh, karty ? 1.0 : 2.0);
-    kresliKartu(k, cardText(postavy[i]));
+  bool ok = true;
+  std::size_t painted = 0;
+  formats::PercentileCache percentiles;  // a batch shows a few races and classes
+};
+
+CardPainter::CardPainter(QPagedPaintDevice& device, const CardOptions& options)
+    : state_(std::make_unique<State>(device, options)) {}
+
+CardPainter::~CardPainter() {
+  if (state_->p.isActive()) state_->p.end();
+}
+
+bool CardPainter::add(const TPostava& postava, const CardMeta& meta) {
+  State& s = *state_;
+  if (!s.ok) return false;
+  const Layout layout = s.options.layout;
+  const std::size_t naStranu = layout == Layout::Card ? KartNaStranu : layout == Layout::Block ? BlokuNaStranu : 1;
+  const std::size_t naStrane = s.painted % naStranu;
+  if (s.painted == 0) {
+    s.ok = s.p.begin(&s.device);
+    if (!s.ok) return false;
+    s.p.setRenderHint(QPainter::Antialiasing);
+  } else if (naStrane == 0 && !s.device.newPage()) {
+    return s.ok = false;
   }
-  return p.end();
+  const double dotsPerMm = s.device.logicalDpiX() / 25.4;
+  if (naStrane == 0 && layout == Layout::Card) kresliZnacky(s.p, dotsPerMm);
+  const std::size_t sloupec = naStrane % 2;
+  const std::size_t radek = naStrane / 2;  // cards fill a page row by row
+  const double vyska = layout == Layout::Block ? VyskaBloku : VyskaKarty;
+  const QPointF roh(static_cast<double>(sloupec) * SirkaKarty * dotsPerMm,
+                    static_cast<double>(radek) * vyska * dotsPerMm);
+  Karta k(s.p, dotsPerMm, roh, layout == Layout::Sheet ? 2.0 : 1.0);
+  const CardText karta = textKarty(postava, s.percentiles);
+  if (layout == Layout::Block) {
+    kresliBlok(k, karta, cardFooter(meta));
+  } else {
+    kresliKartu(k, karta);
+    k.text(Okraj, VyskaKarty - Okraj, cardFooter(meta), PismoPaticky, false, SirkaKarty - 2 * Okraj);
+  }
+  ++s.painted;
+  return true;
+}
+
+bool CardPainter::finish() {
+  State& s = *state_;
+  if (s.painted == 0) return false;
+  const bool ended = s.p.end();
+  return s.ok && ended;
+}
+
+bool paintCards(QPagedPaintDevice& device, std::span<const TPostava> postavy, const CardOptions& options) {
+  CardPainter malir(device, options);
+  for (std::size_t i = 0; i < postavy.size(); ++i)
+    if (!malir.add(postavy[i], {.number = i + 1, .seed = std::nullopt})) return false;
+  return malir.finish();
 }
 
 }  // namespace kex::print

@@ -79,6 +79,14 @@
         <source>lepší než %1,%2 % hodů</source>
         <translation>better than %1.%2% of rolls</translation>
     </message>
+    <message>
+        <source>č. %1</source>
+        <translation>no. %1</translation>
+    </message>
+    <message>
+        <source>semínko %1</source>
+        <translation>seed %1</translation>
+    </message>
 </context>
 <context>
     <name>kex::ui</name>

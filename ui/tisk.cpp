@@ -62,7 +62,7 @@ void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy) {
   }
   PrintJob job;
   job.paint = [&postavy](QPagedPaintDevice& pages, print::Layout layout) {
-    return print::paintCards(pages, postavy, layout);
+    return print::paintCards(pages, postavy, {.layout = layout});
   };
   job.test = testPreview;
   show(parent, job);

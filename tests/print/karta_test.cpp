@@ -59,11 +59,11 @@ const std::vector<std::string> ElfkaNaKarte = {
     "VX:35 = 57%",
     "Rozsah pro toto povolání: 0(0%) až 61(100%)",
     "lepší než 99,9 % hodů",  // 99.96 %: short of every roll, so not shown as 100
-    std::string("Kex Generátor postav ") + KEX_VERSION,
+    std::string("č. 1 · Kex Generátor postav ") + KEX_VERSION,
 };
 
 // What a card of the character should read, line by line, from its texts.
-std::vector<std::string> expectedLines(const TPostava& p) {
+std::vector<std::string> expectedLines(const TPostava& p, std::uint64_t number) {
   const CardText k = cardText(p);
   std::vector<std::string> r = {cardTitle(), k.name};
   const auto add = [&](const std::vector<CardLine>& rows) {
@@ -75,7 +75,7 @@ std::vector<std::string> expectedLines(const TPostava& p) {
   add(k.traits);
   r.insert(r.end(), {k.vx, k.vxRange});
   if (!k.vxPercentile.empty()) r.push_back(k.vxPercentile);
-  r.push_back(cardFooter());
+  r.push_back(cardFooter({.number = number, .seed = std::nullopt}));
   return r;
 }
 
@@ -118,15 +118,17 @@ TEST_F(Pdf, PutsFourCardsOnAPageEachInItsQuarter) {
   postavy.push_back(Elfka);
   const fs::path pdf = printCards(postavy, Layout::Card);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(testing::areaLines(pdf, 1, Quarters[i]), expectedLines(postavy[i])) << "card " << i;
+    EXPECT_EQ(testing::areaLines(pdf, 1, Quarters[i]), expectedLines(postavy[i], i + 1)) << "card " << i;
   }
-  EXPECT_EQ(testing::areaLines(pdf, 2, Quarters[0]), ElfkaNaKarte);
+  auto fifth = ElfkaNaKarte;
+  fifth.back() = std::string("č. 5 · Kex Generátor postav ") + KEX_VERSION;
+  EXPECT_EQ(testing::areaLines(pdf, 2, Quarters[0]), fifth);
   for (int i = 1; i < 4; ++i) EXPECT_TRUE(testing::areaLines(pdf, 2, Quarters[i]).empty()) << "quarter " << i;
 }
 
 TEST_F(Pdf, ShowsTheEvaluationsTextsForUnusualRecords) {
   const auto postavy = party();
-  const auto rows = [](const TPostava& p) { return expectedLines(p); };
+  const auto rows = [](const TPostava& p) { return expectedLines(p, 1); };
   const auto mag = rows(postavy[1]);
   EXPECT_NE(std::find(mag.begin(), mag.end(), "Magy: ???"), mag.end());
   EXPECT_NE(std::find(mag.begin(), mag.end(), "Povolání: Kouzelník-mág"), mag.end());
@@ -142,11 +144,11 @@ TEST_F(Pdf, CountsPagesByLayout) {
     Layout layout;
     int pages;
   };
-  const Case cases[] = {{1, Layout::Card, 1}, {4, Layout::Card, 1},  {5, Layout::Card, 2},
-                        {8, Layout::Card, 2}, {1, Layout::Sheet, 1}, {5, Layout::Sheet, 5}};
+  const Case cases[] = {{1, Layout::Card, 1},  {4, Layout::Card, 1},  {5, Layout::Card, 2},   {8, Layout::Card, 2},
+                        {1, Layout::Sheet, 1}, {5, Layout::Sheet, 5}, {10, Layout::Block, 1}, {11, Layout::Block, 2}};
   for (const Case& p : cases) {
     const fs::path pdf = printCards(std::vector<TPostava>(p.characters, Elfka), p.layout);
-    EXPECT_EQ(testing::pageCount(pdf), p.pages) << p.characters << (p.layout == Layout::Card ? " cards" : " sheets");
+    EXPECT_EQ(testing::pageCount(pdf), p.pages) << p.characters << " in layout " << static_cast<int>(p.layout);
     EXPECT_EQ(pageCount(p.characters, p.layout), p.pages);
   }
 }
