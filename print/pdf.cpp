@@ -20,7 +20,7 @@ std::optional<std::string> pdfDocument(std::span<const TPostava> postavy, Layout
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(QString::fromStdString(cardTitle()));
     pdf.setCreator(QStringLiteral("Kex Generátor postav"));
-    if (!paintCards(pdf, postavy, layout)) return std::nullopt;
+    if (!paintCards(pdf, postavy, {.layout = layout})) return std::nullopt;
   }
   return bajty.toStdString();
 }
