@@ -94,10 +94,9 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
-  // A file's name from the character's name, without what no file name may hold.
-  function fileName(extension) {
-    const name = kex.view(0, false).Edit1.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').trim() || 'postava';
-    return name + extension;
+  // A file's name from a character's name, without what no file name may hold.
+  function fileName(extension, name = kex.view(0, false).Edit1) {
+    return (name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').trim() || 'postava') + extension;
   }
 
   function levelUp() {
@@ -190,7 +189,9 @@
       hp.textContent = `Životy ${m.show_hp}: ` + '\u2610'.repeat(m.zivoty);
       const mg = document.createElement('p');
       mg.textContent = `Magy: ${m.show_mg}`;
-      card.append(name, what, table, hp, mg);
+      const cut = document.createElement('span');
+      cut.className = 'cut';
+      card.append(cut, name, what, table, hp, mg);
       return card;
     });
     $('cards').replaceChildren(...cards);
@@ -223,7 +224,7 @@
       save.type = 'button';
       save.textContent = 'Uložit postavu';
       save.setAttribute('aria-label', `Uložit postavu ${m.Edit1}`);
-      save.onclick = () => download(m.kex, `${String(m.number).padStart(3, '0')}.kex`, 'application/octet-stream');
+      save.onclick = () => download(m.kex, fileName('.kex', `${m.number} ${m.Edit1}`), 'application/octet-stream');
       details.append(summary, sheet, save);
       li.append(details);
       return li;
