@@ -66,7 +66,11 @@
     button.disabled = true;
     $('show_totrel').setAttribute('aria-description', 'Výjimečný hod: Opakuj hod je chvíli zablokováno.');
     clearTimeout(coolDown);
-    coolDown = setTimeout(endCoolDown, CoolDownMs);
+    coolDown = setTimeout(() => {
+      endCoolDown();
+      // The focus the cool-down took from the button goes back to it, as in the window.
+      if (document.activeElement === $('postava')) button.focus();
+    }, CoolDownMs);
   }
 
   function endCoolDown() {
@@ -191,7 +195,7 @@
       hp.className = 'ticks';
       hp.textContent = `Životy ${m.show_hp}: ` + '\u2610'.repeat(m.zivoty);
       const mg = document.createElement('p');
-      mg.textContent = `Magy: ${m.show_mg}`;
+      mg.textContent = `Magy: ${m.show_mg} · ${m.show_totrel}`;
       const cut = document.createElement('span');
       cut.className = 'cut';
       card.append(cut, name, what, table, hp, mg);
