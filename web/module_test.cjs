@@ -78,6 +78,27 @@ const tests = {
     assert.equal(kex.probe(), '');
   },
 
+  // The odds of the character's roll: kexgen's exact counts of the same race, class and best of K.
+  async odds(kex) {
+    assert.ok(kex.start('7', true));
+    for (const [race, klass] of [[3, 3], [6, 0]]) {
+      kex.newCharacter(race, klass);
+      const vx = Number(kex.view(0, true).show_total.replace('Index: ', ''));
+      for (const k of [1, 3, 10]) {
+        const rows = native(['odds', '-r', String(race), '-c', String(klass), '--best-of', String(k), '-f', 'csv'])
+          .toString().trim().split('\n').slice(1).map((line) => line.split(','));
+        const count = (keep) => rows.filter(([v]) => keep(Number(v))).reduce((sum, [, n]) => sum + BigInt(n), 0n);
+        const total = count(() => true);
+        const tenths = (part) => { const t = (part * 2000n + total) / (2n * total); return `${t / 10n},${t % 10n}`; };
+        const o = kex.odds(k);
+        assert.equal(o.vx, vx);
+        assert.deepEqual([o.min, o.max, o.columns.length], [Number(rows[0][0]), Number(rows.at(-1)[0]), rows.length]);
+        assert.equal(o.below, tenths(count((v) => v < vx)), `best of ${k}: below`);
+        assert.equal(o.equal, tenths(count((v) => v === vx)), `best of ${k}: equal`);
+      }
+    }
+  },
+
   // A party from a recipe and a seed is kexgen's party, member by member.
   async party(kex) {
     const recipe = 'kex-recipe 1\n[row]\ncount = 3\nrace = any\nclass = any\nlevel = 7\nsex = random\nname = Člen {n}\n' +
