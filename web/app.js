@@ -21,6 +21,20 @@
     select.replaceChildren(...items.map((text, i) => new Option(text, String(i))));
   }
 
+  // A list's item; a code the list has no item for shows as "?", as in the window, by an item of
+  // its own after the list's, which cannot be chosen.
+  function choose(select, index, character) {
+    select.querySelector('option[data-unknown]')?.remove();
+    if (index < 0 && character) {
+      const unknown = new Option('?', '');
+      unknown.dataset.unknown = '';
+      unknown.hidden = true;
+      select.append(unknown);
+      index = select.options.length - 1;
+    }
+    select.selectedIndex = index;
+  }
+
   // The sheet's 13 lines, one element a line.
   function sheetLines(target, lines) {
     target.replaceChildren(...lines.map((line, i) => {
@@ -40,8 +54,8 @@
       $(id).textContent = v.hasCharacter ? v[id] : '';
     }
     if (!typed) $('Edit1').value = v.Edit1;
-    $('presved').selectedIndex = v.hasCharacter ? v.presved : -1;
-    $('pohlav').selectedIndex = v.hasCharacter ? v.pohlav : -1;
+    choose($('presved'), v.hasCharacter ? v.presved : -1, v.hasCharacter);
+    choose($('pohlav'), v.hasCharacter ? v.pohlav : -1, v.hasCharacter);
     sheetLines($('Memo1'), v.hasCharacter ? v.sheet : []);
     for (const id of ['BitBtn2', 'Button1', 'Edit1', 'presved', 'pohlav', 'save', 'export-txt', 'export-csv',
       'export-json', 'odds']) {
