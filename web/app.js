@@ -224,7 +224,7 @@
     $('party-seed').value = seed;
     const result = kex.party($('recipe').value, seed);
     if (!result.members) {
-      error.textContent = result.error === 'members' ? 'Družina je pro stránku příliš velká (nejvýš 500 členů).'
+      error.textContent = result.error === 'members' ? `Družina je pro stránku příliš velká (nejvýš ${result.most} členů).`
         : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.'
           : `Řádek ${result.line}: ${result.error}`;
       error.hidden = false;
@@ -331,13 +331,11 @@
     const wasm = await fetch('kex.wasm').then((r) => r.arrayBuffer());
     kex = await KexCore({ wasmBinary: wasm });
     const param = new URLSearchParams(location.search).get('seed');
-    const seeded = param !== null;
-    if (!kex.start(seeded ? param : randomSeed(), seeded)) {
-      kex.start(randomSeed(), false);
-      showError('Parametr seed musí být celé nezáporné číslo; hody jsou náhodné.');
-    }
+    const seeded = param !== null && kex.start(param, true);
+    if (!seeded) kex.start(randomSeed(), false);
     connect();
     show(0);
+    if (param !== null && !seeded) showError('Parametr seed musí být celé nezáporné číslo; hody jsou náhodné.');
     $('status').textContent = seeded ? `Připraveno (semínko ${param}).` : 'Připraveno.';
     document.documentElement.dataset.ready = '1';
   }

@@ -297,6 +297,7 @@ val party(const std::string& recipeText, const std::string& seedText) {
   if (PocetClenu(druzina) > MostMembers) {
     result.set("line", 0);
     result.set("error", "members");
+    result.set("most", static_cast<double>(MostMembers));
     return result;
   }
   ClenoveDruziny clenove(druzina, *seed);
