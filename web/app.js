@@ -65,7 +65,6 @@
     $('undo').disabled = !v.canUndo;
     $('redo').disabled = !v.canRedo;
     $('Button1').textContent = probeCaption || 'Zjisti rozmezí VX';
-    $('show_totrel').classList.toggle('highlight', v.zvyraznit);
     if (v.zvyraznit) startCoolDown();
     if (!$('Sance').hidden) showOdds();
     if (party.length === 0) makeCards(v.hasCharacter ? [v] : []);
@@ -78,6 +77,7 @@
     const button = $('BitBtn1');
     if (document.activeElement === button) $('postava').focus();
     button.disabled = true;
+    $('show_totrel').classList.add('highlight');
     $('show_totrel').setAttribute('aria-description', 'Výjimečný hod: Opakuj hod je chvíli zablokováno.');
     clearTimeout(coolDown);
     coolDown = setTimeout(() => {
@@ -272,7 +272,6 @@
     $('PovoGrp').value = '0';
 
     $('Button2').onclick = () => {
-      endCoolDown();
       command(() => kex.newCharacter(Number($('RasaGrp').value), Number($('PovoGrp').value)));
     };
     $('BitBtn1').onclick = () => command(() => kex.reroll(), 1);
@@ -284,6 +283,7 @@
       probeCaption = caption;
       $('Button1').textContent = caption || 'Zjisti rozmezí VX';
     };
+    // The step shown is not the roll that started a cool-down, which ends.
     $('undo').onclick = () => { endCoolDown(); command(() => kex.undo()); };
     $('redo').onclick = () => { endCoolDown(); command(() => kex.redo()); };
     $('Edit1').oninput = () => { kex.rename($('Edit1').value); show(0, true); };
