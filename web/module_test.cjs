@@ -22,11 +22,13 @@ async function core() {
 }
 
 const tests = {
-  // A new character raised to level 6 with the first specialisation, as kexgen makes it.
+  // A new character, named, raised to level 6 with the first specialisation, as kexgen makes it.
   async seededCharacter(kex) {
-    for (const [seed, race, klass] of [['42', 4, 0], ['18446744073709551615', 3, 3], ['0', 6, 4]]) {
+    for (const [seed, race, klass, name] of [['42', 4, 0, 'Žluťoučký kůň'], ['18446744073709551615', 3, 3, 'Ďáblík'],
+      ['0', 6, 4, 'Bezejmenný']]) {
       assert.ok(kex.start(seed, true));
       kex.newCharacter(race, klass);
+      kex.rename(name);
       const asked = [];
       for (let level = 2; level <= 6; ++level) {
         const question = kex.specialisationQuestion();
@@ -34,7 +36,8 @@ const tests = {
         kex.levelUp(0);
       }
       assert.deepEqual(asked, [6], 'the specialisation is asked on the step into level 6 only');
-      const args = ['new', '-r', String(race), '-c', String(klass), '-l', '6', '--specialisation', '1', '--seed', seed];
+      const args = ['new', '-r', String(race), '-c', String(klass), '-l', '6', '--specialisation', '1', '--seed', seed,
+        '--name', name];
       same(kex.save(), native([...args, '-f', 'kex']), `seed ${seed} kex`);
       same(kex.exportAs('txt'), native([...args, '-f', 'txt', '--encoding', 'cp1250']), `seed ${seed} txt`);
       for (const format of ['csv', 'json']) same(kex.exportAs(format), native([...args, '-f', format]), `seed ${seed} ${format}`);
