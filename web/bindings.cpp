@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/names.h"
 #include "engine/batch_random.h"
 #include "engine/druzina.h"
 #include "engine/hodnoty.h"
@@ -22,10 +21,12 @@
 #include "engine/sance.h"
 #include "files/character_document.h"
 #include "files/export.h"
+#include "files/file_names.h"
 #include "formats/csv.h"
 #include "formats/json.h"
 #include "formats/kex.h"
 #include "formats/recipe.h"
+#include "formats/recipe_check.h"
 #include "formats/txt.h"
 #include "model/konst.h"
 
@@ -217,7 +218,7 @@ val save() {
 }
 
 // The name of the character's files, as kexgen makes a file name of a name.
-std::string fileStem() { return cli::safeFileStem(utf8::JmenoPostavy(document().postava())); }
+std::string fileStem() { return safeFileStem(utf8::JmenoPostavy(document().postava())); }
 
 // The export's bytes in one of the window's export formats: txt (Windows-1250), csv or json.
 val exportAs(const std::string& format) {
@@ -283,20 +284,6 @@ val odds(int k) {
   return o;
 }
 
-// Why a member's name (from the recipe's list or its row) cannot be a character's, as kexgen
-// refuses it; nothing when every one can.
-std::optional<std::string> namesProblem(const Druzina& druzina) {
-  std::uint64_t n = 0;
-  for (std::size_t r = 0; r < druzina.radky.size(); ++r)
-    for (std::uint64_t i = 0; i < druzina.radky[r].pocet; ++i) {
-      const auto jmeno = JmenoClena(druzina, r, ++n);
-      if (!jmeno) continue;
-      if (const auto problem = cli::nameProblem(*jmeno))
-        return (n <= druzina.jmena.size() ? "[names]: " : "name: ") + *problem;
-    }
-  return std::nullopt;
-}
-
 // A party that a page shows whole, card by card.
 constexpr std::uint64_t MostMembers = 500;
 
@@ -318,9 +305,9 @@ val party(const std::string& recipeText, const std::string& seedText) {
     result.set("most", static_cast<double>(MostMembers));
     return result;
   }
-  if (const auto problem = namesProblem(druzina)) {
+  if (const auto problem = formats::namesProblem(druzina)) {
     result.set("line", 0);
-    result.set("error", *problem);
+    result.set("error", (problem->row == 0 ? "[names]: " : "name: ") + problem->message);
     return result;
   }
   ClenoveDruziny clenove(druzina, *seed);
@@ -329,11 +316,7 @@ val party(const std::string& recipeText, const std::string& seedText) {
     val m = shown(*p, 0, false);
     m.set("number", static_cast<double>(clenove.Cislo()));
     m.set("kex", bytes(formats::documentOf(*formats::kexWriter({}), *p)));
-    // The file's name as kexgen names a member's file in a folder: the name, and the member's
-    // number unless the name holds it.
-    const std::string jmeno = utf8::JmenoPostavy(*p);
-    m.set("file",
-          cli::safeFileStem(clenove.JmenoMaCislo() ? jmeno : jmeno + " " + std::to_string(clenove.Cislo())) + ".kex");
+    m.set("file", memberFileStem(*p, clenove.Cislo(), clenove.JmenoMaCislo()) + ".kex");
     members.call<void>("push", m);
   }
   result.set("members", members);
