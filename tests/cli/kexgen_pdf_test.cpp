@@ -93,7 +93,7 @@ TEST_F(KexgenPdf, NeedsAnOutputFileAndTheLayoutBelongsToPdf) {
     Args args;
     const char* message;
   } cases[] = {
-      {with(Party, {"-f", "pdf"}), "kexgen: --format pdf: needs --output FILE (see 'kexgen new --help')\n"},
+      {with(Party, {"-f", "pdf"}), "kexgen: --format pdf: needs --output FILE or DIR/ (see 'kexgen new --help')\n"},
       {with(Party, {"-f", "txt", "--layout", "sheet"}),
        "kexgen: --layout: applies to --format pdf only (see 'kexgen new --help')\n"},
   };
