@@ -60,19 +60,19 @@ void PdfEdits::write(std::string_view bytes) {
     const std::size_t end = bytes.find('\n');
     if (end == std::string_view::npos) {
       if (inLongLine_) {
-        emit(bytes);
+        pass(bytes);
         return;
       }
       pending_.append(bytes);
       if (pending_.size() > LongestLine) {
-        emit(pending_);
+        pass(pending_);
         pending_.clear();
         inLongLine_ = true;
       }
       return;
     }
     if (inLongLine_) {
-      emit(bytes.substr(0, end + 1));
+      pass(bytes.substr(0, end + 1));
       inLongLine_ = false;
     } else if (pending_.empty()) {
       line(bytes.substr(0, end));
@@ -86,11 +86,11 @@ void PdfEdits::write(std::string_view bytes) {
 }
 
 void PdfEdits::finish() {
-  emit(pending_);
+  pass(pending_);
   pending_.clear();
 }
 
-void PdfEdits::emit(std::string_view bytes) {
+void PdfEdits::pass(std::string_view bytes) {
   in_ += bytes.size();
   sink_(bytes);
 }

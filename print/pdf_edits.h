@@ -24,8 +24,8 @@ class PdfEdits {
   void finish();
 
  private:
-  void line(std::string_view text);  // a whole line, without its end
-  void emit(std::string_view bytes);
+  void line(std::string_view text);   // a whole line, without its end
+  void pass(std::string_view bytes);  // on as it is
   std::uint64_t shifted(std::uint64_t offset) const;
 
   enum class Part { Body, XrefHeader, Xref, StartXref };

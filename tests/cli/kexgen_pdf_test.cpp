@@ -124,8 +124,8 @@ std::string infoLine(const fs::path& pdf, const std::string& field) {
   const std::string info = "\n" + tool("pdfinfo -isodates", pdf);
   const auto at = info.find("\n" + field + ":");
   if (at == std::string::npos) return "";
-  const auto value = info.find_first_not_of(' ', at + field.size() + 2);
-  return info.substr(value, info.find('\n', value) - value);
+  const auto start = info.find_first_not_of(' ', at + field.size() + 2);
+  return info.substr(start, info.find('\n', start) - start);
 }
 
 TEST_F(KexgenPdf, TheSameSeedGivesTheSameBytesInAValidDocumentWithTaggedSubsets) {
