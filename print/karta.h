@@ -1,12 +1,12 @@
 // Printed character cards: what a card says, and the painting of cards on pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "model/typy.h"
 
@@ -30,29 +30,42 @@ struct CardMeta {
   std::optional<std::uint64_t> seed;
 };
 
-// One line of a card: the window's label and the value it shows, both UTF-8.
-struct CardLine {
+// An attribute as a card shows it: its name, its bonus signed ("+3", "0", "−1" with a true minus
+// sign) and its value.
+struct CardAttribute {
   std::string label;
+  std::string bonus;
   std::string value;
 };
 
-// What one card says, in the order it is printed. The values are the sheet evaluation's texts.
-struct CardText {
-  std::string name;
-  std::vector<CardLine> lines;       // race to experience, hit points, magic
-  std::vector<CardLine> attributes;  // the five attributes, value / bonus
-  std::vector<CardLine> traits;      // alignment and sex
-  std::string vx;                    // "VX:35 = 57%"
-  std::string vxRange;               // "Rozsah pro toto povolání: ..."
-  std::string vxPercentile;          // "lepší než 57,6 % hodů", or empty for a class without VX
+// A number kept track of in play: its name, the number as shown and the boxes to tick, one a point
+// (none where the sheet gives no number: magic a class has not, or past the rules' table).
+struct CardTrack {
+  std::string label;
+  std::string count;
+  std::int32_t boxes = 0;
 };
 
-CardText cardText(const TPostava& postava);
+// What a card says, in the order it is read, UTF-8. The values are the sheet evaluation's.
+struct CardText {
+  std::string name;
+  std::string race;  // the rules' names, as the window shows them
+  std::string specialisation;
+  std::string level;       // "úroveň 1"
+  std::string experience;  // "zkušenost 0"
+  std::string alignment;   // written out, as the window's list only abbreviates it
+  std::string sex;
+  std::array<CardAttribute, PocetVlastnosti> attributes;
+  CardTrack hitPoints;
+  CardTrack magic;     // a dash in place of the sheet's "???"
+  std::string vx;      // "VX:35 = 57%" and the share of rolls it beats
+  std::string footer;  // the card's number and seed, and the program's version
+};
 
-// The title line of every card, and the program's name and version at its foot with the
-// card's number and seed.
+CardText cardText(const TPostava& postava, const CardMeta& meta = {});
+
+// "Karta postavy", a document's title.
 std::string cardTitle();
-std::string cardFooter(const CardMeta& meta = {});
 
 // Pages on which `count` characters go.
 int pageCount(std::size_t count, Layout layout);

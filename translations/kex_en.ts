@@ -4,68 +4,12 @@
 <context>
     <name>kex::print::Karta</name>
     <message>
-        <source>Vlastnosti:</source>
-        <translation>Attributes:</translation>
-    </message>
-    <message>
         <source>Karta postavy</source>
         <translation>Character card</translation>
     </message>
     <message>
         <source>Kex Generátor postav</source>
         <translation>Kex Character Generator</translation>
-    </message>
-    <message>
-        <source>Rasa:</source>
-        <translation>Race:</translation>
-    </message>
-    <message>
-        <source>Povolání:</source>
-        <translation>Class:</translation>
-    </message>
-    <message>
-        <source>Úroveň:</source>
-        <translation>Level:</translation>
-    </message>
-    <message>
-        <source>Zkušenost:</source>
-        <translation>Experience:</translation>
-    </message>
-    <message>
-        <source>Životy:</source>
-        <translation>Hit points:</translation>
-    </message>
-    <message>
-        <source>Magy:</source>
-        <translation>Magic:</translation>
-    </message>
-    <message>
-        <source>Síla:</source>
-        <translation>Strength:</translation>
-    </message>
-    <message>
-        <source>Obratnost:</source>
-        <translation>Dexterity:</translation>
-    </message>
-    <message>
-        <source>Odolnost:</source>
-        <translation>Stamina:</translation>
-    </message>
-    <message>
-        <source>Inteligence:</source>
-        <translation>Intellect:</translation>
-    </message>
-    <message>
-        <source>Charisma:</source>
-        <translation>Charisma:</translation>
-    </message>
-    <message>
-        <source>Přesvědčení:</source>
-        <translation>Alignment:</translation>
-    </message>
-    <message>
-        <source>Pohlaví:</source>
-        <translation>Sex:</translation>
     </message>
     <message>
         <source>Rozsah pro toto povolání: %1(0%) až %2(100%)</source>
@@ -86,6 +30,58 @@
     <message>
         <source>semínko %1</source>
         <translation>seed %1</translation>
+    </message>
+    <message>
+        <source>Magy</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>úroveň %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>zkušenost %1</source>
+        <translation>experience %1</translation>
+    </message>
+    <message>
+        <source>Síla</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Obratnost</source>
+        <translation>Dexterity</translation>
+    </message>
+    <message>
+        <source>Odolnost</source>
+        <translation>Stamina</translation>
+    </message>
+    <message>
+        <source>Inteligence</source>
+        <translation>Intellect</translation>
+    </message>
+    <message>
+        <source>Charisma</source>
+        <translation>Charisma</translation>
+    </message>
+    <message>
+        <source>Životy</source>
+        <translation>Hit points</translation>
+    </message>
+    <message>
+        <source>Zbraně a zbroj</source>
+        <translation>Weapons and armour</translation>
+    </message>
+    <message>
+        <source>Vybavení</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Peníze</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -416,6 +412,14 @@ Hobbit thief</translation>
     <message>
         <source>Postava na celou stránku</source>
         <translation>A character per whole page</translation>
+    </message>
+    <message>
+        <source>10 bloků hodnot na stránku</source>
+        <translation>10 stat blocks per page</translation>
+    </message>
+    <message>
+        <source>Čáry řezu přes stránku</source>
+        <translation>Cut lines across the page</translation>
     </message>
 </context>
 <context>

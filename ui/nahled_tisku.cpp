@@ -1,5 +1,7 @@
-// The module of the print preview: the toolkit's preview dialog with the choice of layout, from
-// which its print dialog prints (to a printer or to a PDF file). The window paints the pages.
+// The module of the print preview: the toolkit's preview dialog with the choice of layout and of
+// cut lines, from which its print dialog prints (to a printer or to a PDF file). The window paints
+// the pages.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -43,20 +45,32 @@ void ukazNahled(QWidget* rodic, const PrintJob& zadani) {
   auto* rozvrzeni = new QComboBox(&nahled);
   rozvrzeni->setObjectName(QStringLiteral("Rozvrzeni"));
   rozvrzeni->setAccessibleName(QCoreApplication::translate("kex::ui::NahledTisku", "Rozvržení"));
+  // In the order of print::Layout.
   rozvrzeni->addItems({QCoreApplication::translate("kex::ui::NahledTisku", "4 karty A6 na stránku"),
-                       QCoreApplication::translate("kex::ui::NahledTisku", "Postava na celou stránku")});
-  // First in the tool bar, where a narrow dialog does not hide it behind the overflow button.
+                       QCoreApplication::translate("kex::ui::NahledTisku", "Postava na celou stránku"),
+                       QCoreApplication::translate("kex::ui::NahledTisku", "10 bloků hodnot na stránku")});
+  auto* cary = new QCheckBox(QCoreApplication::translate("kex::ui::NahledTisku", "Čáry řezu přes stránku"), &nahled);
+  cary->setObjectName(QStringLiteral("CaryRezu"));
+  // First in the tool bar, where a narrow dialog does not hide them behind the overflow button.
   if (auto* listy = nahled.findChild<QToolBar*>()) {
     QAction* prvni = listy->actions().value(0);
     listy->insertWidget(prvni, rozvrzeni);
+    listy->insertWidget(prvni, cary);
     listy->insertSeparator(prvni);
   }
-  QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled, [&](QPrinter* p) {
-    zadani.paint(*p, rozvrzeni->currentIndex() == 0 ? print::Layout::Card : print::Layout::Sheet);
-  });
-  QObject::connect(rozvrzeni, &QComboBox::currentIndexChanged, &nahled, [&nahled] {
+  const auto volby = [rozvrzeni, cary] {
+    return print::CardOptions{.layout = static_cast<print::Layout>(rozvrzeni->currentIndex()),
+                              .cutLines = cary->isChecked()};
+  };
+  QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled,
+                   [&zadani, volby](QPrinter* p) { zadani.paint(*p, volby()); });
+  const auto obnov = [&nahled, rozvrzeni, cary] {
+    cary->setEnabled(static_cast<print::Layout>(rozvrzeni->currentIndex()) !=
+                     print::Layout::Sheet);  // a sheet is not cut
     if (auto* stranky = nahled.findChild<QPrintPreviewWidget*>()) stranky->updatePreview();
-  });
+  };
+  QObject::connect(rozvrzeni, &QComboBox::currentIndexChanged, &nahled, obnov);
+  QObject::connect(cary, &QCheckBox::toggled, &nahled, obnov);
 
   if (zadani.test) {
     zadani.test(nahled);

@@ -61,8 +61,8 @@ void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy) {
     return;
   }
   PrintJob job;
-  job.paint = [&postavy](QPagedPaintDevice& pages, print::Layout layout) {
-    return print::paintCards(pages, postavy, {.layout = layout});
+  job.paint = [&postavy](QPagedPaintDevice& pages, const print::CardOptions& options) {
+    return print::paintCards(pages, postavy, options);
   };
   job.test = testPreview;
   show(parent, job);

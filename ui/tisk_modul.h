@@ -16,8 +16,9 @@ namespace kex::ui {
 
 // What the window hands the module for one preview.
 struct PrintJob {
-  // Paints the characters' cards on the printer's pages in the layout picked in the preview.
-  std::function<bool(QPagedPaintDevice&, print::Layout)> paint;
+  // Paints the characters' cards on the printer's pages in the layout and with the cut lines picked
+  // in the preview.
+  std::function<bool(QPagedPaintDevice&, const print::CardOptions&)> paint;
   // When set, a test takes the preview here in place of the user.
   std::function<void(QPrintPreviewDialog&)> test;
 };

@@ -24,33 +24,48 @@ using testing::with;
 
 constexpr Area Quarters[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
 
-bool holds(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+std::string bonus(int b) {
+  if (b > 0) return "+" + std::to_string(b);
+  return b < 0 ? "\u2212" + std::to_string(-b) : "0";
 }
 
-std::string value(const nlohmann::json& v) {
-  return std::to_string(v["value"].get<int>()) + " / " + std::to_string(v["bonus"].get<int>());
-}
-
-// The lines of a card that carry the character's values, from kexgen's own JSON of it.
+// The lines of a card that carry the character's values, in the order it is read, from kexgen's
+// own JSON of it; then the line of its VX.
 std::vector<std::string> cardLines(const nlohmann::json& p) {
-  return {
+  std::vector<std::string> r = {
       p["name"].get<std::string>(),
-      "Rasa: " + p["race"]["name"].get<std::string>(),
-      "Povolání: " + p["class"]["name"].get<std::string>(),
-      "Úroveň: " + std::to_string(p["level"].get<int>()),
-      "Zkušenost: " + std::to_string(p["experience"].get<int>()),
-      "Životy: " + std::to_string(p["hit_points"].get<int>()),
-      "Magy: " + p["magic"]["text"].get<std::string>(),
-      "Síla: " + value(p["attributes"]["strength"]),
-      "Obratnost: " + value(p["attributes"]["dexterity"]),
-      "Odolnost: " + value(p["attributes"]["constitution"]),
-      "Inteligence: " + value(p["attributes"]["intelligence"]),
-      "Charisma: " + value(p["attributes"]["charisma"]),
-      "Přesvědčení: " + p["alignment"]["name"].get<std::string>(),
-      "Pohlaví: " + p["sex"]["name"].get<std::string>(),
-      "VX:" + std::to_string(p["vx"].get<int>()) + " = " + std::to_string(p["vx_percent"].get<int>()) + "%",
+      p["race"]["name"].get<std::string>() + " · " + p["class"]["name"].get<std::string>() + " · úroveň " +
+          std::to_string(p["level"].get<int>()) + " · zkušenost " + std::to_string(p["experience"].get<int>()),
+      p["alignment"]["name"].get<std::string>() + " · " + p["sex"]["name"].get<std::string>(),
   };
+  const std::pair<const char*, const char*> attributes[] = {{"Síla", "strength"},
+                                                            {"Obratnost", "dexterity"},
+                                                            {"Odolnost", "constitution"},
+                                                            {"Inteligence", "intelligence"},
+                                                            {"Charisma", "charisma"}};
+  for (const auto& [label, key] : attributes) {
+    const auto& a = p["attributes"][key];
+    r.insert(r.end(), {label, bonus(a["bonus"].get<int>()), std::to_string(a["value"].get<int>())});
+  }
+  const std::string magic = p["magic"]["text"].get<std::string>();
+  r.insert(r.end(), {"Životy", std::to_string(p["hit_points"].get<int>()), "Magy", magic == "???" ? "–" : magic,
+                     "Zbraně a zbroj", "Vybavení", "Peníze", "Poznámky"});
+  return r;
+}
+
+// Each character's card after the one before it, and its VX.
+void expectCards(const std::vector<std::string>& lines, const nlohmann::json& json) {
+  auto from = lines.begin();
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto expected = cardLines(json[i]);
+    const auto card = std::search(from, lines.end(), expected.begin(), expected.end());
+    ASSERT_NE(card, lines.end()) << i << ": " << json[i]["name"];
+    from = card + static_cast<long>(expected.size());
+    ASSERT_NE(from, lines.end());
+    const std::string vx = "VX:" + std::to_string(json[i]["vx"].get<int>()) + " = " +
+                           std::to_string(json[i]["vx_percent"].get<int>()) + "% · ";
+    EXPECT_TRUE(from->starts_with(vx)) << i << ": " << *from;
+  }
 }
 
 class KexgenPdf : public testing::FolderTest {
@@ -72,9 +87,10 @@ TEST_F(KexgenPdf, ABatchBecomesOneDocumentOfCardsWithEveryShownValue) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   ASSERT_EQ(testing::pageCount(pdf), 2);
+  expectCards(testing::rawLines(pdf), json);
   for (std::size_t i = 0; i < json.size(); ++i) {
     const auto card = testing::areaLines(pdf, static_cast<int>(i / 4) + 1, Quarters[i % 4]);
-    for (const std::string& line : cardLines(json[i])) EXPECT_TRUE(holds(card, line)) << i << ": " << line;
+    EXPECT_EQ(card.front(), json[i]["name"].get<std::string>()) << "in its quarter of the page";
   }
 
   // Without --format the extension of --output names it, in any case.
@@ -89,10 +105,7 @@ TEST_F(KexgenPdf, ABatchBecomesOneDocumentOfCardsWithEveryShownValue) {
   const auto s = run(show);
   ASSERT_EQ(s.status, 0) << s.err;
   ASSERT_EQ(testing::pageCount(slozka / "listy.pdf"), 5);
-  for (int page = 1; page <= 5; ++page) {
-    const auto list = testing::pageLines(slozka / "listy.pdf", page);
-    for (const std::string& line : cardLines(json[page - 1])) EXPECT_TRUE(holds(list, line)) << line;
-  }
+  expectCards(testing::rawLines(slozka / "listy.pdf"), json);
 }
 
 TEST_F(KexgenPdf, NeedsAnOutputFileAndTheLayoutBelongsToPdf) {

@@ -136,8 +136,8 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
   pressKey(Qt::Key_P, Qt::ControlModifier);
   ui::testPreview = nullptr;
   EXPECT_EQ(nahled, QStringLiteral("Printing character cards"));
-  EXPECT_EQ(rozvrzeni,
-            (QStringList{QStringLiteral("4 A6 cards per page"), QStringLiteral("A character per whole page")}));
+  EXPECT_EQ(rozvrzeni, (QStringList{QStringLiteral("4 A6 cards per page"), QStringLiteral("A character per whole page"),
+                                    QStringLiteral("10 stat blocks per page")}));
 
   const std::vector<std::filesystem::path> slozky = formats::testModuleFolders;
   formats::testModuleFolders = {"/nonexistent/kex"};
@@ -159,8 +159,9 @@ TEST_F(Preklad, TheCommandsSpeakEnglish) {
 
   const print::CardText karta = print::cardText(mainWindow->postava());
   EXPECT_EQ(print::cardTitle(), "Character card");
-  EXPECT_EQ(karta.lines[0].label, "Race:");
-  EXPECT_EQ(karta.attributes[2].label, "Stamina:");
+  EXPECT_TRUE(karta.level.starts_with("level ")) << karta.level;
+  EXPECT_EQ(karta.attributes[2].label, "Stamina");
+  EXPECT_EQ(karta.hitPoints.label, "Hit points");
 }
 
 // The names of the rules' codes, looked up by their Czech text: the translation has one for each
@@ -208,11 +209,11 @@ TEST_F(Preklad, TheRulesNamesAreEnglish) {
   EXPECT_EQ(text("show_povo"), QStringLiteral("Warrior-swordsman"));
 
   const print::CardText karta = print::cardText(mainWindow->postava());
-  EXPECT_EQ(karta.lines[0].value, "Human");
-  EXPECT_EQ(karta.lines[1].value, "Warrior-swordsman");
-  EXPECT_EQ(karta.lines[5].value, "none");
-  EXPECT_EQ(karta.traits[1].value, "Male");
-  EXPECT_TRUE(karta.vxRange.starts_with("Range for this class: ")) << karta.vxRange;
+  EXPECT_EQ(karta.race, "Human");
+  EXPECT_EQ(karta.specialisation, "Warrior-swordsman");
+  EXPECT_EQ(karta.magic.count, "none");
+  EXPECT_EQ(karta.sex, "Male");
+  EXPECT_NE(karta.vx.find(" · better than "), std::string::npos) << karta.vx;
 }
 
 // Every text fits its control in either language: a button's and a radio button's text within

@@ -1,5 +1,6 @@
 // The print commands of the menu "Akce": the preview of the cards, the PDF export and the
 // printing of several character files, read back from the documents they produce.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "files/soubor.h"
 #include "formats/module.h"
 #include "model/cp1250.h"
+#include "print/karta.h"
 #include "tests/support/dice.h"
 #include "tests/support/okno.h"
 #include "tests/support/poppler.h"
@@ -40,9 +42,13 @@ class Tisk : public WindowTest {
     ui::testPreview = [this](QPrintPreviewDialog& d) {
       ++nahledu;
       auto* rozvrzeni = d.findChild<QComboBox*>(QStringLiteral("Rozvrzeni"));
+      auto* cary = d.findChild<QCheckBox*>(QStringLiteral("CaryRezu"));
       ASSERT_NE(rozvrzeni, nullptr);
-      EXPECT_EQ(rozvrzeni->count(), 2);
-      rozvrzeni->setCurrentIndex(listy ? 1 : 0);
+      ASSERT_NE(cary, nullptr);
+      EXPECT_EQ(rozvrzeni->count(), 3);
+      rozvrzeni->setCurrentIndex(static_cast<int>(layout));
+      EXPECT_EQ(cary->isEnabled(), layout != print::Layout::Sheet) << "a sheet is not cut";
+      cary->setChecked(caryRezu);
       d.printer()->setOutputFormat(QPrinter::PdfFormat);
       d.printer()->setOutputFileName(soubor("tisk.pdf"));
       Q_EMIT d.paintRequested(d.printer());
@@ -74,7 +80,8 @@ class Tisk : public WindowTest {
   }
 
   QTemporaryDir slozka;
-  bool listy = false;  // the layout picked in the preview: sheets instead of cards
+  print::Layout layout = print::Layout::Card;  // picked in the preview
+  bool caryRezu = false;
   int nahledu = 0;
   QStringList dalsiSoubory;
   const std::vector<std::filesystem::path> slozkyModulu = formats::testModuleFolders;
@@ -103,18 +110,38 @@ TEST_F(Tisk, TheMenuOffersThePrintCommandsAfterTheTextExport) {
 TEST_F(Tisk, CtrlPPreviewsTheCharactersCardInTheLayoutPickedThere) {
   newCharacter(Kroll, Valecnik);
   findControl<QLineEdit>("Edit1")->setText(QStringLiteral("Řehoř Ďas"));
-  for (const bool sheet : {false, true}) {
-    listy = sheet;
+  const QString sila = text("show_sil");  // "18 / 3"
+  for (const print::Layout l : {print::Layout::Card, print::Layout::Sheet, print::Layout::Block}) {
+    layout = l;
     pressKey(Qt::Key_P, Qt::ControlModifier);
-    const auto radky = pageLines(cestaPdf(), 1);
+    const auto radky = rawLines(cestaPdf());
     EXPECT_EQ(pageCount(cestaPdf()), 1);
-    for (const QString& hodnota : {QStringLiteral("Řehoř Ďas"), QStringLiteral("Rasa: ") + text("show_rasa"),
-                                   QStringLiteral("Síla: ") + text("show_sil"), text("show_totrel")})
+    for (const QString& hodnota : {QStringLiteral("Řehoř Ďas"), QStringLiteral("Síla"), sila.section(' ', 0, 0)})
       EXPECT_TRUE(obsahuje(radky, hodnota.toStdString())) << hodnota.toStdString();
-    // A card fills the top-left quarter of the page; a sheet, the whole page.
-    EXPECT_EQ(areaLines(cestaPdf(), 1, LevaHorniCtvrt) == radky, !sheet) << (sheet ? "sheet" : "card");
+    EXPECT_TRUE(std::any_of(radky.begin(), radky.end(), [&](const std::string& r) {
+      return r.starts_with((text("show_rasa") + QStringLiteral(" · ") + text("show_povo")).toStdString());
+    }));
+    EXPECT_TRUE(std::any_of(radky.begin(), radky.end(),
+                            [&](const std::string& r) { return r.starts_with(text("show_totrel").toStdString()); }));
+    // A card and a block stand in the top-left quarter of the page; a sheet fills the whole page.
+    EXPECT_EQ(areaLines(cestaPdf(), 1, LevaHorniCtvrt) == pageLines(cestaPdf(), 1), l != print::Layout::Sheet);
   }
-  EXPECT_EQ(nahledu, 2);
+  EXPECT_EQ(nahledu, 3);
+}
+
+// The check box puts dashed lines along the whole length of each cut in place of the marks at its
+// ends: half way down the page's middle, only the lines have ink.
+TEST_F(Tisk, ThePreviewsCheckBoxDrawsTheCutLines) {
+  newCharacter(Kroll, Valecnik);
+  for (const bool cary : {false, true}) {
+    caryRezu = cary;
+    pressKey(Qt::Key_P, Qt::ControlModifier);
+    const Raster r = pageRaster(cestaPdf(), 1, 72);
+    ASSERT_FALSE(r.pixels.empty());
+    int inked = 0;
+    for (int y = 50; y < 370; ++y) inked += r.at(r.width / 2, y) < 160 || r.at(r.width / 2 - 1, y) < 160 ? 1 : 0;
+    EXPECT_EQ(inked > 100, cary) << inked << " of 320 points of the middle cut";
+  }
 }
 
 TEST_F(Tisk, WithoutItsModuleThePreviewIsAnErrorBoxAndThePdfExportStillWorks) {
@@ -154,7 +181,8 @@ TEST_F(Tisk, ExportsTheCardAsPdfAndReportsAFailureAsSavingDoes) {
   ASSERT_EQ(pageCount(pdf), 1);
   const auto karta = areaLines(pdf, 1, LevaHorniCtvrt);
   EXPECT_TRUE(obsahuje(karta, "Bezejmenný"));
-  EXPECT_TRUE(obsahuje(karta, ("VX:" + text("show_totrel").mid(3)).toStdString()));
+  EXPECT_TRUE(std::any_of(karta.begin(), karta.end(),
+                          [&](const std::string& r) { return r.starts_with(text("show_totrel").toStdString()); }));
 
   const QString chybna = soubor("chybi/elf.pdf");
   answerFileDialog(chybna);
@@ -180,8 +208,8 @@ TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
   EXPECT_TRUE(obsahuje(pageLines(pdf, 1), "Bezejmenný"));
   const auto ctvrt = areaLines(pdf, 1, LevaHorniCtvrt);
   EXPECT_FALSE(std::any_of(ctvrt.begin(), ctvrt.end(), [](const std::string& r) {
-    return r.rfind("Pohlaví:", 0) == 0;
-  })) << "a sheet reaches below the quarter";
+    return r.find("Kex Generátor postav") != std::string::npos;
+  })) << "a sheet's foot is below the quarter";
 }
 
 TEST_F(Tisk, PrintsTheReadableFilesInOneJobAndReportsTheOthers) {
@@ -205,7 +233,7 @@ TEST_F(Tisk, PrintsTheReadableFilesInOneJobAndReportsTheOthers) {
   EXPECT_EQ(askedDialogs, (std::vector<QString>{"TiskD"}));
 
   // Sheets: a page for each character. Nothing readable: the report alone, no preview.
-  listy = true;
+  layout = print::Layout::Sheet;
   dalsiSoubory = {prvni, druhy, prvni};
   findAction("TiskSouboru1")->trigger();
   EXPECT_EQ(pageCount(cestaPdf()), 3);

@@ -7,7 +7,12 @@
 #include <sstream>
 #include <vector>
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cmath>
 #include "model/cp1250.h"
+
 #include "print/karta.h"
 #include "print/pdf.h"
 #include "tests/support/folder_test.h"
@@ -17,7 +22,6 @@ namespace kex::print {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Area;
 
 TPostava postava(std::string_view name, std::uint8_t rasa, std::uint8_t povolani, std::uint8_t uroven,
                  std::int32_t zkusenost, std::uint8_t zivoty, std::array<TVlastnost, PocetVlastnosti> vlastnosti,
@@ -38,64 +42,103 @@ TPostava postava(std::string_view name, std::uint8_t rasa, std::uint8_t povolani
 // The Elf Válečník of the maximum roll: VX 35 of the warrior's 0 to 61.
 const TPostava Elfka = postava("Žofie Šťastná-Řeháčková", Elf, Valecnik, 1, 0, 11,
                                {{{18, 3}, {15, 2}, {14, 1}, {17, 3}, {8, -1}}}, ZmateneZle, Zenske);
+// A mage past the last row of its magic table.
+const TPostava Mag = postava("Ďábelský Ůbor", Kroll, KouzelnikMag, 16, 1250000, 44,
+                             {{{9, -2}, {10, -1}, {13, 0}, {21, 5}, {14, 1}}}, Neutralni, Muzske);
 
-const std::vector<std::string> ElfkaNaKarte = {
-    "Karta postavy",
-    "Žofie Šťastná-Řeháčková",
-    "Rasa: Elf",
-    "Povolání: Válečník",
-    "Úroveň: 1",
-    "Zkušenost: 0",
-    "Životy: 11",
-    "Magy: nemá",
-    "Vlastnosti:",
-    "Síla: 18 / 3",
-    "Obratnost: 15 / 2",
-    "Odolnost: 14 / 1",
-    "Inteligence: 17 / 3",
-    "Charisma: 8 / -1",
-    "Přesvědčení: Zmateně zlé",
-    "Pohlaví: Ženské",
-    "VX:35 = 57%",
-    "Rozsah pro toto povolání: 0(0%) až 61(100%)",
-    "lepší než 99,9 % hodů",  // 99.96 %: short of every roll, so not shown as 100
-    std::string("č. 1 · Kex Generátor postav ") + KEX_VERSION,
-};
+const std::string Verze = KEX_VERSION;
+const std::vector<std::string> Zapis = {"Zbraně a zbroj", "Vybavení", "Peníze", "Poznámky"};
 
-// What a card of the character should read, line by line, from its texts.
-std::vector<std::string> expectedLines(const TPostava& p, std::uint64_t number) {
-  const CardText k = cardText(p);
-  std::vector<std::string> r = {cardTitle(), k.name};
-  const auto add = [&](const std::vector<CardLine>& rows) {
-    for (const auto& l : rows) r.push_back(l.label + " " + l.value);
-  };
-  add(k.lines);
-  r.emplace_back("Vlastnosti:");
-  add(k.attributes);
-  add(k.traits);
-  r.insert(r.end(), {k.vx, k.vxRange});
-  if (!k.vxPercentile.empty()) r.push_back(k.vxPercentile);
-  r.push_back(cardFooter({.number = number, .seed = std::nullopt}));
+// A card read in the order it was written; the block has no lines to write on.
+std::vector<std::string> ElfkaNaKarte(const std::string& paticka = "č. 1 · semínko 42 · Kex Generátor postav " +
+                                                                   Verze) {
+  std::vector<std::string> r = {"Žofie Šťastná-Řeháčková",
+                                "Elf · Válečník · úroveň 1 · zkušenost 0",
+                                "Zmateně zlé · Ženské",
+                                "Síla",
+                                "+3",
+                                "18",
+                                "Obratnost",
+                                "+2",
+                                "15",
+                                "Odolnost",
+                                "+1",
+                                "14",
+                                "Inteligence",
+                                "+3",
+                                "17",
+                                "Charisma",
+                                "−1",
+                                "8",
+                                "Životy",
+                                "11",
+                                "Magy",
+                                "nemá"};
+  r.insert(r.end(), Zapis.begin(), Zapis.end());
+  r.insert(r.end(), {"VX:35 = 57% · lepší než 99,9 % hodů", paticka});  // 99.96 %: short of every roll
   return r;
 }
 
-// A mage past the last row of its magic table, a thief with the widest name the record holds,
-// and a record of all 0xFF bytes, as a damaged file brings it.
+std::vector<std::string> MagNaKarte() {
+  std::vector<std::string> r = {"Ďábelský Ůbor",
+                                "Kroll · Kouzelník-mág · úroveň 16 · zkušenost 1250000",
+                                "Neutrální · Mužské",
+                                "Síla",
+                                "−2",
+                                "9",
+                                "Obratnost",
+                                "−1",
+                                "10",
+                                "Odolnost",
+                                "0",
+                                "13",
+                                "Inteligence",
+                                "+5",
+                                "21",
+                                "Charisma",
+                                "+1",
+                                "14",
+                                "Životy",
+                                "44",
+                                "Magy",
+                                "–"};  // the sheet's "???"
+  r.insert(r.end(), Zapis.begin(), Zapis.end());
+  r.insert(r.end(), {"VX:20 = 66% · tyto hodnoty hod nedá", "č. 2 · Kex Generátor postav " + Verze});
+  return r;
+}
+
+std::vector<std::string> bezZapisu(std::vector<std::string> radky) {
+  std::erase_if(radky, [](const std::string& r) { return std::find(Zapis.begin(), Zapis.end(), r) != Zapis.end(); });
+  return radky;
+}
+
+const char* nazev(Layout layout) {
+  switch (layout) {
+    case Layout::Card: return "card";
+    case Layout::Sheet: return "sheet";
+    case Layout::Block: return "block";
+  }
+  return "?";
+}
+
+// A thief with the widest name the record holds, and a record of all 0xFF bytes, as a damaged file
+// brings it.
 std::vector<TPostava> party() {
   TPostava garbage;
   std::memset(&garbage, 0xFF, sizeof garbage);
   return {
       Elfka,
-      postava("Ďábelský Ůbor", Kroll, KouzelnikMag, 16, 1250000, 44, {{{9, -2}, {10, -1}, {13, 0}, {21, 5}, {14, 1}}},
-              Neutralni, Muzske),
+      Mag,
       postava(std::string(40, 'W'), Hobit, ZlodejSicco, 7, 21000, 19, {{{7, -2}, {20, 4}, {12, 0}, {11, 0}, {19, 4}}},
               ZmateneDobre, Muzske),
       garbage,
   };
 }
 
-// The four quarters of an A4 page in points, in the order the cards fill them.
-constexpr Area Quarters[] = {{0, 0, 297, 420}, {298, 0, 297, 420}, {0, 421, 297, 420}, {298, 421, 297, 420}};
+struct Karta {
+  TPostava postava;
+  CardMeta meta;
+};
 
 class Pdf : public testing::FolderTest {
  protected:
@@ -104,52 +147,160 @@ class Pdf : public testing::FolderTest {
     EXPECT_EQ(ExportujPdf(postavy, {.layout = layout}, path), ioOk);
     return path;
   }
+
+  // Cards painted one by one, each with its number and seed.
+  fs::path paint(const std::vector<Karta>& karty, const CardOptions& options) {
+    fs::path path = slozka / "davka.pdf";
+    QPdfWriter pdf(QString::fromStdString(path.string()));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    CardPainter malir(pdf, options);
+    for (const Karta& k : karty) EXPECT_TRUE(malir.add(k.postava, k.meta));
+    EXPECT_TRUE(malir.finish());
+    return path;
+  }
 };
 
-TEST_F(Pdf, ACardHoldsEveryShownValueAsText) {
-  for (const Layout layout : {Layout::Card, Layout::Sheet}) {
-    const fs::path pdf = printCards({Elfka}, layout);
-    EXPECT_EQ(testing::pageLines(pdf, 1), ElfkaNaKarte) << (layout == Layout::Card ? "card" : "sheet");
+TEST_F(Pdf, EachLayoutReadsEveryValueInTheOrderOfTheCard) {
+  const std::vector<Karta> karty = {{Elfka, {.number = 1, .seed = 42}}, {Mag, {.number = 2, .seed = std::nullopt}}};
+  for (const Layout layout : {Layout::Card, Layout::Sheet, Layout::Block}) {
+    std::vector<std::string> ocekavane = ElfkaNaKarte();
+    const auto mag = MagNaKarte();
+    ocekavane.insert(ocekavane.end(), mag.begin(), mag.end());
+    if (layout == Layout::Block) ocekavane = bezZapisu(ocekavane);
+    EXPECT_EQ(testing::rawLines(paint(karty, {.layout = layout, .cutLines = false})), ocekavane) << nazev(layout);
   }
 }
 
-TEST_F(Pdf, PutsFourCardsOnAPageEachInItsQuarter) {
-  auto postavy = party();
-  postavy.push_back(Elfka);
-  const fs::path pdf = printCards(postavy, Layout::Card);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(testing::areaLines(pdf, 1, Quarters[i]), expectedLines(postavy[i], i + 1)) << "card " << i;
-  }
-  auto fifth = ElfkaNaKarte;
-  fifth.back() = std::string("č. 5 · Kex Generátor postav ") + KEX_VERSION;
-  EXPECT_EQ(testing::areaLines(pdf, 2, Quarters[0]), fifth);
-  for (int i = 1; i < 4; ++i) EXPECT_TRUE(testing::areaLines(pdf, 2, Quarters[i]).empty()) << "quarter " << i;
-}
-
-TEST_F(Pdf, ShowsTheEvaluationsTextsForUnusualRecords) {
+TEST_F(Pdf, UnusualRecordsShowTheEvaluationsTexts) {
   const auto postavy = party();
-  const auto rows = [](const TPostava& p) { return expectedLines(p, 1); };
-  const auto mag = rows(postavy[1]);
-  EXPECT_NE(std::find(mag.begin(), mag.end(), "Magy: ???"), mag.end());
-  EXPECT_NE(std::find(mag.begin(), mag.end(), "Povolání: Kouzelník-mág"), mag.end());
-  EXPECT_NE(std::find(mag.begin(), mag.end(), "Zkušenost: 1250000"), mag.end());
-  const auto garbage = rows(postavy[3]);
-  for (const char* r : {"Rasa: ?", "Přesvědčení: ?", "Pohlaví: ?", "VX:? = ?%", "Zkušenost: -1"})
-    EXPECT_NE(std::find(garbage.begin(), garbage.end(), r), garbage.end()) << r;
+  const std::vector<std::string> radky = testing::rawLines(paint({{postavy[3], {}}}, {}));
+  const std::vector<std::string> ocekavane = {
+      "? · ? · úroveň 255 · zkušenost -1", "? · ?", "Síla", "−1", "-1", "Obratnost", "−1", "-1"};
+  ASSERT_GT(radky.size(), 1 + ocekavane.size());
+  EXPECT_EQ(std::vector(radky.begin() + 1, radky.begin() + 1 + static_cast<long>(ocekavane.size())), ocekavane);
+  for (const std::string& r : {std::string("255"), std::string("VX:? = ?%"), "Kex Generátor postav " + Verze})
+    EXPECT_NE(std::find(radky.begin(), radky.end(), r), radky.end()) << r;
 }
 
-TEST_F(Pdf, CountsPagesByLayout) {
+// The longest name goes on two lines at no less than about 11 points and stays on its card.
+TEST_F(Pdf, ALongNameWrapsRatherThanShrinks) {
+  for (const Layout layout : {Layout::Card, Layout::Sheet}) {
+    const fs::path pdf = paint({{party()[2], {}}}, {.layout = layout, .cutLines = false});
+    std::string jmeno;
+    int radku = 0;
+    for (const testing::Word& w : testing::pageWords(pdf, 1)) {
+      if (w.text.find('W') == std::string::npos) continue;
+      jmeno += w.text;
+      ++radku;
+      EXPECT_GE(w.yMax - w.yMin, 12) << nazev(layout) << ": the type's height in points";
+      EXPECT_LT(w.xMax, layout == Layout::Card ? 297.6 : 595.3) << nazev(layout);
+    }
+    EXPECT_EQ(jmeno, std::string(40, 'W')) << nazev(layout);
+    EXPECT_EQ(radku, 2) << nazev(layout);
+  }
+}
+
+// Each bonus ends where its value under it ends: the figures line up in their column.
+TEST_F(Pdf, BonusesStandRightAlignedOverTheirValues) {
+  const auto words = testing::pageWords(paint({{Elfka, {}}}, {}), 1);
+  const auto najdi = [&](const std::vector<std::string>& texty) {
+    std::vector<testing::Word> r;
+    for (const std::string& t : texty)
+      for (const testing::Word& w : words)
+        if (w.text == t && std::none_of(r.begin(), r.end(), [&](const testing::Word& v) { return v.xMin == w.xMin; })) {
+          r.push_back(w);
+          break;
+        }
+    std::sort(r.begin(), r.end(), [](const testing::Word& a, const testing::Word& b) { return a.xMin < b.xMin; });
+    return r;
+  };
+  const auto bonusy = najdi({"+3", "+2", "+1", "+3", "−1"});
+  const auto hodnoty = najdi({"18", "15", "14", "17", "8"});
+  ASSERT_EQ(bonusy.size(), 5u);
+  ASSERT_EQ(hodnoty.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(bonusy[i].xMax, hodnoty[i].xMax, 0.5) << "attribute " << i;
+    EXPECT_LT(bonusy[i].yMax, hodnoty[i].yMin) << "attribute " << i;
+  }
+}
+
+TEST_F(Pdf, CountsPagesByLayoutAndKeepsTheOrderAcrossThem) {
   struct Case {
     std::size_t characters;
     Layout layout;
     int pages;
   };
-  const Case cases[] = {{1, Layout::Card, 1},  {4, Layout::Card, 1},  {5, Layout::Card, 2},   {8, Layout::Card, 2},
-                        {1, Layout::Sheet, 1}, {5, Layout::Sheet, 5}, {10, Layout::Block, 1}, {11, Layout::Block, 2}};
+  const Case cases[] = {{1, Layout::Card, 1},  {4, Layout::Card, 1},   {5, Layout::Card, 2},
+                        {8, Layout::Card, 2},  {1, Layout::Sheet, 1},  {5, Layout::Sheet, 5},
+                        {1, Layout::Block, 1}, {10, Layout::Block, 1}, {11, Layout::Block, 2}};
   for (const Case& p : cases) {
     const fs::path pdf = printCards(std::vector<TPostava>(p.characters, Elfka), p.layout);
-    EXPECT_EQ(testing::pageCount(pdf), p.pages) << p.characters << " in layout " << static_cast<int>(p.layout);
+    EXPECT_EQ(testing::pageCount(pdf), p.pages) << p.characters << " in layout " << nazev(p.layout);
     EXPECT_EQ(pageCount(p.characters, p.layout), p.pages);
+  }
+  // The fifth card opens the second page, in its top-left quarter.
+  const fs::path pdf = printCards(std::vector<TPostava>(5, Elfka), Layout::Card);
+  EXPECT_EQ(testing::areaLines(pdf, 2, {0, 0, 297, 420}).back(), "č. 5 · Kex Generátor postav " + Verze);
+  EXPECT_EQ(testing::areaLines(pdf, 2, {298, 0, 297, 420}), std::vector<std::string>{});
+}
+
+// Cut marks as a home printer prints them: it leaves the outer 5 mm of the paper blank, so a mark
+// from the paper's edge must reach 6 mm past that, and at the corners inside the page the marks
+// cross at least 10 mm long. Between the marks the cut stays clear of every card's print; with
+// the cut lines chosen, a dashed line runs the whole length of each cut.
+TEST_F(Pdf, CutMarksPrintWithinAHomePrintersMarginsAndNothingCrossesTheCuts) {
+  constexpr int Dpi = 150;
+  struct Case {
+    Layout layout;
+    int rows;  // the cuts: the vertical one at the middle, the horizontal ones between the rows
+  };
+  for (const Case c : {Case{Layout::Card, 2}, Case{Layout::Block, 5}}) {
+    std::vector<Karta> karty;
+    for (int i = 0; i < 10; ++i) karty.push_back({party()[i % 4], {.number = 1000000u + i, .seed = ~0ULL}});
+    for (const bool cary : {false, true}) {
+      SCOPED_TRACE(std::string(nazev(c.layout)) + (cary ? ", lines" : ", marks"));
+      const testing::Raster r = testing::pageRaster(paint(karty, {.layout = c.layout, .cutLines = cary}), 1, Dpi);
+      ASSERT_FALSE(r.pixels.empty());
+      const auto px = [](double mm) { return static_cast<int>(std::lround(mm * Dpi / 25.4)); };
+      // Ink within a pixel of the point.
+      const auto ink = [&](double x, double y) {
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy)
+            if (r.at(px(x) + dx, px(y) + dy) < 128) return true;
+        return false;
+      };
+      // The share of inked points along a cut, every 0.1 mm from `od` to `po` millimetres.
+      const auto podil = [&](bool svisle, double poloha, double od, double po) {
+        int inked = 0;
+        int all = 0;
+        for (double t = od; t <= po; t += 0.1, ++all) inked += ink(svisle ? poloha : t, svisle ? t : poloha) ? 1 : 0;
+        return static_cast<double>(inked) / all;
+      };
+      const double stred = 105;
+      const double vyska = 297.0 / c.rows;
+      if (!cary) {
+        EXPECT_EQ(podil(true, stred, 0.5, 11), 1.0) << "top edge";
+        EXPECT_EQ(podil(true, stred, 286, 296.5), 1.0) << "bottom edge";
+        EXPECT_EQ(podil(true, stred, 13, vyska - 7), 0.0) << "the middle cut of the first row";
+        for (int k = 1; k < c.rows; ++k) {
+          const double y = k * vyska;
+          EXPECT_EQ(podil(false, y, 0.5, 11), 1.0) << "left edge, cut " << k;
+          EXPECT_EQ(podil(false, y, 199, 209.5), 1.0) << "right edge, cut " << k;
+          EXPECT_EQ(podil(false, y, stred - 5, stred + 5), 1.0) << "cross, cut " << k;
+          EXPECT_EQ(podil(true, stred, y - 5, y + 5), 1.0) << "cross, cut " << k;
+          EXPECT_EQ(podil(false, y, 13, stred - 7), 0.0) << "between the marks, cut " << k;
+          EXPECT_EQ(podil(true, stred, y + 7, std::min(y + vyska - 7, 297.0 - 13)), 0.0)
+              << "between the marks below cut " << k;
+        }
+      } else {
+        EXPECT_GT(podil(true, stred, 0.5, 296.5), 0.3);
+        EXPECT_LT(podil(true, stred, 0.5, 296.5), 0.8) << "dashed";
+        for (int k = 1; k < c.rows; ++k) {
+          EXPECT_GT(podil(false, k * vyska, 0.5, 209.5), 0.3) << "cut " << k;
+          EXPECT_LT(podil(false, k * vyska, 0.5, 209.5), 0.8) << "cut " << k;
+        }
+      }
+    }
   }
 }
 
@@ -206,7 +357,7 @@ TEST_F(Pdf, AFailedExportLeavesTheOldFile) {
   EXPECT_EQ(testing::readBytes(path), old);
 
   ASSERT_EQ(ExportujPdf(std::vector{Elfka}, {}, path), ioOk);
-  EXPECT_EQ(testing::pageLines(path, 1), ElfkaNaKarte);
+  EXPECT_EQ(testing::rawLines(path), ElfkaNaKarte("č. 1 · Kex Generátor postav " + Verze));
 }
 
 }  // namespace
