@@ -222,6 +222,7 @@ TEST_F(KexgenPdf, AFolderGetsOneDocumentOfTheWholeBatchInTheLayoutAsked) {
   ASSERT_EQ(run(eleven).status, 0);
   EXPECT_EQ(testing::listFolder(folder), "karty.pdf");
   EXPECT_EQ(testing::pageCount(folder / "karty.pdf"), 3);
+  const std::string marks = testing::readBytes(folder / "karty.pdf");
 
   const auto again = run(eleven);
   EXPECT_EQ(again.status, 1);
@@ -231,6 +232,7 @@ TEST_F(KexgenPdf, AFolderGetsOneDocumentOfTheWholeBatchInTheLayoutAsked) {
   EXPECT_EQ(testing::pageCount(folder / "karty.pdf"), 2);
   ASSERT_EQ(run(with(eleven, {"--force", "--cut-lines"})).status, 0);
   EXPECT_EQ(testing::pageCount(folder / "karty.pdf"), 3);
+  EXPECT_FALSE(testing::readBytes(folder / "karty.pdf") == marks) << "cut lines in place of the marks";
 }
 
 #endif
