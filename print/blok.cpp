@@ -40,9 +40,8 @@ void kresliBlok(Platno& c, const CardText& k) {
   const double sirka = m.sirka() - 2 * Okraj;
   const double radek = Souhrn.body * MmNaBod * 1.25;
   double y = kresliJmeno(c, x, Okraj + 12 * MmNaBod * 0.75, sirka, k.name, 12, 9);
-  const std::string souhrn = k.race + " · " + k.specialisation + " · " + k.level + " · " + k.experience;
-  y = c.odstavec(x, y + radek + 0.3, sirka, q(souhrn), Souhrn, radek);
-  y = c.odstavec(x, y + radek, sirka, q(k.alignment + " · " + k.sex), Drobne, radek);
+  y = c.polozky(x, y + radek + 0.3, sirka, {k.race, k.specialisation, k.level, k.experience}, Souhrn, radek);
+  y = c.polozky(x, y + radek, sirka, {k.alignment, k.sex}, Drobne, radek);
   y += Mezera - 0.5;
   kresliPas(c, x, y, sirka, k, Pas);
   y += Pas.vyska + Mezera;

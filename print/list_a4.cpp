@@ -15,7 +15,7 @@ constexpr RozmeryKarty A4 = {
     .okraj = 15,
     .jmeno = 24,
     .jmenoNejmene = 14,
-    .souhrn = {12},
+    .souhrn = {11},
     .drobne = {10},
     .pas = {.vyska = 26,
             .mezera = 3,

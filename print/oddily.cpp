@@ -97,9 +97,9 @@ void kresliHraciKartu(Platno& c, const CardText& k, const RozmeryKarty& r) {
   const double sirka = r.sirka - 2 * r.okraj;
   const auto radek = [](Pismo p) { return p.body * MmNaBod * 1.25; };
   double y = kresliJmeno(c, x, r.okraj + r.jmeno * MmNaBod * 0.75, sirka, k.name, r.jmeno, r.jmenoNejmene);
-  const std::string souhrn = k.race + " · " + k.specialisation + " · " + k.level + " · " + k.experience;
-  y = c.odstavec(x, y + radek(r.souhrn) + 0.5, sirka, q(souhrn), r.souhrn, radek(r.souhrn));
-  y = c.odstavec(x, y + radek(r.drobne), sirka, q(k.alignment + " · " + k.sex), r.drobne, radek(r.drobne));
+  y = c.polozky(x, y + radek(r.souhrn) + 0.5, sirka, {k.race, k.specialisation, k.level, k.experience}, r.souhrn,
+                radek(r.souhrn));
+  y = c.polozky(x, y + radek(r.drobne), sirka, {k.alignment, k.sex}, r.drobne, radek(r.drobne));
 
   y += r.mezera;
   kresliPas(c, x, y, sirka, k, r.pas);

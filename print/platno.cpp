@@ -56,10 +56,21 @@ std::vector<QString> Platno::radky(const QString& text, Pismo pismo, double sirk
   return r;
 }
 
-double Platno::odstavec(double x, double y, double sirka, const QString& text, Pismo pismo, double radek) {
-  const std::vector<QString> r = radky(text, pismo, sirka);
-  for (std::size_t i = 0; i < r.size(); ++i) this->text(x, y + static_cast<double>(i) * radek, r[i], pismo);
-  return y + static_cast<double>(r.empty() ? 0 : r.size() - 1) * radek;
+double Platno::polozky(double x, double y, double sirka, const std::vector<std::string>& polozky, Pismo pismo,
+                       double radek) {
+  const QString oddelovac = QStringLiteral(" · ");
+  QString radka;
+  for (const std::string& p : polozky) {
+    const QString polozka = QString::fromStdString(p);
+    if (!radka.isEmpty() && this->sirka(radka + oddelovac + polozka, pismo) > sirka) {
+      text(x, y, radka, pismo, Zarovnani::Vlevo, sirka);
+      y += radek;
+      radka.clear();
+    }
+    radka += (radka.isEmpty() ? QString() : oddelovac) + polozka;
+  }
+  text(x, y, radka, pismo, Zarovnani::Vlevo, sirka);
+  return y;
 }
 
 void Platno::cara(double x1, double y1, double x2, double y2, double tloustka) {

@@ -30,11 +30,12 @@ class Platno {
   void text(double x, double y, const QString& text, Pismo pismo, Zarovnani zarovnani = Zarovnani::Vlevo,
             double nejvyse = 0);
 
-  // A text broken at its words (or within a word too long for the width) into lines of `sirka`
-  // millimetres; the first baseline at y. Returns the baseline of its last line.
-  double odstavec(double x, double y, double sirka, const QString& text, Pismo pismo, double radek);
+  // Items joined by " · " on lines of `sirka` millimetres, each line broken only between items; an item
+  // wider than the line is shrunk to it. Returns the baseline of the last line.
+  double polozky(double x, double y, double sirka, const std::vector<std::string>& polozky, Pismo pismo, double radek);
 
-  // The lines of the text broken to the width, each a line's text.
+  // The text broken at its words (or within a word too long for the width) into lines of `sirka`
+  // millimetres.
   std::vector<QString> radky(const QString& text, Pismo pismo, double sirka) const;
 
   void cara(double x1, double y1, double x2, double y2, double tloustka);

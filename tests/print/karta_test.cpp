@@ -180,6 +180,13 @@ TEST_F(Pdf, UnusualRecordsShowTheEvaluationsTexts) {
   EXPECT_EQ(std::vector(radky.begin() + 1, radky.begin() + 1 + static_cast<long>(ocekavane.size())), ocekavane);
   for (const std::string& r : {std::string("255"), std::string("VX:? = ?%"), "Kex Generátor postav " + Verze})
     EXPECT_NE(std::find(radky.begin(), radky.end(), r), radky.end()) << r;
+
+  // The longest race and class at the highest level: the line breaks between its items only.
+  const std::vector<std::string> dlouhy = testing::rawLines(paint(
+      {{postava("Al", Trpaslik, AlchymistaPyrofor, 36, 2147483647, 9, Elfka.vlastnosti, Neutralni, Zenske), {}}}, {}));
+  ASSERT_GT(dlouhy.size(), 3u);
+  EXPECT_EQ(std::vector(dlouhy.begin() + 1, dlouhy.begin() + 3),
+            (std::vector<std::string>{"Trpaslík · Alchymista-pyrofor · úroveň 36", "zkušenost 2147483647"}));
 }
 
 // The longest name goes on two lines at no less than about 11 points and stays on its card.
