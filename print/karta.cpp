@@ -143,9 +143,11 @@ bool CardPainter::add(const TPostava& postava, const CardMeta& meta) {
 
 bool CardPainter::finish() {
   State& s = *state_;
-  if (s.painted == 0) return false;
+  if (s.painted == 0 || !s.p.isActive()) return false;
   const bool ended = s.p.end();
-  return s.ok && ended;
+  const bool ok = s.ok && ended;
+  s.ok = false;  // the document is ended: no card goes after it
+  return ok;
 }
 
 bool paintCards(QPagedPaintDevice& device, std::span<const TPostava> postavy, const CardOptions& options) {

@@ -418,8 +418,8 @@ Hobbit thief</translation>
         <translation>10 stat blocks per page</translation>
     </message>
     <message>
-        <source>Čáry řezu přes stránku</source>
-        <translation>Cut lines across the page</translation>
+        <source>Čáry řezu</source>
+        <translation>Cut lines</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@ void ukazNahled(QWidget* rodic, const PrintJob& zadani) {
   rozvrzeni->addItems({QCoreApplication::translate("kex::ui::NahledTisku", "4 karty A6 na stránku"),
                        QCoreApplication::translate("kex::ui::NahledTisku", "Postava na celou stránku"),
                        QCoreApplication::translate("kex::ui::NahledTisku", "10 bloků hodnot na stránku")});
-  auto* cary = new QCheckBox(QCoreApplication::translate("kex::ui::NahledTisku", "Čáry řezu přes stránku"), &nahled);
+  auto* cary = new QCheckBox(QCoreApplication::translate("kex::ui::NahledTisku", "Čáry řezu"), &nahled);
   cary->setObjectName(QStringLiteral("CaryRezu"));
   // First in the tool bar, where a narrow dialog does not hide them behind the overflow button.
   if (auto* listy = nahled.findChild<QToolBar*>()) {

@@ -121,8 +121,8 @@ const char* nazev(Layout layout) {
   return "?";
 }
 
-// A thief with the widest name the record holds, and a record of all 0xFF bytes, as a damaged file
-// brings it.
+// A thief with the widest name the record holds, a record of all 0xFF bytes, as a damaged file
+// brings it, and one of the widest numbers.
 std::vector<TPostava> party() {
   TPostava garbage;
   std::memset(&garbage, 0xFF, sizeof garbage);
@@ -132,6 +132,8 @@ std::vector<TPostava> party() {
       postava(std::string(40, 'W'), Hobit, ZlodejSicco, 7, 21000, 19, {{{7, -2}, {20, 4}, {12, 0}, {11, 0}, {19, 4}}},
               ZmateneDobre, Muzske),
       garbage,
+      postava("Krajnosti", Barbar, Zlodej, 255, INT32_MIN, 255,
+              {{{INT32_MAX, INT32_MIN}, {0, INT32_MAX}, {0, 0}, {0, 0}, {INT32_MIN, INT32_MIN}}}, 0, 9),
   };
 }
 
@@ -263,7 +265,9 @@ TEST_F(Pdf, CutMarksPrintWithinAHomePrintersMarginsAndNothingCrossesTheCuts) {
   };
   for (const Case c : {Case{Layout::Card, 2}, Case{Layout::Block, 5}}) {
     std::vector<Karta> karty;
-    for (int i = 0; i < 10; ++i) karty.push_back({party()[i % 4], {.number = 1000000u + i, .seed = ~0ULL}});
+    const auto postavy = party();
+    for (std::size_t i = 0; i < 10; ++i)
+      karty.push_back({postavy[postavy.size() - 1 - i % postavy.size()], {.number = 1000000u + i, .seed = ~0ULL}});
     for (const bool cary : {false, true}) {
       SCOPED_TRACE(std::string(nazev(c.layout)) + (cary ? ", lines" : ", marks"));
       const testing::Raster r = testing::pageRaster(paint(karty, {.layout = c.layout, .cutLines = cary}), 1, Dpi);
