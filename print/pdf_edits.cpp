@@ -118,11 +118,17 @@ void PdfEdits::line(std::string_view text) {
                  std::find(subsets_.begin(), subsets_.end(), text.substr(BaseFont.size())) != subsets_.end()) {
         const std::string_view name = text.substr(BaseFont.size());
         edited = std::string(BaseFont) + tagOf(name) + std::string(name);
+      } else if (text == "stream") {
+        part_ = Part::Stream;
       } else if (text == "xref") {
         part_ = Part::XrefHeader;
       } else if (text == "startxref") {
         part_ = Part::StartXref;
       }
+      break;
+    case Part::Stream:
+      // A stream's data (a page's drawing, a font program) is passed on as it is.
+      if (text == "endstream") part_ = Part::Body;
       break;
     case Part::XrefHeader: part_ = Part::Xref; break;
     case Part::Xref:

@@ -28,7 +28,7 @@ class PdfEdits {
   void pass(std::string_view bytes);  // on as it is
   std::uint64_t shifted(std::uint64_t offset) const;
 
-  enum class Part { Body, XrefHeader, Xref, StartXref };
+  enum class Part { Body, Stream, XrefHeader, Xref, StartXref };
 
   std::string date_;
   Sink sink_;

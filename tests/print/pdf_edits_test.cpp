@@ -36,7 +36,8 @@ const std::vector<std::string> Objects = {
     "<<\n/Length 5000\n>>\nstream\n" + std::string(5000, 'x') + "\nendstream",  // longer than a line is held
     "<<\n/Type /FontDescriptor\n/FontName /QSAAAA+LiberationSans-Bold\n>>",
     "<<\n/Type /Font\n/Subtype /Type0\n/BaseFont /LiberationSans-Bold\n>>",
-    "<<\n/Type /Font\n/Subtype /Type1\n/BaseFont /Helvetica\n>>",  // not embedded: no tag
+    "<<\n/Type /Font\n/Subtype /Type1\n/BaseFont /Helvetica\n>>",             // not embedded: no tag
+    "<<\n/Length 30\n>>\nstream\n/BaseFont /LiberationSans-Bold\nendstream",  // data, not a font's name
 };
 
 std::string edited(const std::string& pdf, std::size_t piece) {
@@ -59,6 +60,7 @@ TEST(PdfEdits, DatesTagsAndKeepsEveryOffset) {
   EXPECT_NE(tag, "QSAAAA+") << "the tag is the font's, not the object number's";
   EXPECT_NE(whole.find("\n/BaseFont /" + tag + "LiberationSans-Bold\n"), std::string::npos) << tag;
   EXPECT_NE(whole.find("\n/BaseFont /Helvetica\n"), std::string::npos);
+  EXPECT_NE(whole.find("stream\n/BaseFont /LiberationSans-Bold\nendstream"), std::string::npos);
 
   const std::size_t start = whole.rfind("startxref\n");
   ASSERT_NE(start, std::string::npos);
