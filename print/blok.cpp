@@ -12,7 +12,8 @@ constexpr double Tloustka = 0.2;
 constexpr Pismo Souhrn = {8};
 constexpr Pismo Drobne = {7};
 constexpr Pismo Paticka = {5.5};
-constexpr double Mezera = 2;
+constexpr double Mezera = 2;      // between the parts
+constexpr double MezeraStop = 1;  // between the tracks and above the foot
 constexpr RozmeryPasu Pas = {.vyska = 11,
                              .mezera = 1.2,
                              .odsazeni = 1,
@@ -48,8 +49,8 @@ void kresliBlok(Platno& c, const CardText& k) {
 
   const double pata = m.vyska() - Okraj + 1.5;
   const double radekPaty = Paticka.body * MmNaBod * 1.25;
-  const double nadPatou = pata - radekPaty - versalka(Paticka) - Mezera / 2;
-  y = kresliStopu(c, x, y, sirka, nadPatou, k.hitPoints, Stopa) + Mezera / 2;
+  const double nadPatou = pata - radekPaty - versalka(Paticka) - MezeraStop;
+  y = kresliStopu(c, x, y, sirka, nadPatou, k.hitPoints, Stopa) + MezeraStop;
   kresliStopu(c, x, y, sirka, nadPatou, k.magic, Stopa);
   c.text(x, pata - radekPaty, q(k.vx), Paticka, Zarovnani::Vlevo, sirka);
   c.text(x, pata, q(k.footer), Paticka, Zarovnani::Vlevo, sirka);

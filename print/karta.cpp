@@ -95,8 +95,7 @@ std::string cardTitle() { return text(QT_TRANSLATE_NOOP("kex::print::Karta", "Ka
 
 int pageCount(std::size_t count, Layout layout) {
   const Mrizka m = rozvrzeni(layout).mrizka;
-  const auto naStranu = static_cast<std::size_t>(m.sloupcu * m.radku);
-  return static_cast<int>((count + naStranu - 1) / naStranu);
+  return static_cast<int>((count + m.naStranu() - 1) / m.naStranu());
 }
 
 struct CardPainter::State {
@@ -121,8 +120,7 @@ bool CardPainter::add(const TPostava& postava, const CardMeta& meta) {
   State& s = *state_;
   if (!s.ok) return false;
   const Mrizka m = s.layout.mrizka;
-  const auto naStranu = static_cast<std::size_t>(m.sloupcu * m.radku);
-  const std::size_t misto = s.painted % naStranu;
+  const std::size_t misto = s.painted % m.naStranu();
   if (s.painted == 0) {
     s.ok = s.p.begin(&s.device);
     if (!s.ok) return false;
@@ -133,9 +131,11 @@ bool CardPainter::add(const TPostava& postava, const CardMeta& meta) {
   const double dotsPerMm = s.device.logicalDpiX() / 25.4;
   if (misto == 0 && s.layout.rezat) kresliRez(s.p, dotsPerMm, m, s.options.cutLines);
   // Cards fill a page row by row.
-  const auto sloupec = static_cast<double>(misto % static_cast<std::size_t>(m.sloupcu));
-  const auto radek = static_cast<double>(misto / static_cast<std::size_t>(m.sloupcu));
-  Platno platno(s.p, dotsPerMm, QPointF(sloupec * m.sirka(), radek * m.vyska()));
+  const auto sloupcu = static_cast<std::size_t>(m.sloupcu);
+  const std::size_t sloupec = misto % sloupcu;
+  const std::size_t radek = misto / sloupcu;
+  Platno platno(s.p, dotsPerMm,
+                QPointF(static_cast<double>(sloupec) * m.sirka(), static_cast<double>(radek) * m.vyska()));
   s.layout.kresli(platno, textKarty(postava, meta, s.percentiles));
   ++s.painted;
   return true;

@@ -61,8 +61,11 @@ double kresliStopu(Platno& c, double x, double y, double sirka, double dole, con
   const int ctverecku = std::min(stopa.boxes, radku * naRadek);
   for (int i = 0; i < ctverecku; ++i) {
     const int sloupec = i % naRadek;
-    const double cx = x + r.sloupec + (sloupec / 5) * (skupina + r.skupina) + (sloupec % 5) * (r.strana + r.mezera);
-    c.ramecek(cx, y + (i / naRadek) * krok, r.strana, r.strana, r.tloustka);
+    const int radek = i / naRadek;
+    const int veSkupine = sloupec % 5;
+    const int skupinaRadku = sloupec / 5;
+    const double cx = x + r.sloupec + skupinaRadku * (skupina + r.skupina) + veSkupine * (r.strana + r.mezera);
+    c.ramecek(cx, y + radek * krok, r.strana, r.strana, r.tloustka);
   }
   return std::max(spodek, y + radku * krok - r.radek);
 }

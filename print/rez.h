@@ -2,6 +2,7 @@
 // dashed lines across the page. Millimetres from the paper's top-left corner.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class QPainter;
@@ -15,6 +16,7 @@ inline constexpr double VyskaA4 = 297;
 struct Mrizka {
   int sloupcu;
   int radku;
+  std::size_t naStranu() const { return static_cast<std::size_t>(sloupcu) * static_cast<std::size_t>(radku); }
   double sirka() const { return SirkaA4 / sloupcu; }
   double vyska() const { return VyskaA4 / radku; }
 };
