@@ -158,6 +158,8 @@ class Pdf : public testing::FolderTest {
     CardPainter malir(pdf, options);
     for (const Karta& k : karty) EXPECT_TRUE(malir.add(k.postava, k.meta));
     EXPECT_TRUE(malir.finish());
+    EXPECT_FALSE(malir.add(Elfka, {})) << "the document is ended";
+    EXPECT_FALSE(malir.finish());
     return path;
   }
 };
