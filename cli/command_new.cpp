@@ -88,10 +88,16 @@ int runParty(const Druzina& party, const NewOptions& o, const std::string& comma
   if (const auto problem = formats::namesProblem(party))
     return usageError((problem->row == 0 ? list : rows) + ": " + problem->message, command, streams);
   const std::uint64_t count = PocetClenu(party);
-  Emitter emitter(o.output, command, streams);
+  const std::uint64_t seed = o.seed.value_or(freshSeed());
+  // A document of cards is titled by its one character's name, else by the batch's name, else as a party.
+  const bool batch = o.recipe.empty() && party.jmena.empty() && o.jmeno;
+  formats::DocumentSettings document;
+  document.title = count == 1 ? "" : batch ? *o.jmeno : "Družina";
+  document.seed = seed;
+  document.seedGiven = o.seed.has_value();
+  Emitter emitter(o.output, command, streams, document);
   if (const auto status = emitter.prepare(count)) return *status;
 
-  const std::uint64_t seed = o.seed.value_or(freshSeed());
   if (o.output.verbose) streams.err << "kexgen: seed " << seed << "\n";
   ClenoveDruziny members(party, seed);
   const Source source = [&]() -> std::optional<Item> {

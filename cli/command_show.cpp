@@ -18,7 +18,9 @@ struct ShowOptions {
 };
 
 int runShow(const ShowOptions& o, const std::string& command, Streams& streams) {
-  Emitter emitter(o.output, command, streams);
+  formats::DocumentSettings document;
+  document.title = o.files.size() == 1 ? "" : "Družina";
+  Emitter emitter(o.output, command, streams, document);
   if (const auto status = emitter.prepare(o.files.size())) return *status;
   bool failed = false;
   std::size_t i = 0;

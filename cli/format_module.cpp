@@ -5,9 +5,10 @@
 
 namespace kex::cli {
 
-std::unique_ptr<formats::Writer> moduleWriter(std::string_view format, const std::string& layout, std::string& error) {
+std::unique_ptr<formats::Writer> moduleWriter(std::string_view format, const formats::DocumentSettings& settings,
+                                              std::string& error) {
   formats::ModuleEntry entry;
-  auto writer = formats::moduleWriter(format, layout, entry);
+  auto writer = formats::moduleWriter(format, settings, entry);
   switch (entry.fault) {
     case formats::ModuleFault::None: break;
     case formats::ModuleFault::NotInstalled: {

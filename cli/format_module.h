@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "formats/writer.h"
+#include "formats/writer_module.h"
 
 namespace kex::cli {
 
-// A writer from the module of the format (formats/writer_module.h), `layout` empty for the
-// module's default. None, with kexgen's message of the reason in `error`, when no module can be
-// used.
-std::unique_ptr<formats::Writer> moduleWriter(std::string_view format, const std::string& layout, std::string& error);
+// A writer from the module of the format (formats/writer_module.h). None, with kexgen's message
+// of the reason in `error`, when no module can be used.
+std::unique_ptr<formats::Writer> moduleWriter(std::string_view format, const formats::DocumentSettings& settings,
+                                              std::string& error);
 
 }  // namespace kex::cli

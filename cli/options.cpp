@@ -53,8 +53,10 @@ void addOutputOptions(CLI::App& command, OutputOptions& options) {
       ->check(CLI::IsMember({"utf-8", "cp1250"}));
   command
       .add_option("--layout", options.layout,
-                  "pdf only: card (A6 cards, four to an A4 page; the default) or sheet (a character per A4 page)")
-      ->check(CLI::IsMember({"card", "sheet"}));
+                  "pdf only: card (A6 cards, four to an A4 page; the default), sheet (a character per A4 page) or "
+                  "block (stat blocks of a party, several to a page)")
+      ->check(CLI::IsMember({"card", "sheet", "block"}));
+  command.add_flag("--cut-lines", options.cutLines, "pdf only: dashed cut lines across the page in place of the marks");
   command.add_flag("--quiet,-q", options.quiet, "no progress on a terminal");
   command.add_flag("--verbose,-v", options.verbose, "say the seed and what was written");
 }

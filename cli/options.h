@@ -39,6 +39,7 @@ struct OutputOptions {
   std::string output;        // empty for standard output
   std::string encoding;
   std::string layout;
+  bool cutLines = false;
   bool force = false;
   bool quiet = false;
   bool verbose = false;

@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -15,6 +16,9 @@ namespace kex::cli {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The name of a folder's document of cards, before the format's extension.
+constexpr std::string_view DocumentStem = "karty";
 
 // Output is handed to the system in pieces of about this size.
 constexpr std::size_t PieceSize = 1U << 20U;
@@ -48,6 +52,14 @@ std::optional<std::string> refusal(const fs::path& path, bool force, bool named,
   return shownPath(path, streams.errTerminal) + ": " + takenMessage(path);
 }
 
+// Makes the output folder where it is missing; false after saying why it could not.
+bool makeFolder(const fs::path& folder, Streams& streams) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) ioError(folder, KodChybySystemu(error), streams);
+  return !error;
+}
+
 }  // namespace
 
 std::optional<int> Emitter::prepare(std::uint64_t count) {
@@ -63,8 +75,10 @@ std::optional<int> Emitter::prepare(std::uint64_t count) {
     return usageError("--encoding: applies to --format txt only" + origin, command_, streams_);
   if (!options_.layout.empty() && options_.format != "pdf")
     return usageError("--layout: applies to --format pdf only" + origin, command_, streams_);
+  if (options_.cutLines && options_.format != "pdf")
+    return usageError("--cut-lines: applies to --format pdf only" + origin, command_, streams_);
   if (options_.format == "pdf" && options_.output.empty())
-    return usageError("--format pdf: needs --output FILE", command_, streams_);
+    return usageError("--format pdf: needs --output FILE or DIR/", command_, streams_);
   const bool terminal = options_.output.empty() && streams_.outTerminal;
   formats::Encoding encoding = formats::Encoding::Export;
   if (options_.encoding == "utf-8" || (options_.encoding.empty() && terminal)) encoding = formats::Encoding::Utf8;
@@ -74,17 +88,19 @@ std::optional<int> Emitter::prepare(std::uint64_t count) {
   format_ = formats::findFormat(options_.format);
   if (format_->fromModule()) {
     const std::string format = options_.format;
-    const std::string layout = options_.layout;
+    formats::DocumentSettings settings = document_;
+    settings.layout = options_.layout;
+    settings.cutLines = options_.cutLines;
     // Loaded here, so that a missing module stops the run before anything is written; the
-    // writers for a folder's files come from the same module, which stays loaded.
+    // writer comes from the same module, which stays loaded.
     std::string error;
-    if (!moduleWriter(format, layout, error)) {
+    if (!moduleWriter(format, settings, error)) {
       streams_.err << "kexgen: --format " << format << ": " << error << "\n";
       return ExitIoError;
     }
-    factory_ = [format, layout] {
+    factory_ = [format, settings] {
       std::string ignored;
-      return moduleWriter(format, layout, ignored);
+      return moduleWriter(format, settings, ignored);
     };
   } else {
     factory_ = [make = format_->writer, encoding, controls] { return make({encoding, controls}); };
@@ -100,7 +116,9 @@ std::optional<int> Emitter::prepare(std::uint64_t count) {
 }
 
 int Emitter::run(const Source& source, Progress& progress) {
-  if (folder_) return toFolder(source, progress);
+  // The cards of a batch are one document, in a folder too.
+  const bool documentInFolder = folder_ && format_->fromModule();
+  if (folder_ && !documentInFolder) return toFolder(source, progress);
   const auto writer = factory_();
   // The batch, piece by piece, to `write`; its first error ends it.
   const auto batch = [&](OutputThread::Sink write) -> IoKod {
@@ -110,7 +128,7 @@ int Emitter::run(const Source& source, Progress& progress) {
     writer->begin(piece);
     std::uint64_t done = 0;
     while (auto item = source()) {
-      writer->character(piece, item->postava);
+      writer->numberedCharacter(piece, item->postava, item->number);
       progress.tick(++done);
       if (piece.size() >= PieceSize) {
         if (const IoKod code = output.write(piece)) return code;
@@ -118,6 +136,7 @@ int Emitter::run(const Source& source, Progress& progress) {
       }
     }
     writer->end(piece);
+    if (!writer->good()) return KodChybySystemu(EIO);
     return output.finish(piece);
   };
   if (options_.output.empty()) {
@@ -126,13 +145,18 @@ int Emitter::run(const Source& source, Progress& progress) {
     if (code) standardOutputError(code, streams_);
     return code ? ExitIoError : ExitOk;
   }
-  const fs::path target = utf8Path(options_.output);
-  if (const auto refused = refusal(target, options_.force, true, streams_)) {
+  fs::path target = utf8Path(options_.output);
+  if (documentInFolder) {
+    if (!makeFolder(target, streams_)) return ExitIoError;
+    target /= utf8Path(std::string(DocumentStem) + std::string(format_->extension));
+  }
+  if (const auto refused = refusal(target, options_.force, !documentInFolder, streams_)) {
     streams_.err << "kexgen: " << *refused << "\n";
     return ExitIoError;
   }
   OutputFile file;
-  IoKod code = file.open(target);
+  // The name in a folder is the program's own: a link found at it is replaced, never followed.
+  IoKod code = file.open(target, documentInFolder ? LastLink::Replace : LastLink::Follow);
   if (!code) code = batch([&](std::string_view piece) { return file.write(piece); });
   if (!code) code = file.commit();
   progress.finish();
@@ -143,12 +167,7 @@ int Emitter::run(const Source& source, Progress& progress) {
 
 int Emitter::toFolder(const Source& source, Progress& progress) {
   const fs::path folder = utf8Path(options_.output);
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    ioError(folder, KodChybySystemu(error), streams_);
-    return ExitIoError;
-  }
+  if (!makeFolder(folder, streams_)) return ExitIoError;
   std::uint64_t written = 0;
   // Built step by step: as one sum of strings, MinGW's GCC 12 at -O3 takes it for an overlapping copy.
   const auto howMany = [&] {

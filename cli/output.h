@@ -1,4 +1,5 @@
-// Where kexgen's output goes: standard output, a file, or a folder of one file per character.
+// Where kexgen's output goes: standard output, a file, or a folder of one file per character (or
+// of one document of cards).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "cli/streams.h"
 #include "formats/table.h"
 #include "formats/writer.h"
+#include "formats/writer_module.h"
 #include "model/typy.h"
 
 namespace kex::cli {
@@ -30,8 +32,10 @@ using Source = std::function<std::optional<Item>()>;
 
 class Emitter {
  public:
-  Emitter(const OutputOptions& options, std::string command, Streams& streams)
-      : options_(options), command_(std::move(command)), streams_(streams) {}
+  // `document`: what a document of cards says of the run (its title, the seed); the layout comes
+  // from the options.
+  Emitter(const OutputOptions& options, std::string command, Streams& streams, formats::DocumentSettings document = {})
+      : options_(options), command_(std::move(command)), streams_(streams), document_(std::move(document)) {}
 
   // Checks the options against where the output goes; a usage error's exit status, or none.
   std::optional<int> prepare(std::uint64_t count);
@@ -44,6 +48,7 @@ class Emitter {
   OutputOptions options_;
   std::string command_;
   Streams& streams_;
+  formats::DocumentSettings document_;
   bool folder_ = false;
   const formats::Format* format_ = nullptr;
   std::function<std::unique_ptr<formats::Writer>()> factory_;

@@ -14,7 +14,7 @@ namespace kex::formats {
 // the version of the interfaces between the programs and their modules that it was built with:
 // the Writer (formats/writer_module.h) and the print preview's (ui/print_module.h). A module of
 // another version is not used.
-inline constexpr int ModuleInterfaceVersion = 3;
+inline constexpr int ModuleInterfaceVersion = 4;
 inline constexpr const char* ModuleInterfaceSymbol = "kex_module_interface";
 
 #ifdef _WIN32

@@ -2,6 +2,7 @@
 // text, the text after the last.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/typy.h"
@@ -16,7 +17,16 @@ class Writer {
   virtual ~Writer() = default;
   virtual void begin(std::string& out) { (void)out; }
   virtual void character(std::string& out, const TPostava& postava) = 0;
+  // A character with its number in the batch or among the files shown (from 1), for a format
+  // that prints it; the others write it as above.
+  virtual void numberedCharacter(std::string& out, const TPostava& postava, std::uint64_t number) {
+    (void)number;
+    character(out, postava);
+  }
   virtual void end(std::string& out) { (void)out; }
+  // False when the format could not make its document (a painting that failed): what it wrote is
+  // no good.
+  virtual bool good() const { return true; }
 };
 
 // A whole document of one character: what a file of its own holds.

@@ -1,10 +1,14 @@
-// Character cards as a PDF document: the text real and searchable, its font embedded.
+// Character cards as a PDF document: the text real and searchable, its fonts embedded as subsets,
+// the same bytes for the same cards, and its pages written out as they are painted.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "files/chyby.h"
 #include "model/typy.h"
@@ -12,11 +16,43 @@
 
 namespace kex::print {
 
-// The whole document in memory; nullopt for no characters or when painting failed.
-// Needs a running QGuiApplication (the fonts come from it).
-std::optional<std::string> pdfDocument(std::span<const TPostava> postavy, Layout layout);
+struct PdfOptions {
+  CardOptions cards;
+  std::string title;        // empty: the name of the first character
+  bool repeatable = false;  // made again by its arguments (a seed given): dated as such
+};
 
-// Writes the document. A failure leaves an existing file at the path as it was.
-IoKod ExportujPdf(std::span<const TPostava> postavy, Layout layout, const std::filesystem::path& cesta);
+// The moment a document is dated with, in seconds since 1970: SOURCE_DATE_EPOCH when it is set,
+// else a fixed day for a repeatable document, else now.
+std::int64_t creationTime(bool repeatable);
+
+// A document painted card by card and handed to `sink` piece by piece as its pages are done;
+// neither the document nor its characters are held. Needs a running QGuiApplication (the fonts
+// come from it).
+class PdfDocument {
+ public:
+  using Sink = std::function<void(std::string_view)>;
+  PdfDocument(PdfOptions options, Sink sink);
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
+  ~PdfDocument();
+
+  // False when the device could not be painted on; the document is then no good.
+  bool add(const TPostava& postava, const CardMeta& meta);
+  // Ends the document; false for one without characters or when painting failed.
+  bool finish();
+
+  struct State;
+
+ private:
+  PdfOptions options_;
+  Sink sink_;
+  std::unique_ptr<State> state_;
+  bool failed_ = false;
+};
+
+// Writes the document of the characters, numbered from 1 in the order given. A failure
+// leaves an existing file at the path as it was.
+IoKod ExportujPdf(std::span<const TPostava> postavy, const CardOptions& options, const std::filesystem::path& cesta);
 
 }  // namespace kex::print

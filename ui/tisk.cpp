@@ -78,7 +78,7 @@ void TForm1::ExportPdf1Click() {
   const auto layout = d->selectedNameFilter().startsWith(QCoreApplication::translate("kex::ui::Tisk", SheetFilter))
                           ? print::Layout::Sheet
                           : print::Layout::Card;
-  if (const IoKod kod = print::ExportujPdf(std::vector{postava()}, layout, filePath(*soubor)); kod != ioOk)
+  if (const IoKod kod = print::ExportujPdf(std::vector{postava()}, {.layout = layout}, filePath(*soubor)); kod != ioOk)
     ohlasChybu(kod);
 }
 

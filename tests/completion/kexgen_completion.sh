@@ -62,6 +62,8 @@ kexgen new -c h -r Elf|Elf
 kexgen probe --class H|Hraničář 
 kexgen new --mode |max min roll 
 kexgen new --specialisation |1 2 random 
+kexgen new -f pdf --layout |block card sheet 
+kexgen show --cu|--cut-lines 
 kexgen new -f j|json jsonl 
 kexgen new --format=|csv json jsonl kex pdf txt 
 kexgen new --format=js|json jsonl 

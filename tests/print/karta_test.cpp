@@ -146,7 +146,7 @@ class Pdf : public testing::FolderTest {
  protected:
   fs::path printCards(const std::vector<TPostava>& postavy, Layout layout, const char* name = "karty.pdf") {
     fs::path path = slozka / name;
-    EXPECT_EQ(ExportujPdf(postavy, layout, path), ioOk);
+    EXPECT_EQ(ExportujPdf(postavy, {.layout = layout}, path), ioOk);
     return path;
   }
 
@@ -358,7 +358,7 @@ TEST_F(Pdf, AFailedExportLeavesTheOldFile) {
   small.rlim_cur = 1000;  // far less than a card
   const auto originalSignal = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const IoKod code = ExportujPdf(std::vector{Elfka}, Layout::Card, path);
+  const IoKod code = ExportujPdf(std::vector{Elfka}, {}, path);
   ::setrlimit(RLIMIT_FSIZE, &original);
   std::signal(SIGXFSZ, originalSignal);
 
@@ -366,10 +366,10 @@ TEST_F(Pdf, AFailedExportLeavesTheOldFile) {
   EXPECT_EQ(testing::readBytes(path), old);
   EXPECT_EQ(testing::listFolder(slozka), "stary.pdf");
 
-  EXPECT_NE(ExportujPdf({}, Layout::Card, path), ioOk) << "no characters, no document";
+  EXPECT_NE(ExportujPdf({}, {}, path), ioOk) << "no characters, no document";
   EXPECT_EQ(testing::readBytes(path), old);
 
-  ASSERT_EQ(ExportujPdf(std::vector{Elfka}, Layout::Card, path), ioOk);
+  ASSERT_EQ(ExportujPdf(std::vector{Elfka}, {}, path), ioOk);
   EXPECT_EQ(testing::rawLines(path), ElfkaNaKarte("č. 1 · Kex Generátor postav " + Verze));
 }
 
