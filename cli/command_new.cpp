@@ -14,6 +14,7 @@
 #include "engine/druzina.h"
 #include "formats/recipe.h"
 #include "formats/recipe_check.h"
+#include "formats/writer_module.h"
 #include "model/konst.h"
 
 namespace kex::cli {
@@ -92,7 +93,7 @@ int runParty(const Druzina& party, const NewOptions& o, const std::string& comma
   // A document of cards is titled by its one character's name, else by the batch's name, else as a party.
   const bool batch = o.recipe.empty() && party.jmena.empty() && o.jmeno;
   formats::DocumentSettings document;
-  document.title = count == 1 ? "" : batch ? *o.jmeno : "Družina";
+  document.title = count == 1 ? "" : batch ? *o.jmeno : std::string(formats::PartyTitle);
   document.seed = seed;
   document.seedGiven = o.seed.has_value();
   Emitter emitter(o.output, command, streams, document);

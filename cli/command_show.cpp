@@ -7,6 +7,7 @@
 #include "cli/output.h"
 #include "cli/system.h"
 #include "files/soubor.h"
+#include "formats/writer_module.h"
 
 namespace kex::cli {
 
@@ -19,7 +20,7 @@ struct ShowOptions {
 
 int runShow(const ShowOptions& o, const std::string& command, Streams& streams) {
   formats::DocumentSettings document;
-  document.title = o.files.size() == 1 ? "" : "Družina";
+  document.title = o.files.size() == 1 ? "" : std::string(formats::PartyTitle);
   Emitter emitter(o.output, command, streams, document);
   if (const auto status = emitter.prepare(o.files.size())) return *status;
   bool failed = false;

@@ -76,7 +76,8 @@ void PartyDocument::memberChanged(MemberId id) {
 }
 
 void PartyDocument::generate(const Druzina& recipe, std::uint64_t seed) {
-  Step step{.command = PartyCommand::Generate, .index = 0, .to = 0, .inParty = members_.size(), .held = {}};
+  Step step{
+      .command = PartyCommand::Generate, .index = 0, .to = 0, .inParty = members_.size(), .held = {}, .seed = seed};
   ClenoveDruziny members(recipe, seed);
   while (const auto p = members.Dalsi()) {
     Entry e = newEntry();
@@ -87,8 +88,15 @@ void PartyDocument::generate(const Druzina& recipe, std::uint64_t seed) {
   push(std::move(step));
 }
 
+std::optional<std::uint64_t> PartyDocument::seed() const {
+  for (std::size_t i = done_; i-- > 0;)
+    if (steps_[i].command == PartyCommand::Generate) return steps_[i].seed;
+  return std::nullopt;
+}
+
 void PartyDocument::add(const TPostava& postava) {
-  Step step{.command = PartyCommand::Add, .index = members_.size(), .to = 0, .inParty = 0, .held = {}};
+  Step step{
+      .command = PartyCommand::Add, .index = members_.size(), .to = 0, .inParty = 0, .held = {}, .seed = std::nullopt};
   step.held.push_back(newEntry());
   step.held.back().document->setPostava(postava);
   push(std::move(step));
@@ -96,7 +104,8 @@ void PartyDocument::add(const TPostava& postava) {
 
 PartyOpen PartyDocument::open(const std::vector<fs::path>& files) {
   PartyOpen result;
-  Step step{.command = PartyCommand::Open, .index = members_.size(), .to = 0, .inParty = 0, .held = {}};
+  Step step{
+      .command = PartyCommand::Open, .index = members_.size(), .to = 0, .inParty = 0, .held = {}, .seed = std::nullopt};
   for (const fs::path& file : files) {
     Entry e = newEntry();
     if (const IoKod code = e.document->load(file)) {
@@ -112,12 +121,13 @@ PartyOpen PartyDocument::open(const std::vector<fs::path>& files) {
 
 void PartyDocument::remove(std::size_t index) {
   if (index >= members_.size()) return;
-  push({.command = PartyCommand::Remove, .index = index, .to = 0, .inParty = 1, .held = {}});
+  push({.command = PartyCommand::Remove, .index = index, .to = 0, .inParty = 1, .held = {}, .seed = std::nullopt});
 }
 
 void PartyDocument::duplicate(std::size_t index) {
   if (index >= members_.size()) return;
-  Step step{.command = PartyCommand::Duplicate, .index = index + 1, .to = 0, .inParty = 0, .held = {}};
+  Step step{
+      .command = PartyCommand::Duplicate, .index = index + 1, .to = 0, .inParty = 0, .held = {}, .seed = std::nullopt};
   step.held.push_back(newEntry());
   step.held.back().document->setPostava(members_[index].document->postava());
   push(std::move(step));
@@ -125,7 +135,7 @@ void PartyDocument::duplicate(std::size_t index) {
 
 void PartyDocument::move(std::size_t from, std::size_t to) {
   if (from >= members_.size() || to >= members_.size() || from == to) return;
-  push({.command = PartyCommand::Move, .index = from, .to = to, .inParty = 0, .held = {}});
+  push({.command = PartyCommand::Move, .index = from, .to = to, .inParty = 0, .held = {}, .seed = std::nullopt});
 }
 
 void PartyDocument::push(Step step) {

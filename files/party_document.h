@@ -116,6 +116,9 @@ class PartyDocument {
   // The member at `from` to the place `to`, counted once it is there.
   void move(std::size_t from, std::size_t to);
 
+  // The seed of the party generated last among the steps done, which its cards name; none before.
+  std::optional<std::uint64_t> seed() const;
+
   bool canUndo() const { return done_ > 0; }
   bool canRedo() const { return done_ < steps_.size(); }
   std::size_t stepsDone() const { return done_; }
@@ -154,6 +157,7 @@ class PartyDocument {
     std::size_t to = 0;
     std::size_t inParty = 0;
     std::vector<Entry> held;
+    std::optional<std::uint64_t> seed;  // Generate: the seed it was made with
   };
 
   // A member with no record yet, followed by the party.

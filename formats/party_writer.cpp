@@ -17,12 +17,14 @@ std::vector<std::string> partyFormatNames() {
 std::string documentOf(Writer& writer, std::span<const TPostava> postavy) {
   std::string out;
   writer.begin(out);
-  for (const TPostava& p : postavy) writer.character(out, p);
+  std::uint64_t number = 0;
+  for (const TPostava& p : postavy) writer.numberedCharacter(out, p, ++number);
   writer.end(out);
   return out;
 }
 
-std::optional<PartyWriter> partyWriter(std::string_view format, const std::string& layout, ModuleEntry& entry) {
+std::optional<PartyWriter> partyWriter(std::string_view format, const std::string& layout, ModuleEntry& entry,
+                                       std::optional<std::uint64_t> seed) {
   entry = {};
   const Format* f = findFormat(format);
   if (f == nullptr || !f->writesCharacters() || !f->oneDocument) {
@@ -35,10 +37,15 @@ std::optional<PartyWriter> partyWriter(std::string_view format, const std::strin
   }
   // Loaded now, so that a missing module is known before the file is chosen. The module is never
   // unloaded, and its factory, which took the layout once, takes it again for each document.
-  if (!moduleWriter(format, layout, entry)) return std::nullopt;
+  DocumentSettings settings;
+  settings.layout = layout;
+  settings.seed = seed;
+  settings.seedGiven = seed.has_value();
+  if (!moduleWriter(format, settings, entry)) return std::nullopt;
   const auto factory = reinterpret_cast<WriterFactory>(entry.function);
-  return [factory, layout](const std::vector<TPostava>& postavy) {
-    const std::unique_ptr<Writer> writer(factory(layout.empty() ? nullptr : layout.c_str()));
+  return [factory, settings](const std::vector<TPostava>& postavy) mutable {
+    settings.title = postavy.size() == 1 ? "" : std::string(PartyTitle);
+    const std::unique_ptr<Writer> writer(factory(&settings));
     return documentOf(*writer, postavy);
   };
 }

@@ -28,7 +28,8 @@ using PartyWriter = std::function<std::string(const std::vector<TPostava>&)>;
 // The party's writer of the format (one of partyFormatNames), with the table's options as kexgen
 // writes a file (txt in the export's Windows-1250). A format of a module is loaded here, `layout`
 // empty for its default; none, with what kept it in `entry`, when the module cannot be used or
-// the format holds no party.
-std::optional<PartyWriter> partyWriter(std::string_view format, const std::string& layout, ModuleEntry& entry);
+// the format holds no party. A module's cards name the seed the party was made with, if any.
+std::optional<PartyWriter> partyWriter(std::string_view format, const std::string& layout, ModuleEntry& entry,
+                                       std::optional<std::uint64_t> seed = std::nullopt);
 
 }  // namespace kex::formats

@@ -22,6 +22,9 @@ struct DocumentSettings {
   bool seedGiven = false;             // the run is made again by its arguments, and so is its document
 };
 
+// The title of a document of several characters that have no batch name of their own.
+inline constexpr std::string_view PartyTitle = "Družina";
+
 // What such a module exports beside its version (formats/module.h), as a C function:
 //   extern "C" kex::formats::Writer* kexgen_create_writer(const kex::formats::DocumentSettings*);
 // It returns a new writer of its format, or null when it does not know the layout. The caller

@@ -14,6 +14,7 @@
 
 #include "engine/nazvy.h"
 #include "files/system_file.h"
+#include "formats/writer_module.h"
 #include "print/pdf_edits.h"
 
 namespace kex::print {
@@ -114,17 +115,20 @@ bool PdfDocument::finish() {
   return !failed_;
 }
 
-IoKod ExportujPdf(std::span<const TPostava> postavy, const CardOptions& options, const std::filesystem::path& cesta) {
+IoKod ExportujPdf(std::span<const TPostava> postavy, const CardOptions& options, const std::filesystem::path& cesta,
+                  std::optional<std::uint64_t> seed) {
   OutputFile file;
   if (const IoKod code = file.open(cesta)) return code;
   IoKod written = ioOk;
-  PdfDocument document({.cards = options, .title = postavy.size() == 1 ? "" : "Družina", .repeatable = false},
+  PdfDocument document({.cards = options,
+                        .title = postavy.size() == 1 ? "" : std::string(formats::PartyTitle),
+                        .repeatable = seed.has_value()},
                        [&](std::string_view piece) {
                          if (!written) written = file.write(piece);
                        });
   bool painted = true;
   for (std::size_t i = 0; i < postavy.size() && painted; ++i)
-    painted = document.add(postavy[i], {.number = i + 1, .seed = std::nullopt});
+    painted = document.add(postavy[i], {.number = i + 1, .seed = seed});
   painted = painted && document.finish();
   if (written) return written;
   // Without commit the file at the path stays as it was.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ class PdfDocument {
 
 // Writes the document of the characters, numbered from 1 in the order given. A failure
 // leaves an existing file at the path as it was.
-IoKod ExportujPdf(std::span<const TPostava> postavy, const CardOptions& options, const std::filesystem::path& cesta);
+// The cards name the seed the characters were made with, if any.
+IoKod ExportujPdf(std::span<const TPostava> postavy, const CardOptions& options, const std::filesystem::path& cesta,
+                  std::optional<std::uint64_t> seed = std::nullopt);
 
 }  // namespace kex::print

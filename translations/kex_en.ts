@@ -1058,6 +1058,10 @@ Hobbit thief</translation>
         <source>Celá stránka A4 na postavu</source>
         <translation>A whole A4 page per character</translation>
     </message>
+    <message>
+        <source>Bloky hodnot, deset na stránku A4</source>
+        <translation>Stat blocks, ten to an A4 page</translation>
+    </message>
 </context>
 <context>
     <name>kex::ui::basics</name>

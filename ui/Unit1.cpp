@@ -189,9 +189,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> nahoda, std::unique_ptr<DayClock> h
       return d;
     });
   };
-  ExportPdfD = dialog("ExportPdfD", FileDialog::Kind::Save, tr("Do jakého souboru uložit kartu postavy?"),
-                      QCoreApplication::translate("kex::ui::Tisk", CardsFilter) + QStringLiteral("|*.pdf|") +
-                          QCoreApplication::translate("kex::ui::Tisk", SheetFilter) + QStringLiteral("|*.pdf"),
+  ExportPdfD = dialog("ExportPdfD", FileDialog::Kind::Save, tr("Do jakého souboru uložit kartu postavy?"), pdfFilters(),
                       QStringLiteral("pdf"));
   TiskD = dialog("TiskD", FileDialog::Kind::OpenMany, tr("Vyberte soubory s postavami k tisku"),
                  tr("Soubor s postavou|*.kex"), QStringLiteral("kex"));

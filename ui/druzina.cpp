@@ -31,7 +31,7 @@ namespace kex::ui {
 
 namespace {
 
-// The text formats of the export's table, in its order; after them the two kinds of PDF.
+// The text formats of the export's table, in its order; after them the kinds of PDF.
 std::vector<const formats::Format*> textFormats() {
   std::vector<const formats::Format*> found;
   for (const formats::Format& f : formats::formatTable())
@@ -39,11 +39,7 @@ std::vector<const formats::Format*> textFormats() {
   return found;
 }
 
-QString partyExportFilter() {
-  return exportFilter() + QLatin1Char('|') + QCoreApplication::translate("kex::ui::Tisk", CardsFilter) +
-         QStringLiteral("|*.pdf|") + QCoreApplication::translate("kex::ui::Tisk", SheetFilter) +
-         QStringLiteral("|*.pdf");
-}
+QString partyExportFilter() { return exportFilter() + QLatin1Char('|') + pdfFilters(); }
 
 QString shownFile(const std::filesystem::path& path) {
   return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path.string()))).fileName();
@@ -444,8 +440,8 @@ void PartyWindow::exportovat() {
       return formats::documentOf(*format->writer({}), postavy);
     });
   } else {
-    const print::Layout layout = filtr == static_cast<int>(text.size()) ? print::Layout::Card : print::Layout::Sheet;
-    kod = print::ExportujPdf(party_.records(), layout, filePath(*soubor));
+    const print::Layout layout = pdfLayout(filtr - static_cast<int>(text.size()));
+    kod = print::ExportujPdf(party_.records(), {.layout = layout}, filePath(*soubor), party_.seed());
   }
   if (kod != ioOk) showError(this, QString::fromStdString(ZpravaChyby(kod)) + QLatin1Char('.'));
 }

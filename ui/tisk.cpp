@@ -68,6 +68,22 @@ void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy) {
   show(parent, job);
 }
 
+QString pdfFilters() {
+  QString filters;
+  for (const char* kind : {CardsFilter, SheetFilter, BlocksFilter})
+    filters += (filters.isEmpty() ? QString() : QStringLiteral("|")) +
+               QCoreApplication::translate("kex::ui::Tisk", kind) + QStringLiteral("|*.pdf");
+  return filters;
+}
+
+print::Layout pdfLayout(int filter) {
+  switch (filter) {
+    case 1: return print::Layout::Sheet;
+    case 2: return print::Layout::Block;
+    default: return print::Layout::Card;
+  }
+}
+
 void TForm1::Tisk1Click() { showPrintPreview(this, {postava()}); }
 
 void TForm1::ExportPdf1Click() {
@@ -75,10 +91,9 @@ void TForm1::ExportPdf1Click() {
   d->openInLastFolder();
   const auto soubor = d->choose();
   if (!soubor) return;
-  const auto layout = d->selectedNameFilter().startsWith(QCoreApplication::translate("kex::ui::Tisk", SheetFilter))
-                          ? print::Layout::Sheet
-                          : print::Layout::Card;
-  if (const IoKod kod = print::ExportujPdf(std::vector{postava()}, {.layout = layout}, filePath(*soubor)); kod != ioOk)
+  if (const IoKod kod =
+          print::ExportujPdf(std::vector{postava()}, {.layout = pdfLayout(d->selectedFilter())}, filePath(*soubor));
+      kod != ioOk)
     ohlasChybu(kod);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/typy.h"
+#include "print/karta.h"
 
 class QPrintPreviewDialog;
 class QWidget;
@@ -21,9 +22,13 @@ void showPrintPreview(QWidget* parent, const std::vector<TPostava>& postavy);
 // A test takes the preview here in place of the user; it sees the dialog as it would be shown.
 inline std::function<void(QPrintPreviewDialog&)> testPreview;
 
-// The save dialog's two kinds of PDF, one for each layout, and the export's filter of them, in the
-// translations' context kex::ui::Tisk.
+// The save dialog's kinds of PDF, one for each layout, in the translations' context kex::ui::Tisk.
 inline const char* const CardsFilter = QT_TRANSLATE_NOOP("kex::ui::Tisk", "Karty A6, čtyři na stránku A4");
 inline const char* const SheetFilter = QT_TRANSLATE_NOOP("kex::ui::Tisk", "Celá stránka A4 na postavu");
+inline const char* const BlocksFilter = QT_TRANSLATE_NOOP("kex::ui::Tisk", "Bloky hodnot, deset na stránku A4");
+
+// The file dialog's filter of the kinds of PDF, and the layout of the kind at its place in it.
+QString pdfFilters();
+print::Layout pdfLayout(int filter);
 
 }  // namespace kex::ui

@@ -30,7 +30,7 @@ TEST_F(PartyPdf, IsKexgensDocumentOfTheSameParty) {
 
   formats::testModuleFolders = {fs::path(KEXGEN_PATH).parent_path()};
   formats::ModuleEntry entry;
-  const auto writer = formats::partyWriter("pdf", "", entry);
+  const auto writer = formats::partyWriter("pdf", "", entry, 9);
   formats::testModuleFolders.clear();
   ASSERT_TRUE(writer) << entry.reason;
   SystemRandom random;

@@ -148,10 +148,13 @@ TEST_F(PartyDocuments, EachStepIsOneStepUndoneAndRedoneWithTheSameMembers) {
     party.redo();
     EXPECT_EQ(ids(), idsAfter) << s.what << ": a redo brings back the members it made, not new ones";
   }
+  EXPECT_EQ(party.seed(), 1u) << "the cards name the seed of the party generated last";
   party.undo();
   EXPECT_EQ(names(), "B,S1,S3,R,A,S1");
+  EXPECT_EQ(party.seed(), 7u);
   while (party.canUndo()) party.undo();
   EXPECT_TRUE(party.empty());
+  EXPECT_EQ(party.seed(), std::nullopt);
 }
 
 TEST_F(PartyDocuments, AnIndexOutOfRangeAndAFileThatDoesNotLoadMakeNoStep) {

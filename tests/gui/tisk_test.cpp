@@ -212,6 +212,21 @@ TEST_F(Tisk, TheSaveDialogsSecondKindWritesASheet) {
   })) << "a sheet's foot is below the quarter";
 }
 
+TEST_F(Tisk, TheSaveDialogsThirdKindWritesAStatBlock) {
+  newCharacter(Elf, Kouzelnik);
+  ui::FileDialog::testAnswer = [this](ui::FileDialog& d) {
+    d.selectNameFilter(d.nameFilters().value(2));
+    EXPECT_TRUE(d.selectedNameFilter().startsWith(ui::BlocksFilter));
+    return std::optional(soubor("blok.pdf"));
+  };
+  findAction("ExportPdf1")->trigger();
+  const auto strana = pageLines(ui::filePath(soubor("blok.pdf")), 1);
+  EXPECT_TRUE(obsahuje(strana, "Bezejmenný"));
+  EXPECT_FALSE(std::any_of(strana.begin(), strana.end(), [](const std::string& r) {
+    return r.find("Vybavení") != std::string::npos;
+  })) << "a stat block has no lines to write in";
+}
+
 TEST_F(Tisk, PrintsTheReadableFilesInOneJobAndReportsTheOthers) {
   const QString prvni = ulozPostavu("Ámos", "amos.kex", Elf, Kouzelnik);
   const QString druhy = ulozPostavu("Žaneta", "zaneta.kex", Kroll, Valecnik);
