@@ -586,8 +586,8 @@ Hobbit thief</translation>
         <translation>Party members</translation>
     </message>
     <message>
-        <source>Enter ukáže člena v hlavním okně; Delete ho odebere, Ctrl+D zdvojí, Ctrl+šipky posunou.</source>
-        <translation>Enter shows the member in the main window; Delete removes it, Ctrl+D duplicates it, Ctrl+arrows move it.</translation>
+        <source>Enter ukáže člena v hlavním okně; Delete ho odebere, Ctrl+D zdvojí, Ctrl+šipky posunou, Ctrl+T seřadí podle sloupce.</source>
+        <translation>Enter shows the member in the main window; Delete removes it, Ctrl+D duplicates it, Ctrl+arrows move it, Ctrl+T sorts by the column.</translation>
     </message>
     <message>
         <source>Zobrazit</source>
@@ -608,6 +608,10 @@ Hobbit thief</translation>
     <message>
         <source>Posunout dolů</source>
         <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Seřadit podle sloupce</source>
+        <translation>Sort by column</translation>
     </message>
     <message>
         <source>Zpět</source>

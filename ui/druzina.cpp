@@ -98,7 +98,8 @@ PartyWindow::PartyWindow(QWidget* parent, RandomSource& random, const DayClock& 
   table_->setObjectName(QStringLiteral("DruzinaTabulka"));
   table_->setAccessibleName(tr("Členové družiny"));
   table_->setAccessibleDescription(
-      tr("Enter ukáže člena v hlavním okně; Delete ho odebere, Ctrl+D zdvojí, Ctrl+šipky posunou."));
+      tr("Enter ukáže člena v hlavním okně; Delete ho odebere, Ctrl+D zdvojí, Ctrl+šipky posunou, Ctrl+T seřadí "
+         "podle sloupce."));
   table_->setModel(proxy_);
   table_->setSortingEnabled(true);
   table_->sortByColumn(-1, Qt::AscendingOrder);  // the party's own order until a column is clicked
@@ -127,6 +128,7 @@ PartyWindow::PartyWindow(QWidget* parent, RandomSource& random, const DayClock& 
       {"DruzinaZdvojit", tr("Zdvojit"), QKeySequence(Qt::CTRL | Qt::Key_D), &PartyWindow::duplikovat, true},
       {"DruzinaNahoru", tr("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up), nullptr, true},
       {"DruzinaDolu", tr("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down), nullptr, true},
+      {"DruzinaRadit", tr("Seřadit podle sloupce"), QKeySequence(Qt::CTRL | Qt::Key_T), &PartyWindow::seradit, false},
       {"DruzinaZpet", tr("Zpět"), QKeySequence(), &PartyWindow::zpet, false},
       {"DruzinaZnovu", tr("Znovu"), QKeySequence(), &PartyWindow::znovu, false},
       {"DruzinaVlastni", tr("Vlastní postava"), QKeySequence(), nullptr, false},
@@ -257,6 +259,14 @@ void PartyWindow::posun(int by) {
   table_->sortByColumn(-1, Qt::AscendingOrder);
   party_.move(*i, static_cast<std::size_t>(to));
   selectMember(static_cast<std::size_t>(to));
+}
+
+void PartyWindow::seradit() {
+  const QHeaderView* hlavicka = table_->horizontalHeader();
+  const int sloupec = std::max(table_->currentIndex().column(), 0);
+  const bool obratit =
+      hlavicka->sortIndicatorSection() == sloupec && hlavicka->sortIndicatorOrder() == Qt::AscendingOrder;
+  table_->sortByColumn(sloupec, obratit ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void PartyWindow::zpet() {

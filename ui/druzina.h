@@ -83,6 +83,8 @@ class PartyWindow : public QDialog, private PartyObserver {
   void odebrat();
   void duplikovat();
   void posun(int by);
+  // Sorts by the column of the current cell, the other way when it is sorted by it already.
+  void seradit();
   void zpet();
   void znovu();
   void enableCommands();

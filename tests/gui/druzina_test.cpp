@@ -204,12 +204,11 @@ TEST_F(Druzina, ColumnsSortNumbersAsNumbersAndTheRowNumberStaysThePlaceInThePart
   ASSERT_TRUE(writeBytes(ui::filePath(recept), std::string(Recipe) + "[row]\nrace = kroll\nclass = 0\nlevel = 12\n"));
   vytvor();
   QHeaderView* hlavicka = tabulka()->horizontalHeader();
-  // A click on a column's header sorts by it, and a second the other way.
+  // Ctrl+T in a column sorts by it, and a second time the other way (as clicks on its header do).
   ASSERT_TRUE(tabulka()->isSortingEnabled());
   const auto klikni = [&](int column) {
-    const bool znovu = hlavicka->sortIndicatorSection() == column;
-    tabulka()->sortByColumn(column, znovu && hlavicka->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                                  : Qt::AscendingOrder);
+    tabulka()->setCurrentIndex(tabulka()->model()->index(0, column));
+    vDruzine(Qt::Key_T, Qt::ControlModifier);
   };
   // In the order the header shows; VX by value, not as text ("9" after "10").
   const auto seradeno = [&](int column) {
@@ -225,7 +224,9 @@ TEST_F(Druzina, ColumnsSortNumbersAsNumbersAndTheRowNumberStaysThePlaceInThePart
     klikni(column);
     EXPECT_EQ(hlavicka->sortIndicatorSection(), column);
     EXPECT_TRUE(seradeno(column)) << column;
+    const Qt::SortOrder prvni = hlavicka->sortIndicatorOrder();
     klikni(column);
+    EXPECT_NE(hlavicka->sortIndicatorOrder(), prvni) << column;
     EXPECT_TRUE(seradeno(column)) << column;
   }
   // Highest level first or last: the veteran, whose place in the party is 6, then the captains of level 3.
