@@ -1,0 +1,323 @@
+// The page: shows what the core (kex.wasm, through kex.js) holds and hands it each command.
+// Nothing of the rules is computed here.
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const CoolDownMs = 1500; // the window's cool-down after a highlighted roll
+  const Minus = '\u2212';
+  let kex = null;
+  let coolDown = 0;
+  let probeCaption = '';
+  let party = [];
+
+  function showError(message) {
+    const box = $('error');
+    box.textContent = message;
+    box.hidden = !message;
+  }
+
+  function fill(select, items) {
+    select.replaceChildren(...items.map((text, i) => new Option(text, String(i))));
+  }
+
+  // The sheet's 13 lines, one element a line.
+  function sheetLines(target, lines) {
+    target.replaceChildren(...lines.map((line, i) => {
+      const div = document.createElement('div');
+      div.dataset.line = String(i + 1);
+      div.textContent = line;
+      return div;
+    }));
+  }
+
+  // Shows the document's character as the window does; `zvyrazni` right after a roll.
+  function show(zvyrazni) {
+    const v = kex.view(zvyrazni, true);
+    for (const id of ['show_rasa', 'show_povo', 'show_urov', 'show_sil', 'show_obr', 'show_odl', 'show_int',
+      'show_chr', 'show_hp', 'show_mg', 'show_totrel', 'show_totrel_hint']) {
+      $(id).textContent = v.hasCharacter ? v[id] : '';
+    }
+    if (document.activeElement !== $('Edit1')) $('Edit1').value = v.Edit1;
+    $('presved').selectedIndex = v.hasCharacter ? v.presved : -1;
+    $('pohlav').selectedIndex = v.hasCharacter ? v.pohlav : -1;
+    sheetLines($('Memo1'), v.hasCharacter ? v.sheet : []);
+    for (const id of ['BitBtn2', 'Button1', 'Edit1', 'presved', 'pohlav', 'save', 'export-txt', 'export-csv',
+      'export-json', 'odds']) {
+      $(id).disabled = !v.hasCharacter;
+    }
+    if (coolDown === 0) $('BitBtn1').disabled = !v.hasCharacter;
+    $('undo').disabled = !v.canUndo;
+    $('redo').disabled = !v.canRedo;
+    $('Button1').textContent = probeCaption || 'Zjisti rozmezí VX';
+    $('show_totrel').classList.toggle('highlight', v.zvyraznit);
+    if (v.zvyraznit) startCoolDown();
+    if (!$('Sance').hidden) showOdds();
+    if (party.length === 0) makeCards(v.hasCharacter ? [v] : []);
+  }
+
+  // A highlighted roll holds the re-roll back for a moment, so that it is not thrown away by a
+  // second tap; said in words as well as in colour.
+  function startCoolDown() {
+    const button = $('BitBtn1');
+    if (document.activeElement === button) $('postava').focus();
+    button.disabled = true;
+    $('show_totrel').setAttribute('aria-description', 'Výjimečný hod: Opakuj hod je chvíli zablokováno.');
+    clearTimeout(coolDown);
+    coolDown = setTimeout(endCoolDown, CoolDownMs);
+  }
+
+  function endCoolDown() {
+    clearTimeout(coolDown);
+    coolDown = 0;
+    $('BitBtn1').disabled = !kex.view(0, false).hasCharacter;
+    $('show_totrel').classList.remove('highlight');
+    $('show_totrel').removeAttribute('aria-description');
+  }
+
+  function command(run, zvyrazni = 0) {
+    showError('');
+    probeCaption = '';
+    run();
+    show(zvyrazni);
+  }
+
+  function download(bytes, name, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    a.hidden = true;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // A file's name from the character's name, without what no file name may hold.
+  function fileName(extension) {
+    const name = kex.view(0, false).Edit1.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').trim() || 'postava';
+    return name + extension;
+  }
+
+  function levelUp() {
+    const choices = kex.specialisationQuestion();
+    if (choices.length !== 2) return command(() => kex.levelUp(-1));
+    const dialog = $('Form3');
+    $('spec1').textContent = choices[0];
+    $('spec2').textContent = choices[1];
+    const answer = (value) => {
+      dialog.close();
+      command(() => kex.levelUp(value));
+      $('BitBtn2').focus();
+    };
+    $('spec1').onclick = () => answer(0);
+    $('spec2').onclick = () => answer(1);
+    // Closed without a choice: the basic class stays, as the window's dialog closed.
+    dialog.oncancel = (e) => { e.preventDefault(); answer(-1); };
+    dialog.showModal();
+    $('spec1').focus();
+  }
+
+  async function load(file) {
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    showError('');
+    probeCaption = '';
+    const error = kex.load(bytes);
+    if (error) showError(error);
+    show(0);
+  }
+
+  function showOdds() {
+    const k = Number($('SanceHody').value);
+    const o = kex.odds(k);
+    const graph = $('SanceGraf');
+    graph.replaceChildren();
+    if (!o) {
+      $('SanceRadek').textContent = '';
+      return;
+    }
+    const svgNs = 'http://www.w3.org/2000/svg';
+    const svg = document.createElementNS(svgNs, 'svg');
+    const n = o.columns.length;
+    svg.setAttribute('viewBox', `0 0 ${n} 100`);
+    svg.setAttribute('preserveAspectRatio', 'none');
+    svg.setAttribute('aria-hidden', 'true');
+    o.columns.forEach((height, i) => {
+      const bar = document.createElementNS(svgNs, 'rect');
+      bar.setAttribute('x', String(i + 0.05));
+      bar.setAttribute('width', '0.9');
+      bar.setAttribute('y', String(100 - height / 10));
+      bar.setAttribute('height', String(height / 10));
+      if (o.min + i === o.vx) bar.setAttribute('class', 'marked');
+      svg.append(bar);
+    });
+    graph.append(svg);
+    graph.setAttribute('aria-label', `Rozložení VX od ${o.min} do ${o.max}`);
+    const lines = {
+      1: 'VX %1: lepší než %2 % hodů, stejné %3 %',
+      3: 'VX %1: lepší než %2 % nejlepších ze 3 hodů, stejné %3 %',
+      5: 'VX %1: lepší než %2 % nejlepších z 5 hodů, stejné %3 %',
+      10: 'VX %1: lepší než %2 % nejlepších z 10 hodů, stejné %3 %',
+    };
+    $('SanceRadek').textContent = lines[k].replace('%1', o.vx).replace('%2', o.below).replace('%3', o.equal);
+  }
+
+  function bonus(b) { return b < 0 ? Minus + String(-b) : b > 0 ? '+' + b : '0'; }
+
+  // The cards the print makes: the party's members, or the character of the page.
+  function makeCards(members) {
+    const labels = ['Síla', 'Obratnost', 'Odolnost', 'Inteligence', 'Charisma'];
+    const cards = members.map((m) => {
+      const card = document.createElement('article');
+      card.className = 'card';
+      const name = document.createElement('h2');
+      name.textContent = m.Edit1;
+      const what = document.createElement('p');
+      what.textContent = `${m.show_rasa}, ${m.show_povo}, úroveň ${m.show_urov}`;
+      const table = document.createElement('dl');
+      table.className = 'bonuses';
+      labels.forEach((label, i) => {
+        const dt = document.createElement('dt');
+        dt.textContent = label;
+        const dd = document.createElement('dd');
+        dd.textContent = bonus(m.bonuses[i]);
+        table.append(dt, dd);
+      });
+      const hp = document.createElement('p');
+      hp.className = 'ticks';
+      hp.textContent = `Životy ${m.show_hp}: ` + '\u2610'.repeat(m.zivoty);
+      const mg = document.createElement('p');
+      mg.textContent = `Magy: ${m.show_mg}`;
+      card.append(name, what, table, hp, mg);
+      return card;
+    });
+    $('cards').replaceChildren(...cards);
+  }
+
+  function makeParty() {
+    const error = $('party-error');
+    const seed = $('party-seed').value.trim() || randomSeed();
+    $('party-seed').value = seed;
+    const result = kex.party($('recipe').value, seed);
+    if (!result.members) {
+      error.textContent = result.error === 'members' ? 'Družina je pro stránku příliš velká (nejvýš 500 členů).'
+        : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.'
+          : `Řádek ${result.line}: ${result.error}`;
+      error.hidden = false;
+      return;
+    }
+    error.hidden = true;
+    party = result.members;
+    const list = $('party-list');
+    list.replaceChildren(...party.map((m) => {
+      const li = document.createElement('li');
+      const details = document.createElement('details');
+      const summary = document.createElement('summary');
+      summary.textContent = `${m.Edit1}: ${m.show_rasa}, ${m.show_povo}, úroveň ${m.show_urov}`;
+      const sheet = document.createElement('div');
+      sheet.className = 'sheet';
+      sheetLines(sheet, m.sheet);
+      const save = document.createElement('button');
+      save.type = 'button';
+      save.textContent = 'Uložit postavu';
+      save.setAttribute('aria-label', `Uložit postavu ${m.Edit1}`);
+      save.onclick = () => download(m.kex, `${String(m.number).padStart(3, '0')}.kex`, 'application/octet-stream');
+      details.append(summary, sheet, save);
+      li.append(details);
+      return li;
+    }));
+    makeCards(party);
+  }
+
+  // A seed from the browser's cryptographic randomness: 64 bits as a decimal number.
+  function randomSeed() {
+    const words = crypto.getRandomValues(new Uint32Array(2));
+    return ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
+  }
+
+  function connect() {
+    fill($('RasaGrp'), kex.races());
+    fill($('PovoGrp'), kex.classes());
+    fill($('presved'), kex.alignments());
+    fill($('pohlav'), kex.sexes());
+    $('RasaGrp').value = '4'; // the dialog's first choice: Člověk, Válečník
+    $('PovoGrp').value = '0';
+
+    $('Button2').onclick = () => {
+      endCoolDown();
+      command(() => kex.newCharacter(Number($('RasaGrp').value), Number($('PovoGrp').value)));
+    };
+    $('BitBtn1').onclick = () => command(() => kex.reroll(), 1);
+    $('BitBtn2').onclick = levelUp;
+    $('Button1').onclick = () => {
+      showError('');
+      const caption = kex.probe();
+      show(0);
+      probeCaption = caption;
+      $('Button1').textContent = caption || 'Zjisti rozmezí VX';
+    };
+    $('undo').onclick = () => { endCoolDown(); command(() => kex.undo()); };
+    $('redo').onclick = () => { endCoolDown(); command(() => kex.redo()); };
+    $('Edit1').oninput = () => { kex.rename($('Edit1').value); show(0); };
+    $('Edit1').onblur = () => { kex.endTyping(); show(0); };
+    $('presved').onchange = () => command(() => kex.setAlignment($('presved').selectedIndex));
+    $('pohlav').onchange = () => command(() => kex.setSex($('pohlav').selectedIndex));
+    $('load').onchange = () => { load($('load').files[0]); $('load').value = ''; };
+    $('save').onclick = () => download(kex.save(), fileName('.kex'), 'application/octet-stream');
+    $('export-txt').onclick = () => download(kex.exportAs('txt'), fileName('.txt'), 'text/plain;charset=windows-1250');
+    $('export-csv').onclick = () => download(kex.exportAs('csv'), fileName('.csv'), 'text/csv;charset=utf-8');
+    $('export-json').onclick = () => download(kex.exportAs('json'), fileName('.json'), 'application/json');
+    $('odds').onclick = () => {
+      const panel = $('Sance');
+      panel.hidden = !panel.hidden;
+      $('odds').setAttribute('aria-expanded', String(!panel.hidden));
+      if (!panel.hidden) showOdds();
+    };
+    $('SanceHody').onchange = showOdds;
+    $('party').onclick = makeParty;
+    $('print').onclick = () => window.print();
+
+    document.addEventListener('keydown', (e) => {
+      if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+      const key = e.key.toLowerCase();
+      const typing = document.activeElement === $('Edit1') || document.activeElement === $('recipe');
+      if (key === 'z' && !e.shiftKey && !typing && !$('undo').disabled) { e.preventDefault(); $('undo').click(); }
+      if ((key === 'y' || (key === 'z' && e.shiftKey)) && !typing && !$('redo').disabled) {
+        e.preventDefault();
+        $('redo').click();
+      }
+    });
+    document.addEventListener('dragover', (e) => { e.preventDefault(); document.body.classList.add('drop'); });
+    document.addEventListener('dragleave', () => document.body.classList.remove('drop'));
+    document.addEventListener('drop', (e) => {
+      e.preventDefault();
+      document.body.classList.remove('drop');
+      const file = e.dataTransfer && e.dataTransfer.files[0];
+      if (file) load(file);
+    });
+  }
+
+  async function main() {
+    const wasm = await fetch('kex.wasm').then((r) => r.arrayBuffer());
+    kex = await KexCore({ wasmBinary: wasm });
+    const param = new URLSearchParams(location.search).get('seed');
+    const seeded = param !== null;
+    if (!kex.start(seeded ? param : randomSeed(), seeded)) {
+      kex.start(randomSeed(), false);
+      showError('Parametr seed musí být celé nezáporné číslo; hody jsou náhodné.');
+    }
+    connect();
+    show(0);
+    $('status').textContent = seeded ? `Připraveno (semínko ${param}).` : 'Připraveno.';
+    document.documentElement.dataset.ready = '1';
+  }
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  main().catch((e) => {
+    $('status').textContent = 'Jádro programu se nepodařilo načíst: ' + e;
+  });
+})();

@@ -1,0 +1,118 @@
+// The core as the page loads it, under Node, against the native kexgen: the same seed makes the
+// same files, a loaded record shows what the window shows, and a party is kexgen's party.
+// node web/module_test.cjs SITE KEXGEN
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const [site, kexgen] = process.argv.slice(2);
+const RecordSize = 508;
+
+function native(args) { return execFileSync(kexgen, args, { maxBuffer: 1 << 24 }); }
+function same(actual, expected, what) {
+  assert.ok(Buffer.from(actual).equals(Buffer.from(expected)), `${what}: the page's bytes differ from kexgen's`);
+}
+
+async function core() {
+  const KexCore = require(path.resolve(site, 'kex.js'));
+  return KexCore({ wasmBinary: fs.readFileSync(path.join(site, 'kex.wasm')) });
+}
+
+const tests = {
+  // A new character raised to level 6 with the first specialisation, as kexgen makes it.
+  async seededCharacter(kex) {
+    for (const [seed, race, klass] of [['42', 4, 0], ['18446744073709551615', 3, 3], ['0', 6, 4]]) {
+      assert.ok(kex.start(seed, true));
+      kex.newCharacter(race, klass);
+      const asked = [];
+      for (let level = 2; level <= 6; ++level) {
+        const question = kex.specialisationQuestion();
+        if (question.length) asked.push(level);
+        kex.levelUp(0);
+      }
+      assert.deepEqual(asked, [6], 'the specialisation is asked on the step into level 6 only');
+      const args = ['new', '-r', String(race), '-c', String(klass), '-l', '6', '--specialisation', '1', '--seed', seed];
+      same(kex.save(), native([...args, '-f', 'kex']), `seed ${seed} kex`);
+      same(kex.exportAs('txt'), native([...args, '-f', 'txt', '--encoding', 'cp1250']), `seed ${seed} txt`);
+      for (const format of ['csv', 'json']) same(kex.exportAs(format), native([...args, '-f', format]), `seed ${seed} ${format}`);
+      const sheet = kex.view(0, true).sheet;
+      assert.equal(sheet.length, 13);
+      assert.deepEqual(sheet, native([...args, '-f', 'txt', '--encoding', 'utf-8']).toString('utf8').split('\n').slice(0, 13));
+    }
+  },
+
+  // Hostile records: the window's message, or the record shown as the window shows it.
+  async hostileRecords(kex) {
+    assert.ok(kex.start('1', true));
+    const outOfRange = new Uint8Array(RecordSize);
+    outOfRange[0] = 3; // a name of three bytes
+    outOfRange.set([0x41, 0x42, 0x43], 1);
+    outOfRange.fill(200, 41, 44); // race, class and level codes no table has
+    const cases = [
+      { what: 'empty', bytes: new Uint8Array(0), error: 'Read beyond end of file.' },
+      { what: 'short', bytes: new Uint8Array(RecordSize - 1), error: 'Read beyond end of file.' },
+      { what: 'long', bytes: new Uint8Array(RecordSize + 100).fill(7, RecordSize), error: '' },
+      { what: 'out of range', bytes: outOfRange, error: '' },
+    ];
+    for (const c of cases) {
+      const before = kex.view(0, true);
+      const error = kex.load(c.bytes);
+      assert.equal(error, c.error, c.what);
+      if (c.error) {
+        assert.deepEqual(kex.view(0, true), before, `${c.what}: a failed load changes nothing`);
+        continue;
+      }
+      same(kex.save(), c.bytes.subarray(0, RecordSize), `${c.what}: the record loaded`);
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-'));
+      const file = path.join(dir, 'p.kex');
+      fs.writeFileSync(file, c.bytes);
+      same(kex.exportAs('txt'), native(['show', file, '-f', 'txt', '--encoding', 'cp1250']), `${c.what}: its export`);
+      fs.rmSync(dir, { recursive: true });
+    }
+    const v = kex.view(0, true);
+    assert.equal(v.show_rasa, '?');
+    assert.equal(kex.reroll(), false, 'a record the tables do not cover is not rolled again');
+    assert.equal(kex.probe(), '');
+  },
+
+  // A party from a recipe and a seed is kexgen's party, member by member.
+  async party(kex) {
+    const recipe = 'kex-recipe 1\n[row]\ncount = 3\nrace = any\nclass = any\nlevel = 7\nsex = random\nname = Člen {n}\n' +
+      '[row]\nrace = elf\nclass = kouzelník\nbest-of = 3\n';
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-'));
+    fs.writeFileSync(path.join(dir, 'r.txt'), recipe);
+    const out = path.join(dir, 'out') + path.sep;
+    native(['new', '--recipe', path.join(dir, 'r.txt'), '--seed', '99', '-f', 'kex', '-o', out]);
+    // One file per member, named after it: compared as a set, each member's name holds its number.
+    const expected = fs.readdirSync(out).map((f) => fs.readFileSync(path.join(out, f))).sort(Buffer.compare);
+    fs.rmSync(dir, { recursive: true });
+    const result = kex.party(recipe, '99');
+    assert.equal(result.members.length, 4);
+    const members = result.members.map((m) => Buffer.from(m.kex)).sort(Buffer.compare);
+    same(Buffer.concat(members), Buffer.concat(expected), 'party');
+    assert.deepEqual(result.members.map((m) => m.Edit1), ['Člen 1', 'Člen 2', 'Člen 3', 'Bezejmenný']);
+
+    const bad = kex.party('kex-recipe 1\n[row]\nrace = elf\nclass = 3\nlevel = 40\n', '1');
+    assert.equal(bad.members, undefined);
+    assert.equal(bad.line, 5);
+    assert.match(bad.error, /level/);
+    assert.equal(kex.party('kex-recipe 1\n[row]\ncount = 501\nrace = elf\nclass = 0\n', '1').error, 'members');
+  },
+};
+
+(async () => {
+  let failed = 0;
+  for (const [name, test] of Object.entries(tests)) {
+    try {
+      await test(await core());
+      console.log(`ok ${name}`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAILED ${name}: ${e.stack}`);
+    }
+  }
+  process.exit(failed ? 1 : 0);
+})();
