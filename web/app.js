@@ -31,14 +31,15 @@
     }));
   }
 
-  // Shows the document's character as the window does; `zvyrazni` right after a roll.
-  function show(zvyrazni) {
+  // Shows the document's character as the window does; `zvyrazni` right after a roll. The name
+  // box keeps what is being typed into it (`typed`), and shows the record's name after.
+  function show(zvyrazni, typed = false) {
     const v = kex.view(zvyrazni, true);
     for (const id of ['show_rasa', 'show_povo', 'show_urov', 'show_sil', 'show_obr', 'show_odl', 'show_int',
       'show_chr', 'show_hp', 'show_mg', 'show_totrel', 'show_totrel_hint']) {
       $(id).textContent = v.hasCharacter ? v[id] : '';
     }
-    if (document.activeElement !== $('Edit1')) $('Edit1').value = v.Edit1;
+    if (!typed) $('Edit1').value = v.Edit1;
     $('presved').selectedIndex = v.hasCharacter ? v.presved : -1;
     $('pohlav').selectedIndex = v.hasCharacter ? v.pohlav : -1;
     sheetLines($('Memo1'), v.hasCharacter ? v.sheet : []);
@@ -54,6 +55,7 @@
     if (v.zvyraznit) startCoolDown();
     if (!$('Sance').hidden) showOdds();
     if (party.length === 0) makeCards(v.hasCharacter ? [v] : []);
+    $('print').disabled = !v.hasCharacter && party.length === 0;
   }
 
   // A highlighted roll holds the re-roll back for a moment, so that it is not thrown away by a
@@ -94,10 +96,9 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
-  // A file's name from the character's name, without what no file name may hold.
-  function fileName(extension) {
-    const name = kex.view(0, false).Edit1.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').trim() || 'postava';
-    return name + extension;
+  // A file's name from a character's name, without what no file name may hold.
+  function fileName(extension, name = kex.view(0, false).Edit1) {
+    return (name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').trim() || 'postava') + extension;
   }
 
   function levelUp() {
@@ -121,7 +122,8 @@
 
   async function load(file) {
     if (!file) return;
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    // The document reads the record from the file's start; a huge file is not copied whole.
+    const bytes = new Uint8Array(await file.slice(0, 1 << 16).arrayBuffer());
     showError('');
     probeCaption = '';
     const error = kex.load(bytes);
@@ -190,7 +192,9 @@
       hp.textContent = `Životy ${m.show_hp}: ` + '\u2610'.repeat(m.zivoty);
       const mg = document.createElement('p');
       mg.textContent = `Magy: ${m.show_mg}`;
-      card.append(name, what, table, hp, mg);
+      const cut = document.createElement('span');
+      cut.className = 'cut';
+      card.append(cut, name, what, table, hp, mg);
       return card;
     });
     $('cards').replaceChildren(...cards);
@@ -218,17 +222,21 @@
       summary.textContent = `${m.Edit1}: ${m.show_rasa}, ${m.show_povo}, úroveň ${m.show_urov}`;
       const sheet = document.createElement('div');
       sheet.className = 'sheet';
+      sheet.tabIndex = 0; // scrolled by keyboard too where the screen is narrower than its lines
+      sheet.setAttribute('role', 'document');
+      sheet.setAttribute('aria-label', `Karta postavy ${m.Edit1}`);
       sheetLines(sheet, m.sheet);
       const save = document.createElement('button');
       save.type = 'button';
       save.textContent = 'Uložit postavu';
       save.setAttribute('aria-label', `Uložit postavu ${m.Edit1}`);
-      save.onclick = () => download(m.kex, `${String(m.number).padStart(3, '0')}.kex`, 'application/octet-stream');
+      save.onclick = () => download(m.kex, fileName('.kex', `${m.number} ${m.Edit1}`), 'application/octet-stream');
       details.append(summary, sheet, save);
       li.append(details);
       return li;
     }));
     makeCards(party);
+    $('print').disabled = false;
   }
 
   // A seed from the browser's cryptographic randomness: 64 bits as a decimal number.
@@ -260,7 +268,7 @@
     };
     $('undo').onclick = () => { endCoolDown(); command(() => kex.undo()); };
     $('redo').onclick = () => { endCoolDown(); command(() => kex.redo()); };
-    $('Edit1').oninput = () => { kex.rename($('Edit1').value); show(0); };
+    $('Edit1').oninput = () => { kex.rename($('Edit1').value); show(0, true); };
     $('Edit1').onblur = () => { kex.endTyping(); show(0); };
     $('presved').onchange = () => command(() => kex.setAlignment($('presved').selectedIndex));
     $('pohlav').onchange = () => command(() => kex.setSex($('pohlav').selectedIndex));
@@ -282,7 +290,8 @@
     document.addEventListener('keydown', (e) => {
       if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
       const key = e.key.toLowerCase();
-      const typing = document.activeElement === $('Edit1') || document.activeElement === $('recipe');
+      // The history's keys work in the name box too, as the window's do; not in the party's fields.
+      const typing = document.activeElement === $('recipe') || document.activeElement === $('party-seed');
       if (key === 'z' && !e.shiftKey && !typing && !$('undo').disabled) { e.preventDefault(); $('undo').click(); }
       if ((key === 'y' || (key === 'z' && e.shiftKey)) && !typing && !$('redo').disabled) {
         e.preventDefault();
@@ -294,8 +303,9 @@
     document.addEventListener('drop', (e) => {
       e.preventDefault();
       document.body.classList.remove('drop');
+      // As the window takes a drop: the first file, if it is a character file.
       const file = e.dataTransfer && e.dataTransfer.files[0];
-      if (file) load(file);
+      if (file && /\.kex$/i.test(file.name)) load(file);
     });
   }
 
