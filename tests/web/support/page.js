@@ -56,8 +56,8 @@ class Downloads {
 }
 
 // Opens the site at `query` ('?seed=5') and waits until the page says it is ready. Resolves to
-// { page, context, downloads, problems, close() }; `problems` lists every uncaught error and
-// console error of the page and its worker as text.
+// { page, context, downloads, problems, close() }; `problems` lists, as text, every uncaught
+// error and console error of the page, each request to another address and each that failed.
 export async function openPage(browser, url, { query = '', viewport = Desktop, context } = {}) {
   const ownContext = context === undefined;
   context ??= await browser.createBrowserContext();
@@ -68,6 +68,14 @@ export async function openPage(browser, url, { query = '', viewport = Desktop, c
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push(`console: ${m.text()}`);
   });
+  // Nothing may leave for another address, nor fail to arrive.
+  page.on('request', (r) => {
+    const to = new URL(r.url());
+    if (!['blob:', 'data:'].includes(to.protocol) && to.origin !== new URL(url).origin) {
+      problems.push(`request to another address: ${r.url()}`);
+    }
+  });
+  page.on('requestfailed', (r) => problems.push(`failed: ${r.url()}: ${r.failure()?.errorText}`));
   await page.setViewport(viewport);
   await page.goto(url + query, { waitUntil: 'load' });
   await waitReady(page);
