@@ -9,7 +9,7 @@ import axe from 'axe-core';
 
 import { launch } from './support/browser.js';
 import * as kex from './support/kex.js';
-import { kexgen } from './support/kexgen.js';
+import { kexgen, kexgenRefusal } from './support/kexgen.js';
 import { Desktop, openPage, Phone, sheet } from './support/page.js';
 import { hostileRecords } from './support/records.js';
 import { serve } from './support/server.js';
@@ -151,6 +151,33 @@ describe('a party', () => {
       fs.rmSync(folder, { recursive: true, force: true });
     }
   });
+  // kexgen's message for each, "FILE:LINE: what is wrong (see ...)", is the page's "Řádek LINE: what is wrong".
+  const bad = {
+    'a count that is no number': 'kex-recipe 1\n[row]\ncount = x\nrace = elf\nclass = any\n',
+    'a race no table has': 'kex-recipe 1\n\n[row]\ncount = 2\nrace = ogre\nclass = any\n',
+    'another version': 'kex-recipe 2\n[row]\n',
+    'no row': '# nic\nkex-recipe 1\n',
+  };
+  for (const [what, text] of Object.entries(bad)) {
+    test(`a recipe with ${what}: kexgen's message, no party`, async () => {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-recipe-'));
+      try {
+        fs.writeFileSync(path.join(folder, 'r.txt'), text);
+        const said = kexgenRefusal('party', path.join(folder, 'r.txt'), '--seed', '1');
+        const [, line, problem] = said.match(/:(\d+): (.*) \(see [^)]*\)\n$/);
+        await withPage({}, async ({ page }) => {
+          await page.locator('#recipe').fill(text);
+          await page.locator('#party-seed').fill('1');
+          await kex.click(page, 'party');
+          const shown = await page.waitForSelector('#party-error', { visible: true });
+          assert.equal(await shown.evaluate((e) => e.textContent), `Řádek ${line}: ${problem}`);
+          assert.equal(await page.$$eval('#party-list > li', (l) => l.length), 0);
+        });
+      } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+      }
+    });
+  }
 });
 
 describe('a file the window refuses or reads oddly', () => {

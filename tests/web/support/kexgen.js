@@ -11,3 +11,13 @@ export const kexgenPath = process.env.KEX_KEXGEN ?? path.join(root, 'build/kexge
 export function kexgen(...args) {
   return execFileSync(kexgenPath, args, { maxBuffer: 1 << 24, stdio: ['ignore', 'pipe', 'pipe'] });
 }
+
+// What kexgen says on standard error when it refuses its arguments.
+export function kexgenRefusal(...args) {
+  try {
+    execFileSync(kexgenPath, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  } catch (e) {
+    return e.stderr.toString('utf8');
+  }
+  throw new Error(`kexgen ${args.join(' ')} did not refuse`);
+}

@@ -46,12 +46,20 @@ export function serve(folder, { gzip = false } = {}) {
     } catch {
       real = null;
     }
-    if (real === null || !(real === root || real.startsWith(root + path.sep)) || !fs.statSync(real).isFile()) {
+    if (real === null || !real.startsWith(root + path.sep) || !fs.statSync(real).isFile()) {
       res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
       res.end('not found');
       return;
     }
-    const headers = { 'Content-Type': typeOf(real), 'Cache-Control': 'no-cache' };
+    // Revalidated on every use, as a static server's files are: unchanged, they are not sent again.
+    const stat = fs.statSync(real);
+    const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = { 'Content-Type': typeOf(real), 'Cache-Control': 'no-cache', ETag: etag };
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, headers);
+      res.end();
+      return;
+    }
     if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
       const body = zlib.gzipSync(fs.readFileSync(real), { level: 9 });
       res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
