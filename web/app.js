@@ -21,6 +21,20 @@
     select.replaceChildren(...items.map((text, i) => new Option(text, String(i))));
   }
 
+  // A list's item; a code the list has no item for shows as "?", as in the window, by an item of
+  // its own after the list's, which cannot be chosen.
+  function choose(select, index, character) {
+    select.querySelector('option[data-unknown]')?.remove();
+    if (index < 0 && character) {
+      const unknown = new Option('?', '');
+      unknown.dataset.unknown = '';
+      unknown.hidden = true;
+      select.append(unknown);
+      index = select.options.length - 1;
+    }
+    select.selectedIndex = index;
+  }
+
   // The sheet's 13 lines, one element a line.
   function sheetLines(target, lines) {
     target.replaceChildren(...lines.map((line, i) => {
@@ -40,8 +54,8 @@
       $(id).textContent = v.hasCharacter ? v[id] : '';
     }
     if (!typed) $('Edit1').value = v.Edit1;
-    $('presved').selectedIndex = v.hasCharacter ? v.presved : -1;
-    $('pohlav').selectedIndex = v.hasCharacter ? v.pohlav : -1;
+    choose($('presved'), v.hasCharacter ? v.presved : -1, v.hasCharacter);
+    choose($('pohlav'), v.hasCharacter ? v.pohlav : -1, v.hasCharacter);
     sheetLines($('Memo1'), v.hasCharacter ? v.sheet : []);
     for (const id of ['BitBtn2', 'Button1', 'Edit1', 'presved', 'pohlav', 'save', 'export-txt', 'export-csv',
       'export-json', 'odds']) {
@@ -51,7 +65,6 @@
     $('undo').disabled = !v.canUndo;
     $('redo').disabled = !v.canRedo;
     $('Button1').textContent = probeCaption || 'Zjisti rozmezí VX';
-    $('show_totrel').classList.toggle('highlight', v.zvyraznit);
     if (v.zvyraznit) startCoolDown();
     if (!$('Sance').hidden) showOdds();
     if (party.length === 0) makeCards(v.hasCharacter ? [v] : []);
@@ -64,9 +77,14 @@
     const button = $('BitBtn1');
     if (document.activeElement === button) $('postava').focus();
     button.disabled = true;
+    $('show_totrel').classList.add('highlight');
     $('show_totrel').setAttribute('aria-description', 'Výjimečný hod: Opakuj hod je chvíli zablokováno.');
     clearTimeout(coolDown);
-    coolDown = setTimeout(endCoolDown, CoolDownMs);
+    coolDown = setTimeout(() => {
+      endCoolDown();
+      // The focus the cool-down took from the button goes back to it, as in the window.
+      if (document.activeElement === $('postava')) button.focus();
+    }, CoolDownMs);
   }
 
   function endCoolDown() {
@@ -191,7 +209,7 @@
       hp.className = 'ticks';
       hp.textContent = `Životy ${m.show_hp}: ` + '\u2610'.repeat(m.zivoty);
       const mg = document.createElement('p');
-      mg.textContent = `Magy: ${m.show_mg}`;
+      mg.textContent = `Magy: ${m.show_mg} · ${m.show_totrel}`;
       const cut = document.createElement('span');
       cut.className = 'cut';
       card.append(cut, name, what, table, hp, mg);
@@ -206,7 +224,7 @@
     $('party-seed').value = seed;
     const result = kex.party($('recipe').value, seed);
     if (!result.members) {
-      error.textContent = result.error === 'members' ? 'Družina je pro stránku příliš velká (nejvýš 500 členů).'
+      error.textContent = result.error === 'members' ? `Družina je pro stránku příliš velká (nejvýš ${result.most} členů).`
         : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.'
           : `Řádek ${result.line}: ${result.error}`;
       error.hidden = false;
@@ -254,7 +272,6 @@
     $('PovoGrp').value = '0';
 
     $('Button2').onclick = () => {
-      endCoolDown();
       command(() => kex.newCharacter(Number($('RasaGrp').value), Number($('PovoGrp').value)));
     };
     $('BitBtn1').onclick = () => command(() => kex.reroll(), 1);
@@ -266,6 +283,7 @@
       probeCaption = caption;
       $('Button1').textContent = caption || 'Zjisti rozmezí VX';
     };
+    // The step shown is not the roll that started a cool-down, which ends.
     $('undo').onclick = () => { endCoolDown(); command(() => kex.undo()); };
     $('redo').onclick = () => { endCoolDown(); command(() => kex.redo()); };
     $('Edit1').oninput = () => { kex.rename($('Edit1').value); show(0, true); };
@@ -313,13 +331,11 @@
     const wasm = await fetch('kex.wasm').then((r) => r.arrayBuffer());
     kex = await KexCore({ wasmBinary: wasm });
     const param = new URLSearchParams(location.search).get('seed');
-    const seeded = param !== null;
-    if (!kex.start(seeded ? param : randomSeed(), seeded)) {
-      kex.start(randomSeed(), false);
-      showError('Parametr seed musí být celé nezáporné číslo; hody jsou náhodné.');
-    }
+    const seeded = param !== null && kex.start(param, true);
+    if (!seeded) kex.start(randomSeed(), false);
     connect();
     show(0);
+    if (param !== null && !seeded) showError('Parametr seed musí být celé nezáporné číslo; hody jsou náhodné.');
     $('status').textContent = seeded ? `Připraveno (semínko ${param}).` : 'Připraveno.';
     document.documentElement.dataset.ready = '1';
   }

@@ -37,6 +37,7 @@ using emscripten::val;
 // A file loaded is put in the module's memory, where the document reads it as the window reads one.
 constexpr const char* LoadedFile = "/postava.kex";
 
+// A seed as kexgen's --seed takes it: a decimal number of 64 bits, nothing else.
 std::optional<std::uint64_t> parseSeed(const std::string& text) {
   std::uint64_t seed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -53,7 +54,8 @@ struct Session {
 
   Session(std::uint64_t seed, bool seeded)
       : random(seed),
-        clock(seeded ? std::unique_ptr<DayClock>(new FixedDayClock(0)) : std::make_unique<SystemDayClock>()),
+        clock(seeded ? std::unique_ptr<DayClock>(std::make_unique<FixedDayClock>(0))
+                     : std::make_unique<SystemDayClock>()),
         document(random, *clock) {}
 };
 
@@ -295,6 +297,7 @@ val party(const std::string& recipeText, const std::string& seedText) {
   if (PocetClenu(druzina) > MostMembers) {
     result.set("line", 0);
     result.set("error", "members");
+    result.set("most", static_cast<double>(MostMembers));
     return result;
   }
   ClenoveDruziny clenove(druzina, *seed);

@@ -22,11 +22,13 @@ async function core() {
 }
 
 const tests = {
-  // A new character raised to level 6 with the first specialisation, as kexgen makes it.
+  // A new character, named, raised to level 6 with the first specialisation, as kexgen makes it.
   async seededCharacter(kex) {
-    for (const [seed, race, klass] of [['42', 4, 0], ['18446744073709551615', 3, 3], ['0', 6, 4]]) {
+    for (const [seed, race, klass, name] of [['42', 4, 0, 'Žluťoučký kůň'], ['18446744073709551615', 3, 3, 'Ďáblík'],
+      ['0', 6, 4, 'Bezejmenný']]) {
       assert.ok(kex.start(seed, true));
       kex.newCharacter(race, klass);
+      kex.rename(name);
       const asked = [];
       for (let level = 2; level <= 6; ++level) {
         const question = kex.specialisationQuestion();
@@ -34,7 +36,8 @@ const tests = {
         kex.levelUp(0);
       }
       assert.deepEqual(asked, [6], 'the specialisation is asked on the step into level 6 only');
-      const args = ['new', '-r', String(race), '-c', String(klass), '-l', '6', '--specialisation', '1', '--seed', seed];
+      const args = ['new', '-r', String(race), '-c', String(klass), '-l', '6', '--specialisation', '1', '--seed', seed,
+        '--name', name];
       same(kex.save(), native([...args, '-f', 'kex']), `seed ${seed} kex`);
       same(kex.exportAs('txt'), native([...args, '-f', 'txt', '--encoding', 'cp1250']), `seed ${seed} txt`);
       for (const format of ['csv', 'json']) same(kex.exportAs(format), native([...args, '-f', format]), `seed ${seed} ${format}`);
@@ -76,6 +79,27 @@ const tests = {
     assert.equal(v.show_rasa, '?');
     assert.equal(kex.reroll(), false, 'a record the tables do not cover is not rolled again');
     assert.equal(kex.probe(), '');
+  },
+
+  // The odds of the character's roll: kexgen's exact counts of the same race, class and best of K.
+  async odds(kex) {
+    assert.ok(kex.start('7', true));
+    for (const [race, klass] of [[3, 3], [6, 0]]) {
+      kex.newCharacter(race, klass);
+      const vx = Number(kex.view(0, true).show_total.replace('Index: ', ''));
+      for (const k of [1, 3, 10]) {
+        const rows = native(['odds', '-r', String(race), '-c', String(klass), '--best-of', String(k), '-f', 'csv'])
+          .toString().trim().split('\n').slice(1).map((line) => line.split(','));
+        const count = (keep) => rows.filter(([v]) => keep(Number(v))).reduce((sum, [, n]) => sum + BigInt(n), 0n);
+        const total = count(() => true);
+        const tenths = (part) => { const t = (part * 2000n + total) / (2n * total); return `${t / 10n},${t % 10n}`; };
+        const o = kex.odds(k);
+        assert.equal(o.vx, vx);
+        assert.deepEqual([o.min, o.max, o.columns.length], [Number(rows[0][0]), Number(rows.at(-1)[0]), rows.length]);
+        assert.equal(o.below, tenths(count((v) => v < vx)), `best of ${k}: below`);
+        assert.equal(o.equal, tenths(count((v) => v === vx)), `best of ${k}: equal`);
+      }
+    }
   },
 
   // A party from a recipe and a seed is kexgen's party, member by member.
