@@ -228,7 +228,7 @@ describe('a file the window refuses or reads oddly', () => {
   });
 
   // The window's lists show "?" for an alignment or a sex they have no item for.
-  test('a code the lists have no item for shows as "?" in them', { todo: 'the page shows an empty list' }, async () => {
+  test('a code the lists have no item for shows as "?" in them', async () => {
     await withPage({}, async ({ page }) => {
       await kex.load(page, file('codes'));
       assert.equal(await kex.listText(page, 'presved'), '?');
