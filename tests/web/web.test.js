@@ -151,6 +151,29 @@ describe('a party', () => {
       fs.rmSync(folder, { recursive: true, force: true });
     }
   });
+  // kexgen names a member's file in a folder after the member and its number.
+  test("each member's file is named as kexgen names it in a folder", { todo: 'the page puts the number first' }, async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-party-'));
+    try {
+      fs.writeFileSync(path.join(folder, 'druzina.txt'), recipe);
+      kexgen('party', path.join(folder, 'druzina.txt'), '--seed', '31', '--format', 'kex', '-o', `${folder}/clenove/`);
+      const named = fs.readdirSync(path.join(folder, 'clenove')).sort();
+      await withPage({}, async ({ page, downloads }) => {
+        await page.locator('#recipe').fill(recipe);
+        await page.locator('#party-seed').fill('31');
+        await kex.click(page, 'party');
+        const names = [];
+        for (const member of await page.$$('#party-list > li')) {
+          await (await member.$('summary')).click();
+          names.push((await downloads.of(async () => (await member.$('button')).click())).name);
+        }
+        assert.deepEqual(names.sort(), named);
+      });
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
   // kexgen's message for each, "FILE:LINE: what is wrong (see ...)", is the page's "Řádek LINE: what is wrong".
   const bad = {
     'a count that is no number': 'kex-recipe 1\n[row]\ncount = x\nrace = elf\nclass = any\n',
