@@ -260,7 +260,19 @@ describe('a file the window refuses or reads oddly', () => {
   });
 });
 
-describe('offline after the first visit', () => {
+describe('offline after the first visit, and on the home screen', () => {
+  // The browser's own judgement of the manifest, its icons and the worker; a private context is
+  // never offered the install, so this one runs in the browser's own.
+  test('the browser offers to install it', async () => {
+    await withPage({ context: browser.defaultBrowserContext() }, async ({ page }) => {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const cdp = await page.createCDPSession();
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+    });
+  });
+
+
   test('the page starts again with the server gone and still makes kexgen characters', async () => {
     const context = await browser.createBrowserContext();
     try {
@@ -311,6 +323,7 @@ describe('accessibility', () => {
       await kex.drop(page, 'kratky.kex', Buffer.alloc(10));
       await kex.message(page);
     }],
+    ['a file with codes no table has', (page) => kex.drop(page, 'divna.kex', hostileRecords(3).codes)],
     ['a party, a member opened', async (page) => {
       await kex.click(page, 'party');
       await page.locator('#party-list summary').click();
@@ -366,6 +379,14 @@ describe('layouts', () => {
       await page.keyboard.press('Enter');
       assert.deepEqual(await sheet(page), utf8Lines(kexgen(...newArgs(21, 'elf', 'kouzelnik', '--level', '2'),
         '--format', 'txt', '--encoding', 'utf-8')));
+      await page.keyboard.down('Control');
+      await page.keyboard.press('z');
+      await page.keyboard.up('Control');
+      assert.deepEqual(await sheet(page), utf8Lines(kexgen(...newArgs(21, 'elf', 'kouzelnik'),
+        '--format', 'txt', '--encoding', 'utf-8')));
+      await page.keyboard.down('Control');
+      await page.keyboard.press('y');
+      await page.keyboard.up('Control');
       if (shots) await page.screenshot({ path: path.join(shots, 'web-desktop.png') });
     });
   });
