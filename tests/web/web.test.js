@@ -46,6 +46,7 @@ describe('a character of the page is the one kexgen makes for the seed', () => {
     { seed: 1, race: 'Elf', klass: 'Kouzelník' },
     { seed: 42, race: 'Kroll', klass: 'Válečník' },
     { seed: 9001, race: 'Hobit', klass: 'Zloděj' },
+    { seed: '18446744073709551615', race: 'Kudůk', klass: 'Alchymista' }, // beyond a double's integers
   ];
   for (const { seed, race, klass } of cases) {
     test(`seed ${seed}, ${race} ${klass}: the sheet and every download`, async () => {
@@ -77,6 +78,18 @@ describe('a character of the page is the one kexgen makes for the seed', () => {
       assert.deepEqual(text.bytes, kexgen(...args, '--format', 'txt'));
     });
   });
+
+  // A seed kexgen refuses: the page says so and rolls at random, and works.
+  for (const seed of ['abc', '-1', '18446744073709551616', '1e3', '']) {
+    test(`?seed=${seed}: said to be no seed, the page still works`, async () => {
+      kexgenRefusal(...newArgs(seed, 'elf', 'kouzelnik'));
+      await withPage({ query: `?seed=${seed}` }, async ({ page }) => {
+        assert.equal(await kex.message(page), 'Parametr seed musí být celé nezáporné číslo; hody jsou náhodné.');
+        await kex.newCharacter(page, 'Elf', 'Kouzelník');
+        assert.equal((await sheet(page)).length, 13);
+      });
+    });
+  }
 
   test('undo and redo walk back and forth through the steps', async () => {
     await withPage({ query: '?seed=5' }, async ({ page }) => {
