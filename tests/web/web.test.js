@@ -1,6 +1,7 @@
 // The page in headless Chromium, driven as a person drives it, against the native kexgen for the
 // same seed. One browser and one server for the whole run; each test has a context of its own.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -382,6 +383,24 @@ describe('layouts', () => {
       deviceScaleFactor: 2 } }, async ({ page }) => {
       await kex.newCharacter(page, 'Elf', 'Kouzelník');
       assert.equal(await kex.overflow(page), 0);
+    });
+  });
+
+  // The browser's print of a party: A6 cards, four to an A4 page.
+  test('the print of five members is two A4 pages', async () => {
+    await withPage({}, async ({ page }) => {
+      await page.locator('#recipe').fill('kex-recipe 1\n[row]\ncount = 5\nrace = any\nclass = any\n');
+      await page.locator('#party-seed').fill('4');
+      await kex.click(page, 'party');
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-print-'));
+      try {
+        await page.pdf({ path: path.join(folder, 'karty.pdf'), preferCSSPageSize: true });
+        const info = execFileSync('pdfinfo', [path.join(folder, 'karty.pdf')]).toString();
+        assert.match(info, /^Pages: +2$/m);
+        assert.match(info, /^Page size: +59\d\.\d+ x 84\d\.\d+ pts \(A4\)$/m);
+      } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+      }
     });
   });
 
