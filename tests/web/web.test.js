@@ -165,6 +165,31 @@ describe('a party', () => {
       fs.rmSync(folder, { recursive: true, force: true });
     }
   });
+  // A name the record cannot hold: kexgen refuses the recipe whole, naming no line.
+  const badNames = {
+    'a name longer than the record holds': `name = ${'x'.repeat(41)}`,
+    'a name outside the code page': 'name = Drak 🐉',
+  };
+  for (const [what, line] of Object.entries(badNames)) {
+    test(`a recipe with ${what}: refused, no party`, { todo: 'the page makes the party' }, async () => {
+      const text = `kex-recipe 1\n[row]\ncount = 1\nrace = elf\nclass = any\n${line}\n`;
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-recipe-'));
+      try {
+        fs.writeFileSync(path.join(folder, 'r.txt'), text);
+        assert.match(kexgenRefusal('party', path.join(folder, 'r.txt'), '--seed', '1'), /: name: /);
+      } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+      }
+      await withPage({}, async ({ page }) => {
+        await page.locator('#recipe').fill(text);
+        await page.locator('#party-seed').fill('1');
+        await kex.click(page, 'party');
+        assert.equal(await page.$$eval('#party-list > li', (l) => l.length), 0);
+        assert.ok(await page.$eval('#party-error', (e) => !e.hidden && e.textContent !== ''));
+      });
+    });
+  }
+
   // kexgen names a member's file in a folder after the member and its number.
   test("each member's file is named as kexgen names it in a folder", { todo: 'the page puts the number first' }, async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-party-'));
