@@ -58,6 +58,8 @@ async function throttledPage(browser) {
   const page = await context.newPage();
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
+  const transfer = { bytes: 0 };
+  cdp.on('Network.loadingFinished', (e) => { transfer.bytes += e.encodedDataLength; });
   await cdp.send('Network.emulateNetworkConditions', Network);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: CpuSlowdown });
   await page.setViewport({ width: 1280, height: 800 });
@@ -81,15 +83,16 @@ async function throttledPage(browser) {
       }).observe(memo, { subtree: true, childList: true, characterData: true, attributes: true });
     });
   });
-  return { context, page };
+  return { context, page, transfer };
 }
 
+// The time to data-ready and the bytes that came over the line until then.
 async function readyTime(browser, url) {
-  const { context, page } = await throttledPage(browser);
+  const { context, page, transfer } = await throttledPage(browser);
   try {
     await page.goto(url, { waitUntil: 'load', timeout: 120000 });
     await page.waitForFunction(() => window.kexReadyAt !== undefined, { timeout: 120000 });
-    return await page.evaluate(() => window.kexReadyAt);
+    return { ms: await page.evaluate(() => window.kexReadyAt), bytes: transfer.bytes };
   } finally {
     await context.close();
   }
@@ -100,6 +103,7 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 const ms = (x) => `${x.toFixed(1)} ms`;
+const kB = (x) => `${(x / 1000).toFixed(1)} kB`;
 
 // The answer of one command: `act` does it, as a person would.
 async function answer(page, act) {
@@ -120,9 +124,10 @@ try {
     const [a, b] = i % 2 ? [floor, real] : [real, floor];
     const first = await readyTime(browser, `${a.url}?seed=1`);
     const second = await readyTime(browser, `${b.url}?seed=1`);
-    pairs.push(a === real ? { page: first, floor: second } : { page: second, floor: first });
-    const p = pairs.at(-1);
-    console.log(`load ${i + 1}: page ${ms(p.page)}, floor ${ms(p.floor)}, ratio ${(p.page / p.floor).toFixed(2)}`);
+    const [p, f] = a === real ? [first, second] : [second, first];
+    pairs.push({ page: p.ms, floor: f.ms });
+    console.log(`load ${i + 1}: page ${ms(p.ms)} (${kB(p.bytes)}), floor ${ms(f.ms)} (${kB(f.bytes)}),` +
+      ` ratio ${(p.ms / f.ms).toFixed(2)}`);
   }
   const pageMedian = median(pairs.map((p) => p.page));
   const floorMedian = median(pairs.map((p) => p.floor));
