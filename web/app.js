@@ -114,10 +114,7 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
-  // A file's name from a character's name, without what no file name may hold.
-  function fileName(extension, name = kex.view(0, false).Edit1) {
-    return (name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').trim() || 'postava') + extension;
-  }
+  function fileName(extension) { return kex.fileStem() + extension; }
 
   function levelUp() {
     const choices = kex.specialisationQuestion();
@@ -226,8 +223,12 @@
     if (!result.members) {
       error.textContent = result.error === 'members' ? `Družina je pro stránku příliš velká (nejvýš ${result.most} členů).`
         : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.'
-          : `Řádek ${result.line}: ${result.error}`;
+          : result.line ? `Řádek ${result.line}: ${result.error}` : result.error;
       error.hidden = false;
+      // No party stands beside a recipe that was refused; the cards are the character's again.
+      party = [];
+      $('party-list').replaceChildren();
+      show(0);
       return;
     }
     error.hidden = true;
@@ -248,7 +249,7 @@
       save.type = 'button';
       save.textContent = 'Uložit postavu';
       save.setAttribute('aria-label', `Uložit postavu ${m.Edit1}`);
-      save.onclick = () => download(m.kex, fileName('.kex', `${m.number} ${m.Edit1}`), 'application/octet-stream');
+      save.onclick = () => download(m.kex, m.file, 'application/octet-stream');
       details.append(summary, sheet, save);
       li.append(details);
       return li;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/names.h"
 #include "engine/batch_random.h"
 #include "engine/druzina.h"
 #include "engine/hodnoty.h"
@@ -215,6 +216,9 @@ val save() {
   return bytes(formats::documentOf(*formats::kexWriter({}), document().postava()));
 }
 
+// The name of the character's files, as kexgen makes a file name of a name.
+std::string fileStem() { return cli::safeFileStem(utf8::JmenoPostavy(document().postava())); }
+
 // The export's bytes in one of the window's export formats: txt (Windows-1250), csv or json.
 val exportAs(const std::string& format) {
   std::unique_ptr<formats::Writer> writer;
@@ -279,6 +283,20 @@ val odds(int k) {
   return o;
 }
 
+// Why a member's name (from the recipe's list or its row) cannot be a character's, as kexgen
+// refuses it; nothing when every one can.
+std::optional<std::string> namesProblem(const Druzina& druzina) {
+  std::uint64_t n = 0;
+  for (std::size_t r = 0; r < druzina.radky.size(); ++r)
+    for (std::uint64_t i = 0; i < druzina.radky[r].pocet; ++i) {
+      const auto jmeno = JmenoClena(druzina, r, ++n);
+      if (!jmeno) continue;
+      if (const auto problem = cli::nameProblem(*jmeno))
+        return (n <= druzina.jmena.size() ? "[names]: " : "name: ") + *problem;
+    }
+  return std::nullopt;
+}
+
 // A party that a page shows whole, card by card.
 constexpr std::uint64_t MostMembers = 500;
 
@@ -300,12 +318,22 @@ val party(const std::string& recipeText, const std::string& seedText) {
     result.set("most", static_cast<double>(MostMembers));
     return result;
   }
+  if (const auto problem = namesProblem(druzina)) {
+    result.set("line", 0);
+    result.set("error", *problem);
+    return result;
+  }
   ClenoveDruziny clenove(druzina, *seed);
   val members = val::array();
   while (const auto p = clenove.Dalsi()) {
     val m = shown(*p, 0, false);
     m.set("number", static_cast<double>(clenove.Cislo()));
     m.set("kex", bytes(formats::documentOf(*formats::kexWriter({}), *p)));
+    // The file's name as kexgen names a member's file in a folder: the name, and the member's
+    // number unless the name holds it.
+    const std::string jmeno = utf8::JmenoPostavy(*p);
+    m.set("file",
+          cli::safeFileStem(clenove.JmenoMaCislo() ? jmeno : jmeno + " " + std::to_string(clenove.Cislo())) + ".kex");
     members.call<void>("push", m);
   }
   result.set("members", members);
@@ -335,6 +363,7 @@ EMSCRIPTEN_BINDINGS(kex) {
   emscripten::function("load", &load);
   emscripten::function("save", &save);
   emscripten::function("exportAs", &exportAs);
+  emscripten::function("fileStem", &fileStem);
   emscripten::function("odds", &odds);
   emscripten::function("party", &party);
 }

@@ -102,28 +102,34 @@ const tests = {
     }
   },
 
-  // A party from a recipe and a seed is kexgen's party, member by member.
+  // A party from a recipe and a seed is kexgen's party, member by member, its files named alike;
+  // a recipe kexgen refuses makes none.
   async party(kex) {
     const recipe = 'kex-recipe 1\n[row]\ncount = 3\nrace = any\nclass = any\nlevel = 7\nsex = random\nname = Člen {n}\n' +
-      '[row]\nrace = elf\nclass = kouzelník\nbest-of = 3\n';
+      '[row]\nrace = elf\nclass = kouzelník\nbest-of = 3\n[names]\nVelitel Hron\n';
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-'));
     fs.writeFileSync(path.join(dir, 'r.txt'), recipe);
     const out = path.join(dir, 'out') + path.sep;
     native(['new', '--recipe', path.join(dir, 'r.txt'), '--seed', '99', '-f', 'kex', '-o', out]);
-    // One file per member, named after it: compared as a set, each member's name holds its number.
-    const expected = fs.readdirSync(out).map((f) => fs.readFileSync(path.join(out, f))).sort(Buffer.compare);
+    const expected = Object.fromEntries(fs.readdirSync(out).map((f) => [f, fs.readFileSync(path.join(out, f))]));
     fs.rmSync(dir, { recursive: true });
     const result = kex.party(recipe, '99');
-    assert.equal(result.members.length, 4);
-    const members = result.members.map((m) => Buffer.from(m.kex)).sort(Buffer.compare);
-    same(Buffer.concat(members), Buffer.concat(expected), 'party');
-    assert.deepEqual(result.members.map((m) => m.Edit1), ['Člen 1', 'Člen 2', 'Člen 3', 'Bezejmenný']);
+    assert.deepEqual(result.members.map((m) => m.Edit1), ['Velitel Hron', 'Člen 2', 'Člen 3', 'Bezejmenný']);
+    assert.deepEqual(result.members.map((m) => m.file).sort(), Object.keys(expected).sort());
+    for (const m of result.members) same(m.kex, expected[m.file], m.file);
 
-    const bad = kex.party('kex-recipe 1\n[row]\nrace = elf\nclass = 3\nlevel = 40\n', '1');
-    assert.equal(bad.members, undefined);
-    assert.equal(bad.line, 5);
-    assert.match(bad.error, /level/);
-    assert.equal(kex.party('kex-recipe 1\n[row]\ncount = 501\nrace = elf\nclass = 0\n', '1').error, 'members');
+    const refused = [
+      ['level = 40', 5, /level/],
+      [`name = ${'x'.repeat(41)}`, 0, /^name: /],
+      ['name = Drak 🐉', 0, /^name: /],
+      ['count = 501', 0, /^members$/],
+    ];
+    for (const [line, at, error] of refused) {
+      const r = kex.party(`kex-recipe 1\n[row]\nrace = elf\nclass = 3\n${line}\n`, '1');
+      assert.equal(r.members, undefined, line);
+      assert.equal(r.line, at, line);
+      assert.match(r.error, error, line);
+    }
   },
 };
 
