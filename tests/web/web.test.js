@@ -171,12 +171,14 @@ describe('a party', () => {
     'a name outside the code page': 'name = Drak 🐉',
   };
   for (const [what, line] of Object.entries(badNames)) {
-    test(`a recipe with ${what}: refused, no party`, { todo: 'the page makes the party' }, async () => {
+    test(`a recipe with ${what}: kexgen's message, no party`, async () => {
       const text = `kex-recipe 1\n[row]\ncount = 1\nrace = elf\nclass = any\n${line}\n`;
       const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-recipe-'));
+      let problem;
       try {
         fs.writeFileSync(path.join(folder, 'r.txt'), text);
-        assert.match(kexgenRefusal('party', path.join(folder, 'r.txt'), '--seed', '1'), /: name: /);
+        [, problem] = kexgenRefusal('party', path.join(folder, 'r.txt'), '--seed', '1')
+          .match(/^kexgen: [^:]*: (name: .*) \(see [^)]*\)\n$/);
       } finally {
         fs.rmSync(folder, { recursive: true, force: true });
       }
@@ -184,14 +186,15 @@ describe('a party', () => {
         await page.locator('#recipe').fill(text);
         await page.locator('#party-seed').fill('1');
         await kex.click(page, 'party');
+        const shown = await page.waitForSelector('#party-error', { visible: true });
+        assert.equal(await shown.evaluate((e) => e.textContent), problem);
         assert.equal(await page.$$eval('#party-list > li', (l) => l.length), 0);
-        assert.ok(await page.$eval('#party-error', (e) => !e.hidden && e.textContent !== ''));
       });
     });
   }
 
   // kexgen names a member's file in a folder after the member and its number.
-  test("each member's file is named as kexgen names it in a folder", { todo: 'the page puts the number first' }, async () => {
+  test("each member's file is named as kexgen names it in a folder", async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-party-'));
     try {
       fs.writeFileSync(path.join(folder, 'druzina.txt'), recipe);
