@@ -41,12 +41,16 @@ class Downloads {
     }
   }
 
-  // The download that `action` starts.
+  // The download that `action` starts; none within 30 s is a failure.
   async of(action) {
-    const next = new Promise((resolve) => this.#waiting.push(resolve));
+    let timer;
+    const next = new Promise((resolve, reject) => {
+      this.#waiting.push(resolve);
+      timer = setTimeout(() => reject(new Error('no download within 30 s')), 30000);
+    });
     await action();
     this.#wake();
-    return next;
+    return next.finally(() => clearTimeout(timer));
   }
 
   async close() {
