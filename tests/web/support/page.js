@@ -96,7 +96,7 @@ export async function openPage(browser, url, { query = '', viewport = Desktop, c
   };
 }
 
-export async function waitReady(page) {
+async function waitReady(page) {
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
 }
 

@@ -9,7 +9,7 @@ const Pohlavi = 52;
 const Presvedceni = 506;
 
 // A character kexgen makes, as its file's bytes.
-export function record(seed, race = 'elf', klass = 'kouzelnik') {
+function record(seed, race = 'elf', klass = 'kouzelnik') {
   return kexgen('new', '--race', race, '--class', klass, '--seed', String(seed), '--format', 'kex');
 }
 
