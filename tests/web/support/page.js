@@ -18,6 +18,7 @@ class Downloads {
     const d = new Downloads();
     d.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-downloads-'));
     d.cdp = await browser.target().createCDPSession();
+    d.contextId = context.id;
     d.cdp.on('Browser.downloadWillBegin', (e) => d.#names.set(e.guid, e.suggestedFilename));
     d.cdp.on('Browser.downloadProgress', (e) => {
       if (e.state !== 'completed') return;
@@ -53,9 +54,11 @@ class Downloads {
     return next.finally(() => clearTimeout(timer));
   }
 
+  // A download still being written when the test ends is refused the rest of its bytes first.
   async close() {
-    await this.cdp.detach().catch(() => {});
-    fs.rmSync(this.folder, { recursive: true, force: true });
+    await this.cdp.send('Browser.setDownloadBehavior', { behavior: 'deny', browserContextId: this.contextId });
+    await this.cdp.detach();
+    fs.rmSync(this.folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
