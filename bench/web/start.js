@@ -4,7 +4,8 @@
 // built by em++) in turn, each in a fresh browser context with nothing cached, and prints the
 // time from navigation to the first usable page (data-ready) of each, their medians and the
 // median of the pairs' ratios. Then the time of each command, from its click to the sheet
-// changed, under the same throttling. Run `npm ci` in tests/web first.
+// changed and to the start of the frame that shows it, under the same throttling. Run `npm ci`
+// in tests/web first.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -77,9 +78,16 @@ async function throttledPage(browser) {
     }
     document.addEventListener('DOMContentLoaded', () => {
       const memo = document.getElementById('Memo1');
+      // The sheet changed, and the start of the frame that shows it.
       new MutationObserver(() => {
-        if (input !== null) window.kexAnswers.push(performance.now() - input);
+        if (input === null) return;
+        const start = input;
+        const answer = { changed: performance.now() - start };
         input = null;
+        requestAnimationFrame(() => {
+          answer.frame = performance.now() - start;
+          window.kexAnswers.push(answer);
+        });
       }).observe(memo, { subtree: true, childList: true, characterData: true, attributes: true });
     });
   });
@@ -139,14 +147,18 @@ try {
   await page.goto(`${real.url}?seed=1`, { waitUntil: 'load', timeout: 120000 });
   await page.waitForFunction(() => window.kexReadyAt !== undefined, { timeout: 120000 });
   const { commands } = await import('./commands.js');
-  console.log(`each command, its input to the sheet changed, ${repeats} times (goal: under 16 ms):`);
+  console.log(`each command, from its input to the sheet changed and to the start of the frame that shows it,` +
+    ` ${repeats} times (goal: under 16 ms):`);
   for (const [name, prepare, act] of commands) {
-    const times = [];
+    const answers = [];
     for (let i = 0; i < Number(repeats); ++i) {
       await prepare(page);
-      times.push(await answer(page, () => act(page)));
+      answers.push(await answer(page, () => act(page)));
     }
-    console.log(`  ${name}: median ${ms(median(times))}, highest ${ms(Math.max(...times))}`);
+    const changed = answers.map((a) => a.changed);
+    const frame = answers.map((a) => a.frame);
+    console.log(`  ${name}: changed median ${ms(median(changed))}, highest ${ms(Math.max(...changed))};` +
+      ` its frame median ${ms(median(frame))}, highest ${ms(Math.max(...frame))}`);
   }
   await context.close();
 } finally {
