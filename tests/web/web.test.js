@@ -403,6 +403,12 @@ describe('layouts', () => {
       assert.equal(await kex.overflow(page), 0);
       await page.evaluate(() => window.scrollTo(0, 0));
       if (shots) await page.screenshot({ path: path.join(shots, 'web-phone.png') });
+      // What opens later: the odds, a party and a member of it.
+      await kex.tap(page, 'odds');
+      await kex.tap(page, 'party');
+      await kex.tapAt(page, '#party-list summary');
+      assert.deepEqual(await kex.smallTargets(page, 44), []);
+      assert.equal(await kex.overflow(page), 0);
     });
   });
 

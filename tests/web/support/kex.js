@@ -15,7 +15,11 @@ export async function click(page, id) {
 
 // A finger's tap on the control, scrolled to first as a person scrolls to it.
 export async function tap(page, id) {
-  const control = await page.waitForSelector(`#${id}`, { visible: true });
+  await tapAt(page, `#${id}`);
+}
+
+export async function tapAt(page, selector) {
+  const control = await page.waitForSelector(selector, { visible: true });
   await control.scrollIntoView();
   const box = await control.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
