@@ -284,7 +284,7 @@ describe('a file the window refuses or reads oddly', () => {
 
   test('dropped on the page, as picked', async () => {
     await withPage({}, async ({ page }) => {
-      await kex.drop(page, 'postava.kex', records.long);
+      await kex.drop(page, file('long'));
       assert.deepEqual(
         await sheet(page),
         utf8Lines(kexgen('show', '--format', 'txt', '--encoding', 'utf-8', file('long'))),
@@ -313,7 +313,6 @@ describe('offline after the first visit, and on the home screen', () => {
       assert.deepEqual(installabilityErrors, []);
     });
   });
-
 
   test('the page starts again with the server gone and still makes kexgen characters', async () => {
     const context = await browser.createBrowserContext();
@@ -349,6 +348,12 @@ async function violations(page) {
 }
 
 describe('accessibility', () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-a11y-'));
+  after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  const file = (name, bytes) => {
+    fs.writeFileSync(path.join(folder, name), bytes);
+    return path.join(folder, name);
+  };
   // Each state of the page, reached from the one before it.
   const states = [
     ['at the start', async () => {}],
@@ -362,10 +367,10 @@ describe('accessibility', () => {
     ["the probe's range", (page) => kex.click(page, 'Button1')],
     ['the odds', (page) => kex.click(page, 'odds')],
     ['an error message', async (page) => {
-      await kex.drop(page, 'kratky.kex', Buffer.alloc(10));
+      await kex.drop(page, file('kratky.kex', Buffer.alloc(10)));
       await kex.message(page);
     }],
-    ['a file with codes no table has', (page) => kex.drop(page, 'divna.kex', hostileRecords(3).codes)],
+    ['a file with codes no table has', (page) => kex.drop(page, file('divna.kex', hostileRecords(3).codes))],
     ['a party, a member opened', async (page) => {
       await kex.click(page, 'party');
       await page.locator('#party-list summary').click();

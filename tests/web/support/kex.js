@@ -119,19 +119,20 @@ export async function load(page, file) {
   });
 }
 
-// Drops a file with these bytes on the page, as a file manager does.
-export async function drop(page, name, bytes) {
-  await loaded(page, () => page.evaluate(
-    (n, b) => {
-      const data = new DataTransfer();
-      data.items.add(new File([new Uint8Array(b)], n));
-      for (const type of ['dragenter', 'dragover', 'drop']) {
-        document.body.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+// Drags the file onto the page and drops it there, as from a file manager.
+export async function drop(page, file) {
+  const cdp = await page.createCDPSession();
+  try {
+    const { innerWidth: w, innerHeight: h } = await page.evaluate(() => ({ innerWidth, innerHeight }));
+    const data = { items: [], files: [file], dragOperationsMask: 1 };
+    await loaded(page, async () => {
+      for (const type of ['dragEnter', 'dragOver', 'drop']) {
+        await cdp.send('Input.dispatchDragEvent', { type, x: w / 2, y: h / 2, data });
       }
-    },
-    name,
-    [...bytes],
-  ));
+    });
+  } finally {
+    await cdp.detach();
+  }
 }
 
 // The error the page shows, once it shows one.
