@@ -340,6 +340,35 @@ describe('offline after the first visit, and on the home screen', () => {
   });
 });
 
+describe('nothing from elsewhere', () => {
+  // The page's own policy refuses what a script injected into it would fetch or run: the browser
+  // reports each refusal (and the console says so, which is why this page is not held to silence).
+  test('the page refuses scripts, styles, images, fonts, requests and inline scripts', async () => {
+    const p = await openPage(browser, server.url);
+    try {
+      const refused = await p.page.evaluate(async (other) => {
+        const seen = [];
+        document.addEventListener('securitypolicyviolation', (e) => seen.push(e.effectiveDirective));
+        const add = (tag, attributes) => document.head.append(Object.assign(document.createElement(tag), attributes));
+        add('script', { src: `${other}/a.js` });
+        add('link', { rel: 'stylesheet', href: `${other}/a.css` });
+        add('img', { src: `${other}/a.png` });
+        add('script', { textContent: 'window.ranInline = true' });
+        await fetch(`${other}/a`).catch(() => {});
+        await new FontFace('f', `url(${other}/a.woff2)`).load().catch(() => {});
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        return { seen: seen.sort(), ranInline: window.ranInline === true };
+      }, 'http://localhost:9');
+      assert.deepEqual(refused, {
+        seen: ['connect-src', 'font-src', 'img-src', 'script-src-elem', 'script-src-elem', 'style-src-elem'],
+        ranInline: false,
+      });
+    } finally {
+      await p.close();
+    }
+  });
+});
+
 // axe-core's violations on the page as it is now, as "rule: the elements" lines.
 async function violations(page) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axe.source);
