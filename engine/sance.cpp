@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "engine/list_postavy.h"
@@ -134,6 +135,33 @@ std::uint32_t DesetinyProcenta(std::uint64_t pod, std::uint64_t celkem) {
   if (pod > 0 && desetiny == 0) return 1;
   if (pod < celkem && desetiny == 1000) return 999;
   return desetiny;
+}
+
+std::string TextProcent(const Natural& part, const Natural& whole, std::string_view carka) {
+  constexpr int MostDecimals = 6;
+  const auto extreme = [&](std::uint32_t r, std::uint32_t units) {
+    return (r == 0 && !part.isZero()) || (r == units && part != whole);
+  };
+  std::uint32_t units = 1000;
+  int decimals = 1;
+  std::uint32_t r = roundedShare(part, whole, units);
+  while (extreme(r, units) && decimals < MostDecimals) {
+    units *= 10;
+    ++decimals;
+    r = roundedShare(part, whole, units);
+  }
+  std::string_view prefix;
+  if (extreme(r, units)) {
+    prefix = r == 0 ? "< " : "> ";
+    r = r == 0 ? 1 : units - 1;
+  }
+  const std::uint32_t scale = units / 100;
+  const std::string fraction = std::to_string(r % scale);
+  std::string text(prefix);
+  text += std::to_string(r / scale);
+  text += carka;
+  text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  return text += fraction;
 }
 
 }  // namespace kex

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/natural.h"
@@ -80,5 +82,11 @@ std::optional<Podily<std::uint64_t>> PercentilPostavy(const TPostava& postava);
 // above none shows as at least 0.1 and one below all as at most 99.9, so that a rounded 0.0 or
 // 100.0 never claims that no roll or every roll lies below.
 std::uint32_t DesetinyProcenta(std::uint64_t pod, std::uint64_t celkem);
+
+// part / whole as a number of percent, as the odds show it: rounded exactly to one decimal, or to
+// as many more as it takes for a share that is neither none nor all to show as neither 0 nor 100;
+// beyond six decimals "< " or "> " the smallest or largest share they can write. `carka` is the
+// decimal separator.
+std::string TextProcent(const Natural& part, const Natural& whole, std::string_view carka);
 
 }  // namespace kex

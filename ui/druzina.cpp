@@ -31,14 +31,7 @@ namespace kex::ui {
 
 namespace {
 
-// The text formats of the export's table, in its order; after them the kinds of PDF.
-std::vector<const formats::Format*> textFormats() {
-  std::vector<const formats::Format*> found;
-  for (const formats::Format& f : formats::formatTable())
-    if (!f.binary && f.writer != nullptr) found.push_back(&f);
-  return found;
-}
-
+// The export's text formats, then the kinds of PDF.
 QString partyExportFilter() { return exportFilter() + QLatin1Char('|') + pdfFilters(); }
 
 QString shownFile(const std::filesystem::path& path) {
@@ -441,7 +434,7 @@ void PartyWindow::showSaveFault(const PartySave& result) {
 void PartyWindow::exportovat() {
   const auto soubor = exportD_.choose();
   if (!soubor) return;
-  const std::vector<const formats::Format*> text = textFormats();
+  const std::vector<const formats::Format*> text = exportFormats();
   const int filtr = std::max(exportD_.chosenFilter(), 0);
   IoKod kod = ioOk;
   if (filtr < static_cast<int>(text.size())) {

@@ -10,15 +10,14 @@
 
 namespace kex::ui {
 
-namespace {
-
-// The formats of the export: text, written without a toolkit; the print commands make the PDF.
 std::vector<const formats::Format*> exportFormats() {
   std::vector<const formats::Format*> found;
   for (const formats::Format& f : formats::formatTable())
     if (!f.binary && f.writer != nullptr) found.push_back(&f);
   return found;
 }
+
+namespace {
 
 // How the dialog describes a format: a text of the window; a format it has no text for by its name.
 QString label(const formats::Format& format) {

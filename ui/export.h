@@ -4,12 +4,18 @@
 
 #include <QString>
 #include <filesystem>
+#include <vector>
 
 #include "files/character_document.h"
 #include "files/chyby.h"
+#include "formats/table.h"
 #include "model/typy.h"
 
 namespace kex::ui {
+
+// The formats of the export: text, written without a toolkit, in the table's order; the print
+// commands make the PDF.
+std::vector<const formats::Format*> exportFormats();
 
 // The export dialog's filter: a description and a pattern for each format, separated by '|'.
 QString exportFilter();

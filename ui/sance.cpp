@@ -40,32 +40,8 @@ constexpr Choice Choices[] = {
 };
 // clang-format on
 
-// A share as a number of percent, rounded exactly to one decimal, or to as many more as it takes for a share
-// that is neither none nor all to show as neither 0 nor 100; beyond six decimals it shows as below
-// the smallest share or above the largest that they can write.
 QString percent(const Natural& part, const Natural& whole) {
-  constexpr int MostDecimals = 6;
-  const auto extreme = [&](std::uint32_t r, std::uint32_t units) {
-    return (r == 0 && !part.isZero()) || (r == units && part != whole);
-  };
-  std::uint32_t units = 1000;
-  int decimals = 1;
-  std::uint32_t r = roundedShare(part, whole, units);
-  while (extreme(r, units) && decimals < MostDecimals) {
-    units *= 10;
-    ++decimals;
-    r = roundedShare(part, whole, units);
-  }
-  QString prefix;
-  if (extreme(r, units)) {
-    prefix = r == 0 ? QStringLiteral("< ") : QStringLiteral("> ");
-    r = r == 0 ? 1 : units - 1;
-  }
-  const std::uint32_t scale = units / 100;
-  return prefix + QStringLiteral("%1%2%3")
-                      .arg(r / scale)
-                      .arg(QLocale().decimalPoint())
-                      .arg(r % scale, decimals, 10, QLatin1Char('0'));
+  return QString::fromStdString(TextProcent(part, whole, QLocale().decimalPoint().toStdString()));
 }
 
 // A screen reader meets the histogram as a chart, with its name and its description.
