@@ -230,33 +230,6 @@ val exportAs(const std::string& format) {
   return bytes(formats::documentOf(*writer, document().postava()));
 }
 
-// A share as a number of percent, as the window's odds show it: rounded to one decimal, or to as
-// many more as it takes for a share that is neither none nor all to show as neither 0 nor 100;
-// beyond six decimals as below the smallest share or above the largest that they can write.
-std::string percent(const Natural& part, const Natural& whole) {
-  constexpr int MostDecimals = 6;
-  const auto extreme = [&](std::uint32_t r, std::uint32_t units) {
-    return (r == 0 && !part.isZero()) || (r == units && part != whole);
-  };
-  std::uint32_t units = 1000;
-  int decimals = 1;
-  std::uint32_t r = roundedShare(part, whole, units);
-  while (extreme(r, units) && decimals < MostDecimals) {
-    units *= 10;
-    ++decimals;
-    r = roundedShare(part, whole, units);
-  }
-  std::string prefix;
-  if (extreme(r, units)) {
-    prefix = r == 0 ? "< " : "> ";
-    r = r == 0 ? 1 : units - 1;
-  }
-  const std::uint32_t scale = units / 100;
-  std::string fraction = std::to_string(r % scale);
-  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-  return prefix + std::to_string(r / scale) + "," + fraction;
-}
-
 // The odds of the character's roll over every outcome of the dice, for the best of `k` rolls:
 // the share below and equal to its VX, and the distribution's columns in thousandths of the
 // highest. Null for a record whose race and class the tables do not cover.
@@ -271,8 +244,8 @@ val odds(int k) {
   val o = val::object();
   o.set("vx", static_cast<double>(*vx));
   o.set("rolled", HodDa(p, sance));
-  o.set("below", percent(podily.pod, podily.celkem));
-  o.set("equal", percent(podily.rovno, podily.celkem));
+  o.set("below", TextProcent(podily.pod, podily.celkem, ","));
+  o.set("equal", TextProcent(podily.rovno, podily.celkem, ","));
   o.set("min", static_cast<double>(rozlozeni.min()));
   o.set("max", static_cast<double>(rozlozeni.max()));
   Natural highest;
