@@ -35,7 +35,11 @@ export async function launch() {
   ];
   // Chromium's sandbox refuses to start as root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profile, pipe: true });
+  // Chromium writes a download's name in the locale's encoding, and names it "download" where the
+  // name does not fit: on a machine with no locale set, the browser gets the one a desktop has.
+  const locale = process.env.LC_ALL || process.env.LC_CTYPE || process.env.LANG || '';
+  const env = /utf-?8/i.test(locale) ? process.env : { ...process.env, LC_ALL: 'C.UTF-8' };
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, env, userDataDir: profile, pipe: true });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     try {
