@@ -329,8 +329,8 @@
   }
 
   async function main() {
-    const wasm = await fetch('kex.wasm').then((r) => r.arrayBuffer());
-    kex = await KexCore({ wasmBinary: wasm });
+    // The runtime compiles kex.wasm while it downloads; the preload in the page has asked for it.
+    kex = await KexCore();
     const param = new URLSearchParams(location.search).get('seed');
     const seeded = param !== null && kex.start(param, true);
     if (!seeded) kex.start(randomSeed(), false);
@@ -341,10 +341,13 @@
     document.documentElement.dataset.ready = '1';
   }
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
+  // The worker fetches every file again to keep it: only once the page is usable, so that its
+  // fetches do not share the line with the page's first load.
   main().catch((e) => {
     $('status').textContent = 'Jádro programu se nepodařilo načíst: ' + e;
+  }).finally(() => {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
   });
 })();

@@ -424,6 +424,35 @@ describe('accessibility', () => {
   }
 });
 
+// The odds the page shows for its character, against `kexgen odds` for the same race, class and K:
+// each column's height, the marked column of the character's VX, and the share below it.
+test('the odds of the best of 3 are the ones kexgen gives', async () => {
+  await withPage({ query: '?seed=42' }, async ({ page }) => {
+    await kex.newCharacter(page, 'Kroll', 'Válečník');
+    await kex.click(page, 'odds');
+    await kex.choose(page, 'SanceHody', 'nejlepší ze 3 hodů');
+    await page.waitForFunction(() => document.getElementById('SanceRadek').textContent.includes('ze 3 hodů'));
+    const shown = await page.evaluate(() => ({
+      heights: [...document.querySelectorAll('#SanceGraf rect')].map((r) => Number(r.getAttribute('height'))),
+      marked: [...document.querySelectorAll('#SanceGraf rect')].findIndex((r) => r.classList.contains('marked')),
+      line: document.getElementById('SanceRadek').textContent,
+    }));
+    const rows = kexgen('odds', '-r', 'kroll', '-c', 'valecnik', '--best-of', '3', '--format', 'csv')
+      .toString('utf8').trim().split('\r\n').slice(1)
+      .map((line) => line.split(','))
+      .map(([vx, outcomes, , below]) => ({ vx: Number(vx), outcomes: BigInt(outcomes), below: Number(below) }));
+    const highest = rows.reduce((h, r) => (r.outcomes > h ? r.outcomes : h), 0n);
+    // Thousandths of the highest column, rounded half up.
+    const thousandths = (n) => Number((n * 2000n + highest) / (2n * highest));
+    assert.deepEqual(shown.heights, rows.map((r) => thousandths(r.outcomes) / 10));
+    const [, vx, below] = shown.line.match(/^VX (\d+): lepší než ([\d,]+) %/);
+    const row = rows.findIndex((r) => r.vx === Number(vx));
+    assert.equal(shown.marked, row);
+    // The page rounds to a tenth of a percent what kexgen gives in millionths.
+    assert.ok(Math.abs(Number(below.replace(',', '.')) - rows[row].below * 100) <= 0.05 + 1e-4, shown.line);
+  });
+});
+
 describe('layouts', () => {
   const shots = process.env.KEX_WEB_SCREENSHOTS;
 
