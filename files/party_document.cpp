@@ -89,9 +89,8 @@ void PartyDocument::generate(const Druzina& recipe, std::uint64_t seed) {
 }
 
 std::optional<std::uint64_t> PartyDocument::seed() const {
-  for (std::size_t i = done_; i-- > 0;)
-    if (steps_[i].command == PartyCommand::Generate) return steps_[i].seed;
-  return std::nullopt;
+  if (done_ == 0 || steps_[done_ - 1].command != PartyCommand::Generate) return std::nullopt;
+  return steps_[done_ - 1].seed;
 }
 
 void PartyDocument::add(const TPostava& postava) {

@@ -116,7 +116,8 @@ class PartyDocument {
   // The member at `from` to the place `to`, counted once it is there.
   void move(std::size_t from, std::size_t to);
 
-  // The seed of the party generated last among the steps done, which its cards name; none before.
+  // The seed the party was generated with, which its cards name with each member's number; none
+  // once a member was added, removed or moved since, as the numbers no longer make it again.
   std::optional<std::uint64_t> seed() const;
 
   bool canUndo() const { return done_ > 0; }

@@ -115,6 +115,7 @@ class PartyDocuments : public FolderTest {
 
 TEST_F(PartyDocuments, EachStepIsOneStepUndoneAndRedoneWithTheSameMembers) {
   party.generate(watch(3, "S{n}"), 7);
+  EXPECT_EQ(party.seed(), 7u);
   const fs::path a = kexFile("a.kex", named("A"));
   const fs::path b = kexFile("b.kex", named("B"));
   const struct {
@@ -148,10 +149,10 @@ TEST_F(PartyDocuments, EachStepIsOneStepUndoneAndRedoneWithTheSameMembers) {
     party.redo();
     EXPECT_EQ(ids(), idsAfter) << s.what << ": a redo brings back the members it made, not new ones";
   }
-  EXPECT_EQ(party.seed(), 1u) << "the cards name the seed of the party generated last";
+  EXPECT_EQ(party.seed(), 1u) << "the cards name the seed of the party generated";
   party.undo();
   EXPECT_EQ(names(), "B,S1,S3,R,A,S1");
-  EXPECT_EQ(party.seed(), 7u);
+  EXPECT_EQ(party.seed(), std::nullopt) << "members added and moved since: the numbers no longer make it";
   while (party.canUndo()) party.undo();
   EXPECT_TRUE(party.empty());
   EXPECT_EQ(party.seed(), std::nullopt);
