@@ -8,6 +8,16 @@ namespace {
 
 constexpr double Tloustka = 0.25;
 
+constexpr RozmeryStopy Zivoty = {.sloupec = 19,
+                                 .popisek = {7},
+                                 .pocet = {18, true},
+                                 .strana = 2.8,
+                                 .mezera = 0.5,
+                                 .skupina = 1.8,
+                                 .radek = 0.8,
+                                 .radku = 3,
+                                 .tloustka = Tloustka};
+
 constexpr RozmeryKarty A6 = {
     .sirka = SirkaA4 / 2,
     .vyska = VyskaA4 / 2,
@@ -23,24 +33,8 @@ constexpr RozmeryKarty A6 = {
             .bonus = {18, true},
             .hodnota = {8},
             .tloustka = Tloustka},
-    .zivoty = {.sloupec = 19,
-               .popisek = {7},
-               .pocet = {18, true},
-               .strana = 2.8,
-               .mezera = 0.5,
-               .skupina = 1.8,
-               .radek = 0.8,
-               .radku = 3,
-               .tloustka = Tloustka},
-    .magy = {.sloupec = 19,
-             .popisek = {7},
-             .pocet = {18, true},
-             .strana = 2.8,
-             .mezera = 0.5,
-             .skupina = 1.8,
-             .radek = 0.8,
-             .radku = 2,
-             .tloustka = Tloustka},
+    .zivoty = Zivoty,
+    .magy = sRadky(Zivoty, 2),
     .mezera = 3,
     .radekZapisu = 6.5,
     .popisekZapisu = {7},

@@ -9,6 +9,16 @@ namespace {
 
 constexpr double Tloustka = 0.3;
 
+constexpr RozmeryStopy Zivoty = {.sloupec = 30,
+                                 .popisek = {10},
+                                 .pocet = {26, true},
+                                 .strana = 4.2,
+                                 .mezera = 0.8,
+                                 .skupina = 2.5,
+                                 .radek = 1.2,
+                                 .radku = 11,
+                                 .tloustka = Tloustka};
+
 constexpr RozmeryKarty A4 = {
     .sirka = SirkaA4,
     .vyska = VyskaA4,
@@ -24,24 +34,8 @@ constexpr RozmeryKarty A4 = {
             .bonus = {30, true},
             .hodnota = {11},
             .tloustka = Tloustka},
-    .zivoty = {.sloupec = 30,
-               .popisek = {10},
-               .pocet = {26, true},
-               .strana = 4.2,
-               .mezera = 0.8,
-               .skupina = 2.5,
-               .radek = 1.2,
-               .radku = 11,
-               .tloustka = Tloustka},
-    .magy = {.sloupec = 30,
-             .popisek = {10},
-             .pocet = {26, true},
-             .strana = 4.2,
-             .mezera = 0.8,
-             .skupina = 2.5,
-             .radek = 1.2,
-             .radku = 6,
-             .tloustka = Tloustka},
+    .zivoty = Zivoty,
+    .magy = sRadky(Zivoty, 6),
     .mezera = 5,
     .radekZapisu = 9,
     .popisekZapisu = {10},

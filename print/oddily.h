@@ -45,6 +45,11 @@ struct RozmeryStopy {
   int radku;
   double tloustka;
 };
+// The same track with another number of rows.
+constexpr RozmeryStopy sRadky(RozmeryStopy r, int radku) {
+  r.radku = radku;
+  return r;
+}
 double kresliStopu(Platno& c, double x, double y, double sirka, double dole, const CardTrack& stopa,
                    const RozmeryStopy& r);
 

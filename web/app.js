@@ -120,19 +120,19 @@
     const choices = kex.specialisationQuestion();
     if (choices.length !== 2) return command(() => kex.levelUp(-1));
     const dialog = $('Form3');
-    $('spec1').textContent = choices[0];
-    $('spec2').textContent = choices[1];
+    $('specializace1').textContent = choices[0];
+    $('specializace2').textContent = choices[1];
     const answer = (value) => {
       dialog.close();
       command(() => kex.levelUp(value));
       $('BitBtn2').focus();
     };
-    $('spec1').onclick = () => answer(0);
-    $('spec2').onclick = () => answer(1);
+    $('specializace1').onclick = () => answer(0);
+    $('specializace2').onclick = () => answer(1);
     // Closed without a choice: the basic class stays, as the window's dialog closed.
     dialog.oncancel = (e) => { e.preventDefault(); answer(-1); };
     dialog.showModal();
-    $('spec1').focus();
+    $('specializace1').focus();
   }
 
   async function load(file) {

@@ -22,7 +22,7 @@ export const commands = [
       await kex.click(page, 'BitBtn2');
       await kex.waitSpecialisation(page);
     },
-    (page) => kex.click(page, 'spec1'),
+    (page) => kex.click(page, 'specializace1'),
   ],
   ['Zjisti rozmezí VX', async () => {}, (page) => kex.click(page, 'Button1')],
   [

@@ -81,7 +81,7 @@ export async function waitSpecialisation(page) {
 }
 
 export async function answerSpecialisation(page, which) {
-  await click(page, `spec${which}`);
+  await click(page, `specializace${which}`);
   await page.waitForSelector('#Form3', { hidden: true });
 }
 
