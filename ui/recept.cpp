@@ -24,6 +24,7 @@
 #include "model/konst.h"
 #include "ui/errorbox.h"
 #include "ui/look.h"
+#include "ui/placement.h"
 #include "ui/text.h"
 
 namespace kex::ui {
@@ -209,6 +210,8 @@ RecipeDialog::RecipeDialog(QWidget* parent)
 std::optional<RecipeDialog::Choice> RecipeDialog::zvol() {
   seed_->setText(QString::number(QRandomGenerator::system()->generate64()));
   list_->setFocus();
+  // Taller than the main window: centred over it, its top would leave the screen.
+  if (parentWidget() != nullptr) placeBeside(this, parentWidget()->window());
   if (exec() != QDialog::Accepted) return std::nullopt;
   std::optional<Problem> found;
   auto d = recipe(found);
