@@ -116,23 +116,39 @@
 
   function fileName(extension) { return kex.fileStem() + extension; }
 
+  // The specialisation question, while it is asked: the page's other commands wait for it, and
+  // its keys come before all others.
+  const asking = () => $('Form3').open;
+  let questionKeys = null;
+
   function levelUp() {
     const choices = kex.specialisationQuestion();
     if (choices.length !== 2) return command(() => kex.levelUp(-1));
     const dialog = $('Form3');
-    $('specializace1').textContent = choices[0];
-    $('specializace2').textContent = choices[1];
+    const buttons = [$('specializace1'), $('specializace2')];
+    buttons.forEach((button, i) => { button.textContent = choices[i]; });
     const answer = (value) => {
       dialog.close();
+      $('Form3-zastena').hidden = true;
       command(() => kex.levelUp(value));
       $('BitBtn2').focus();
     };
-    $('specializace1').onclick = () => answer(0);
-    $('specializace2').onclick = () => answer(1);
-    // Closed without a choice: the basic class stays, as the window's dialog closed.
-    dialog.oncancel = (e) => { e.preventDefault(); answer(-1); };
-    dialog.showModal();
-    $('specializace1').focus();
+    buttons.forEach((button, i) => { button.onclick = () => answer(i); });
+    questionKeys = (e) => {
+      // Closed without a choice: the basic class stays, as the window's dialog closed.
+      if (e.key === 'Escape') {
+        e.preventDefault();
+        answer(-1);
+      }
+      // The focus goes round the two answers and does not leave the question.
+      if (e.key === 'Tab') {
+        e.preventDefault();
+        buttons[buttons.indexOf(document.activeElement) === 0 ? 1 : 0].focus();
+      }
+    };
+    $('Form3-zastena').hidden = false;
+    dialog.show();
+    buttons[0].focus();
   }
 
   async function load(file) {
@@ -307,6 +323,10 @@
     $('print').onclick = () => window.print();
 
     document.addEventListener('keydown', (e) => {
+      if (asking()) {
+        questionKeys(e);
+        return;
+      }
       if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
       const key = e.key.toLowerCase();
       // The history's keys work in the name box too, as the window's do; not in the party's fields.
@@ -317,6 +337,8 @@
         $('redo').click();
       }
     });
+    // A press on the question or its backdrop leaves the focus on the answer it was on.
+    for (const id of ['Form3', 'Form3-zastena']) $(id).addEventListener('mousedown', (e) => e.preventDefault());
     document.addEventListener('dragover', (e) => { e.preventDefault(); document.body.classList.add('drop'); });
     document.addEventListener('dragleave', () => document.body.classList.remove('drop'));
     document.addEventListener('drop', (e) => {
@@ -324,7 +346,7 @@
       document.body.classList.remove('drop');
       // As the window takes a drop: the first file, if it is a character file.
       const file = e.dataTransfer && e.dataTransfer.files[0];
-      if (file && /\.kex$/i.test(file.name)) load(file);
+      if (file && /\.kex$/i.test(file.name) && !asking()) load(file);
     });
   }
 

@@ -5,7 +5,7 @@
 #include <emscripten/val.h>
 
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -201,9 +201,10 @@ void redo() { document().redo(); }
 // A character file's bytes, loaded as the window loads a file: the error's message as the
 // window words it, or empty.
 std::string load(const std::string& data) {
-  {
-    std::ofstream file(LoadedFile, std::ios::binary | std::ios::trunc);
-    file.write(data.data(), static_cast<std::streamsize>(data.size()));
+  // Written through stdio: a file stream would bring the library's locales into the module.
+  if (std::FILE* file = std::fopen(LoadedFile, "wb")) {
+    std::fwrite(data.data(), 1, data.size(), file);
+    std::fclose(file);
   }
   const IoKod code = document().load(LoadedFile);
   std::remove(LoadedFile);

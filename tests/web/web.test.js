@@ -453,6 +453,44 @@ test('the odds of the best of 3 are the ones kexgen gives', async () => {
   });
 });
 
+describe('the specialisation question', () => {
+  test('holds the page until it is answered: the focus, the keys and the pointer stay with it', async () => {
+    await withPage({ query: '?seed=5' }, async ({ page }) => {
+      await kex.newCharacter(page, 'Člověk', 'Válečník');
+      for (let level = 1; level < 5; ++level) await kex.levelUp(page);
+      const behind = await page.$eval('#Button2', (b) => {
+        const r = b.getBoundingClientRect();
+        return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      });
+      await kex.click(page, 'BitBtn2');
+      await kex.waitSpecialisation(page);
+      const before = await sheet(page);
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      assert.equal(await focused(), 'specializace1');
+      for (const [keys, want] of [[['Tab'], 'specializace2'], [['Tab'], 'specializace1'],
+        [['Shift', 'Tab'], 'specializace2']]) {
+        for (const key of keys) await page.keyboard.down(key);
+        for (const key of keys.reverse()) await page.keyboard.up(key);
+        assert.equal(await focused(), want, `after ${keys.join('+')}`);
+      }
+      // "Nová postava" behind it, a press on the question's own text, and the history's key.
+      await page.mouse.click(behind.x, behind.y);
+      await page.locator('#Form3-nadpis').click();
+      await page.keyboard.down('Control');
+      await page.keyboard.press('z');
+      await page.keyboard.up('Control');
+      assert.equal(await page.$eval('#Form3', (f) => f.open), true);
+      assert.equal(await focused(), 'specializace2');
+      assert.deepEqual(await sheet(page), before);
+      // Escape: no specialisation, the class stays, and the focus goes back to the level up.
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#Form3', { hidden: true });
+      const shown = (id) => page.$eval(`#${id}`, (e) => e.textContent);
+      assert.deepEqual([await shown('show_urov'), await shown('show_povo'), await focused()], ['6', 'Válečník', 'BitBtn2']);
+    });
+  });
+});
+
 describe('layouts', () => {
   const shots = process.env.KEX_WEB_SCREENSHOTS;
 
