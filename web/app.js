@@ -10,6 +10,7 @@
   let coolDown = 0;
   let probeCaption = '';
   let party = [];
+  let recipeForm = null;
 
   function showError(message) {
     const box = $('error');
@@ -231,22 +232,28 @@
     $('cards').replaceChildren(...cards);
   }
 
-  function makeParty() {
+  // A refused recipe: no party stands beside it, and the cards are the character's again.
+  function refuseParty(message) {
     const error = $('party-error');
+    error.textContent = message;
+    error.hidden = false;
+    party = [];
+    $('party-list').replaceChildren();
+    show(0);
+  }
+
+  function makeParty() {
+    const made = recipeForm.recipe();
+    if (made.message) return refuseParty(made.message);
     const seed = $('party-seed').value.trim() || randomSeed();
     $('party-seed').value = seed;
-    const result = kex.party($('recipe').value, seed);
+    const result = kex.party(made.text, seed);
     if (!result.members) {
-      error.textContent = result.error === 'members' ? `Družina je pro stránku příliš velká (nejvýš ${result.most} členů).`
+      return refuseParty(result.error === 'members' ? `Družina je pro stránku příliš velká (nejvýš ${result.most} členů).`
         : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.'
-          : result.line ? `Řádek ${result.line}: ${result.error}` : result.error;
-      error.hidden = false;
-      // No party stands beside a recipe that was refused; the cards are the character's again.
-      party = [];
-      $('party-list').replaceChildren();
-      show(0);
-      return;
+          : result.line ? `Řádek ${result.line}: ${result.error}` : result.error);
     }
+    const error = $('party-error');
     error.hidden = true;
     party = result.members;
     const list = $('party-list');
@@ -319,6 +326,12 @@
       if (!panel.hidden) showOdds();
     };
     $('SanceHody').onchange = showOdds;
+    recipeForm = KexRecipeForm(kex, {
+      rows: $('recipe-rows'), add: $('recipe-add'), names: $('recipe-names'), load: $('recipe-load'), save: $('recipe-save'),
+    }, (message) => {
+      $('party-error').textContent = message;
+      $('party-error').hidden = !message;
+    }, download);
     $('party').onclick = makeParty;
     $('print').onclick = () => window.print();
 
@@ -330,7 +343,7 @@
       if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
       const key = e.key.toLowerCase();
       // The history's keys work in the name box too, as the window's do; not in the party's fields.
-      const typing = document.activeElement === $('recipe') || document.activeElement === $('party-seed');
+      const typing = Boolean(document.activeElement?.closest('#druzina input, #druzina textarea'));
       if (key === 'z' && !e.shiftKey && !typing && !$('undo').disabled) { e.preventDefault(); $('undo').click(); }
       if ((key === 'y' || (key === 'z' && e.shiftKey)) && !typing && !$('redo').disabled) {
         e.preventDefault();

@@ -29,6 +29,7 @@
 #include "formats/recipe_check.h"
 #include "formats/txt.h"
 #include "model/konst.h"
+#include "web/recipe_form.h"
 
 namespace kex::web {
 
@@ -297,6 +298,49 @@ val party(const std::string& recipeText, const std::string& seedText) {
   return result;
 }
 
+// The form of a recipe file's text: {rows: [[key, value]...], names}, or {line, error}.
+val recipeForm(const std::string& text) {
+  const FormRead read = formOfRecipe(text);
+  val result = val::object();
+  if (!read.error.empty()) {
+    result.set("line", static_cast<double>(read.line));
+    result.set("error", read.error);
+    return result;
+  }
+  val rows = val::array();
+  for (const FormRow& row : read.form.rows) {
+    val pairs = val::array();
+    for (const auto& [key, value] : row) pairs.call<void>("push", strings({key, value}));
+    rows.call<void>("push", pairs);
+  }
+  result.set("rows", rows);
+  result.set("names", read.form.names);
+  return result;
+}
+
+// The recipe file of the page's form ([[key, value]...] a row, the names one a line): {text}, or
+// {row, error} with the row from 1 (0: the names).
+val recipeOfPage(val rows, const std::string& names) {
+  RecipeForm form{{}, names};
+  const auto count = rows["length"].as<unsigned>();
+  for (unsigned r = 0; r < count; ++r) {
+    const val pairs = rows[r];
+    FormRow& row = form.rows.emplace_back();
+    const auto fields = pairs["length"].as<unsigned>();
+    for (unsigned f = 0; f < fields; ++f)
+      row.emplace_back(pairs[f][0].as<std::string>(), pairs[f][1].as<std::string>());
+  }
+  const FormRecipe recipe = web::recipeOfForm(form);
+  val result = val::object();
+  if (recipe.error.empty()) {
+    result.set("text", recipe.text);
+  } else {
+    result.set("row", static_cast<double>(recipe.row));
+    result.set("error", recipe.error);
+  }
+  return result;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kex) {
@@ -323,6 +367,8 @@ EMSCRIPTEN_BINDINGS(kex) {
   emscripten::function("fileStem", &fileStem);
   emscripten::function("odds", &odds);
   emscripten::function("party", &party);
+  emscripten::function("recipeForm", &recipeForm);
+  emscripten::function("recipeOfForm", &recipeOfPage);
 }
 
 }  // namespace kex::web

@@ -1,9 +1,9 @@
 // Keeps the page, its script and the core in a cache of this version, so that the page starts
-// and works offline after its first visit. The build puts its own version into the name.
+// and works offline after its first visit. The build puts its version into the name and the
+// site's files into the list.
 'use strict';
 const Cache = 'kex-@KEX_WEB_VERSION@';
-const Files = ['./', 'index.html', 'style.css', 'app.js', 'kex.js', 'kex.wasm', 'manifest.webmanifest',
-  'icon-192.png', 'icon-512.png', 'icon.svg'];
+const Files = [@KEX_WEB_FILES@];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));

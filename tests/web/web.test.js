@@ -148,7 +148,10 @@ describe('a party', () => {
       assert.equal(sheets.length, 4);
 
       await withPage({}, async ({ page, downloads }) => {
-        await page.locator('#recipe').fill(recipe);
+        await kex.loadRecipe(page, file);
+        assert.deepEqual(await page.$$eval('#recipe-rows select[data-key="race"]', (s) => s.map((e) => e.value)),
+          ['Elf, Kroll', 'Člověk']);
+        assert.equal(await page.$eval('#recipe-names', (t) => t.value), 'Velitel Hron\n');
         await page.locator('#party-seed').fill('31');
         await kex.click(page, 'party');
         const members = await page.$$('#party-list > li');
@@ -165,6 +168,46 @@ describe('a party', () => {
       fs.rmSync(folder, { recursive: true, force: true });
     }
   });
+  test("the form's rows, filled in and saved, are a recipe of which kexgen makes the page's party", async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-form-'));
+    try {
+      await withPage({}, async ({ page, downloads }) => {
+        const rows = [
+          { count: '2', race: 'Elf', class: 'Kouzelník', level: '6', specialisation: 'druhá', sex: 'ženské',
+            name: 'Čarodějka {n}' },
+          { count: '1', race: 'nic', class: 'nic' }, // removed below
+          { race: 'Kroll', mode: 'maximum', level: '3' },
+        ];
+        for (let r = 2; r <= rows.length; ++r) await kex.click(page, 'recipe-add');
+        for (const [r, fields] of rows.entries()) {
+          for (const [key, value] of Object.entries(fields)) {
+            if (value !== 'nic') await kex.setRecipeField(page, r + 1, key, value);
+          }
+        }
+        await kex.click(page, 'recipe-remove-2');
+        await page.locator('#recipe-names').fill('Velitel Hron\n');
+        await page.locator('#party-seed').fill('12');
+        await kex.click(page, 'party');
+        const members = await page.$$eval('#party-list summary', (s) => s.map((e) => e.textContent));
+        const saved = await downloads.of(() => kex.click(page, 'recipe-save'));
+        assert.equal(saved.name, 'recept.txt');
+        fs.writeFileSync(path.join(folder, saved.name), saved.bytes);
+        const party = JSON.parse(kexgen('party', path.join(folder, saved.name), '--seed', '12', '--format', 'json'));
+        assert.deepEqual(members, party.map((m) => `${m.name}: ${m.race.name}, ${m.class.name}, úroveň ${m.level}`));
+        assert.equal(saved.bytes.toString('utf8'), [
+          'kex-recipe 1', '',
+          '[row]', 'count = 2', 'race = Elf', 'class = Kouzelník', 'level = 6', 'specialisation = 2', 'mode = roll',
+          'best-of = 1', 'sex = f', 'name = Čarodějka {n}', '',
+          '[row]', 'count = 1', 'race = Kroll', 'class = any', 'level = 3', 'specialisation = random', 'mode = max',
+          'best-of = 1', '',
+          '[names]', 'Velitel Hron', '',
+        ].join('\n'));
+      });
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
   // A name the record cannot hold: kexgen refuses the recipe whole, naming no line.
   const badNames = {
     'a name longer than the record holds': `name = ${'x'.repeat(41)}`,
@@ -172,7 +215,7 @@ describe('a party', () => {
   };
   for (const [what, line] of Object.entries(badNames)) {
     test(`a recipe with ${what}: kexgen's message, no party`, async () => {
-      const text = `kex-recipe 1\n[row]\ncount = 1\nrace = elf\nclass = any\n${line}\n`;
+      const text = `kex-recipe 1\n[row]\ncount = 1\nrace = Elf\nclass = any\n${line}\n`;
       const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-recipe-'));
       let problem;
       try {
@@ -183,7 +226,9 @@ describe('a party', () => {
         fs.rmSync(folder, { recursive: true, force: true });
       }
       await withPage({}, async ({ page }) => {
-        await page.locator('#recipe').fill(text);
+        await kex.setRecipeField(page, 1, 'count', '1');
+        await kex.setRecipeField(page, 1, 'race', 'Elf');
+        await kex.setRecipeField(page, 1, 'name', line.replace(/^name = /, ''));
         await page.locator('#party-seed').fill('1');
         await kex.click(page, 'party');
         const shown = await page.waitForSelector('#party-error', { visible: true });
@@ -193,6 +238,30 @@ describe('a party', () => {
     });
   }
 
+  test("a field a recipe file could not hold: kexgen's message, named by the form's row", async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-recipe-'));
+    let problem;
+    try {
+      fs.writeFileSync(path.join(folder, 'r.txt'), 'kex-recipe 1\n[row]\nrace = any\nclass = any\nbest-of = 0\n');
+      [, problem] = kexgenRefusal('party', path.join(folder, 'r.txt'), '--seed', '1').match(/:\d+: (.*) \(see [^)]*\)\n$/);
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+    await withPage({}, async ({ page }) => {
+      await kex.click(page, 'recipe-add');
+      await kex.setRecipeField(page, 2, 'best-of', '0');
+      await kex.click(page, 'party');
+      const shown = await page.waitForSelector('#party-error', { visible: true });
+      assert.equal(await shown.evaluate((e) => e.textContent), `Řádek 2: ${problem}`);
+      // A name of the list that would start a section of the file.
+      await kex.setRecipeField(page, 2, 'best-of', '1');
+      await page.locator('#recipe-names').fill('Velitel Hron\n[row]\n');
+      await kex.click(page, 'party');
+      await page.waitForFunction(() => document.getElementById('party-error').textContent.startsWith('[names]'));
+      assert.equal(await page.$$eval('#party-list > li', (l) => l.length), 0);
+    });
+  });
+
   // kexgen names a member's file in a folder after the member and its number.
   test("each member's file is named as kexgen names it in a folder", async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-party-'));
@@ -201,7 +270,7 @@ describe('a party', () => {
       kexgen('party', path.join(folder, 'druzina.txt'), '--seed', '31', '--format', 'kex', '-o', `${folder}/clenove/`);
       const named = fs.readdirSync(path.join(folder, 'clenove')).sort();
       await withPage({}, async ({ page, downloads }) => {
-        await page.locator('#recipe').fill(recipe);
+        await kex.loadRecipe(page, path.join(folder, 'druzina.txt'));
         await page.locator('#party-seed').fill('31');
         await kex.click(page, 'party');
         const names = [];
@@ -216,7 +285,8 @@ describe('a party', () => {
     }
   });
 
-  // kexgen's message for each, "FILE:LINE: what is wrong (see ...)", is the page's "Řádek LINE: what is wrong".
+  // kexgen's message for each, "FILE:LINE: what is wrong (see ...)", is the page's "Recept FILE, řádek LINE: what
+  // is wrong"; the form keeps what it held.
   const bad = {
     'a count that is no number': 'kex-recipe 1\n[row]\ncount = x\nrace = elf\nclass = any\n',
     'a race no table has': 'kex-recipe 1\n\n[row]\ncount = 2\nrace = ogre\nclass = any\n',
@@ -231,12 +301,12 @@ describe('a party', () => {
         const said = kexgenRefusal('party', path.join(folder, 'r.txt'), '--seed', '1');
         const [, line, problem] = said.match(/:(\d+): (.*) \(see [^)]*\)\n$/);
         await withPage({}, async ({ page }) => {
-          await page.locator('#recipe').fill(text);
-          await page.locator('#party-seed').fill('1');
-          await kex.click(page, 'party');
+          const form = () => page.$eval('#recipe-rows', (r) => [...r.querySelectorAll('[data-key]')].map((e) => e.value));
+          const before = await form();
+          await kex.loadRecipe(page, path.join(folder, 'r.txt'));
           const shown = await page.waitForSelector('#party-error', { visible: true });
-          assert.equal(await shown.evaluate((e) => e.textContent), `Řádek ${line}: ${problem}`);
-          assert.equal(await page.$$eval('#party-list > li', (l) => l.length), 0);
+          assert.equal(await shown.evaluate((e) => e.textContent), `Recept r.txt, řádek ${line}: ${problem}`);
+          assert.deepEqual(await form(), before);
         });
       } finally {
         fs.rmSync(folder, { recursive: true, force: true });
@@ -405,7 +475,8 @@ describe('accessibility', () => {
       await page.locator('#party-list summary').click();
     }],
     ["a recipe's error", async (page) => {
-      await page.$eval('#recipe', (r) => { r.value = 'kex-recipe 1\n[row]\ncount = x\n'; });
+      await kex.click(page, 'recipe-add');
+      await kex.setRecipeField(page, 2, 'count', 'x');
       await kex.click(page, 'party');
       await page.waitForSelector('#party-error', { visible: true });
     }],
@@ -524,7 +595,7 @@ describe('layouts', () => {
   // The browser's print of a party: A6 cards, four to an A4 page.
   test('the print of five members is two A4 pages', async () => {
     await withPage({}, async ({ page }) => {
-      await page.locator('#recipe').fill('kex-recipe 1\n[row]\ncount = 5\nrace = any\nclass = any\n');
+      await kex.setRecipeField(page, 1, 'count', '5');
       await page.locator('#party-seed').fill('4');
       await kex.click(page, 'party');
       const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-print-'));

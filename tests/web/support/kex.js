@@ -158,3 +158,27 @@ export async function smallTargets(page, size) {
 export async function overflow(page) {
   return page.evaluate(() => Math.max(0, document.documentElement.scrollWidth - window.innerWidth));
 }
+
+// Loads a recipe file into the party's form by its file picker; waits until the form shows it
+// or the page says why not.
+export async function loadRecipe(page, file) {
+  await page.evaluate(() => {
+    document.querySelectorAll('#recipe-rows > fieldset').forEach((f) => { f.dataset.before = ''; });
+    document.getElementById('party-error').textContent = '';
+  });
+  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, 'recipe-load-label')]);
+  await chooser.accept([file]);
+  await page.waitForFunction(() => !document.querySelector('#recipe-rows > [data-before]') ||
+    document.getElementById('party-error').textContent !== '');
+}
+
+// Gives a field of the recipe's row (from 1) its value: typed into a text field, the item of
+// that text chosen in a list.
+export async function setRecipeField(page, row, key, value) {
+  const id = `recipe-${key}-${row}`;
+  if (await page.$eval(`#${id}`, (e) => e.tagName === 'SELECT')) {
+    await choose(page, id, value);
+  } else {
+    await page.locator(`#${id}`).fill(value);
+  }
+}
