@@ -232,11 +232,14 @@
     $('cards').replaceChildren(...cards);
   }
 
+  function sayParty(message) {
+    $('party-error').textContent = message;
+    $('party-error').hidden = !message;
+  }
+
   // A refused recipe: no party stands beside it, and the cards are the character's again.
   function refuseParty(message) {
-    const error = $('party-error');
-    error.textContent = message;
-    error.hidden = false;
+    sayParty(message);
     party = [];
     $('party-list').replaceChildren();
     show(0);
@@ -253,8 +256,7 @@
         : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.'
           : result.line ? `Řádek ${result.line}: ${result.error}` : result.error);
     }
-    const error = $('party-error');
-    error.hidden = true;
+    sayParty('');
     party = result.members;
     const list = $('party-list');
     list.replaceChildren(...party.map((m) => {
@@ -328,10 +330,7 @@
     $('SanceHody').onchange = showOdds;
     recipeForm = KexRecipeForm(kex, {
       rows: $('recipe-rows'), add: $('recipe-add'), names: $('recipe-names'), load: $('recipe-load'), save: $('recipe-save'),
-    }, (message) => {
-      $('party-error').textContent = message;
-      $('party-error').hidden = !message;
-    }, download);
+    }, sayParty, download);
     $('party').onclick = makeParty;
     $('print').onclick = () => window.print();
 
