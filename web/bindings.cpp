@@ -307,6 +307,13 @@ val recipeForm(const std::string& text) {
     result.set("error", read.error);
     return result;
   }
+  // Each row makes a member at least: more rows make no party the page shows, only a long form.
+  if (read.form.rows.size() > MostMembers) {
+    result.set("line", 0);
+    result.set("error", "members");
+    result.set("most", static_cast<double>(MostMembers));
+    return result;
+  }
   val rows = val::array();
   for (const FormRow& row : read.form.rows) {
     val pairs = val::array();

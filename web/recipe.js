@@ -116,7 +116,8 @@ function KexRecipeForm(kex, parts, say, download) {
     }
     const read = kex.recipeForm(await file.text());
     if (read.error !== undefined) {
-      say(`Recept ${file.name}, řádek ${read.line}: ${read.error}`);
+      say(read.error === 'members' ? `Recept ${file.name} je pro stránku příliš velký (víc než ${read.most} řádků).`
+        : `Recept ${file.name}, řádek ${read.line}: ${read.error}`);
       return;
     }
     say('');

@@ -26,8 +26,8 @@ if (!site) {
 const Network = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const CpuSlowdown = 4;
 
-// The site with its scripts replaced by an empty module's, which marks the page ready once the
-// module runs.
+// The site with its scripts and its preload replaced by an empty module's, which marks the page
+// ready once the module runs.
 function floorSite(folder) {
   const floor = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-floor-'));
   fs.cpSync(folder, floor, { recursive: true });
@@ -48,6 +48,10 @@ function floorSite(folder) {
     first = false;
     return tag;
   });
+  // Its own module preloaded in place of the core, which it would otherwise fetch beside its own.
+  const preload = /href="kex\.wasm"/;
+  if (!preload.test(html)) throw new Error(`${index}: no preload of kex.wasm`);
+  html = html.replace(preload, 'href="floor.wasm"');
   fs.writeFileSync(index, html);
   return floor;
 }

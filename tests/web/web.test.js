@@ -262,6 +262,21 @@ describe('a party', () => {
     });
   });
 
+  test('a recipe of more rows than the page makes members is refused, and the form stays', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-recipe-'));
+    try {
+      fs.writeFileSync(path.join(folder, 'velky.txt'), `kex-recipe 1\n${'[row]\nrace = any\nclass = any\n'.repeat(501)}`);
+      await withPage({}, async ({ page }) => {
+        await kex.loadRecipe(page, path.join(folder, 'velky.txt'));
+        assert.equal(await page.$eval('#party-error', (e) => e.textContent),
+          'Recept velky.txt je pro stránku příliš velký (víc než 500 řádků).');
+        assert.equal(await page.$$eval('#recipe-rows > fieldset', (f) => f.length), 1);
+      });
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
   // kexgen names a member's file in a folder after the member and its number.
   test("each member's file is named as kexgen names it in a folder", async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kex-web-party-'));
