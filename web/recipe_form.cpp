@@ -6,6 +6,12 @@ namespace kex::web {
 
 namespace {
 
+std::string_view trim(std::string_view s) {
+  const auto from = s.find_first_not_of(" \t\r");
+  if (from == std::string_view::npos) return {};
+  return s.substr(from, s.find_last_not_of(" \t\r") - from + 1);
+}
+
 // The "key = value" lines of a recipe's text, from a "[row]" to the next section.
 std::vector<FormRow> rowsOfText(std::string_view text) {
   std::vector<FormRow> rows;
@@ -70,10 +76,11 @@ FormRecipe recipeOfForm(const RecipeForm& form) {
       const auto end = names.find('\n');
       std::string line(names.substr(0, end));
       names = end == std::string_view::npos ? std::string_view() : names.substr(end + 1);
-      // In a file such a line starts a section; in the list it would take the names after it.
-      const auto first = line.find_first_not_of(" \t\r");
-      if (first != std::string::npos && line[first] == '[') {
-        out.error = "[names]: a name cannot start with \"[\"";
+      // What a recipe file would not take as a name: a section's start, which would take the
+      // names after it, or a comment, which would be skipped.
+      const std::string_view name = trim(line);
+      if (name == "[row]" || name == "[names]" || name.starts_with('#')) {
+        out.error = "[names]: \"" + std::string(name) + "\" is not a name in a recipe";
         return out;
       }
       add(line, 0);

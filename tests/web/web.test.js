@@ -253,12 +253,19 @@ describe('a party', () => {
       await kex.click(page, 'party');
       const shown = await page.waitForSelector('#party-error', { visible: true });
       assert.equal(await shown.evaluate((e) => e.textContent), `Řádek 2: ${problem}`);
-      // A name of the list that would start a section of the file.
+      // Names of the list a file would read as a section or a comment; a bracket elsewhere is a name.
       await kex.setRecipeField(page, 2, 'best-of', '1');
-      await page.locator('#recipe-names').fill('Velitel Hron\n[row]\n');
+      for (const name of ['[row]', ' #1 Hron']) {
+        await page.locator('#recipe-names').fill(`Velitel Hron\n${name}\n`);
+        await kex.click(page, 'party');
+        await page.waitForFunction((n) => document.getElementById('party-error').textContent ===
+          `[names]: "${n.trim()}" is not a name in a recipe`, {}, name);
+        assert.equal(await page.$$eval('#party-list > li', (l) => l.length), 0);
+      }
+      await page.locator('#recipe-names').fill('[Velitel] Hron\n');
       await kex.click(page, 'party');
-      await page.waitForFunction(() => document.getElementById('party-error').textContent.startsWith('[names]'));
-      assert.equal(await page.$$eval('#party-list > li', (l) => l.length), 0);
+      await page.waitForSelector('#party-error', { hidden: true });
+      assert.match(await page.$eval('#party-list summary', (s) => s.textContent), /^\[Velitel\] Hron: /);
     });
   });
 
