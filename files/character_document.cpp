@@ -54,9 +54,17 @@ void CharacterDocument::setSex(int item) {
 }
 
 IoKod CharacterDocument::load(const std::filesystem::path& file) {
+  return loadWith(file, [&](TPostava& postava) { return NactiPostavu(postava, file); });
+}
+
+IoKod CharacterDocument::load(const std::filesystem::path& file, std::string_view bytes) {
+  return loadWith(file, [&](TPostava& postava) { return NactiPostavu(postava, bytes); });
+}
+
+IoKod CharacterDocument::loadWith(const std::filesystem::path& file, const std::function<IoKod(TPostava&)>& read) {
   IoKod code = ioOk;
   record(Command::Load, [&](Step& step) {
-    code = NactiPostavu(postava_, file);
+    code = read(postava_);
     if (code != ioOk) return;
     hasCharacter_ = true;
     path_ = file;

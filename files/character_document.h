@@ -81,6 +81,8 @@ class CharacterDocument {
 
   // A failure leaves the character, its file and its history as they were.
   [[nodiscard]] IoKod load(const std::filesystem::path& file);
+  // The same of the file's bytes, read elsewhere.
+  [[nodiscard]] IoKod load(const std::filesystem::path& file, std::string_view bytes);
   [[nodiscard]] IoKod save(const std::filesystem::path& file, LastLink link = LastLink::Follow);
   // The bytes that `write` makes of the character (a format's writer) as the whole new content of
   // `file`, replaced safely; the character's own file stays its file.
@@ -101,6 +103,8 @@ class CharacterDocument {
   // Runs a command, which fills in what names its step; a change of an existing character
   // becomes a step.
   void record(Command command, const std::function<void(Step&)>& change);
+  // A load of `file` whose record `read` reads.
+  IoKod loadWith(const std::filesystem::path& file, const std::function<IoKod(TPostava&)>& read);
   // The step of a command that changed an existing character.
   void addStep(Step step);
   void notify(HistoryChange change) const;

@@ -1,5 +1,6 @@
 #include "files/soubor.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "files/system_file.h"
@@ -23,6 +24,13 @@ IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& path, ReadWai
   if (!code) code = f.close();
   if (!code) postava = loaded;
   return code;
+}
+
+IoKod NactiPostavu(TPostava& postava, std::string_view bytes) {
+  // A file that ends before the record does is what a read of the file meets at its end.
+  if (bytes.size() < sizeof postava) return ioReadBeyondEnd;
+  std::memcpy(&postava, bytes.data(), sizeof postava);
+  return ioOk;
 }
 
 }  // namespace kex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "files/chyby.h"
 #include "files/system_file.h"
@@ -19,5 +20,7 @@ namespace kex {
 // pipe or device is waited for as `wait` says.
 [[nodiscard]] IoKod NactiPostavu(TPostava& postava, const std::filesystem::path& path,
                                  ReadWait wait = NonRegularFileWait);
+// The same of a file's bytes read elsewhere (a browser hands a page the file so).
+[[nodiscard]] IoKod NactiPostavu(TPostava& postava, std::string_view bytes);
 
 }  // namespace kex

@@ -5,7 +5,6 @@
 #include <emscripten/val.h>
 
 #include <charconv>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +36,8 @@ namespace {
 
 using emscripten::val;
 
-// A file loaded is put in the module's memory, where the document reads it as the window reads one.
-constexpr const char* LoadedFile = "/postava.kex";
+// The name of a file the page loads: the browser hands over its bytes, not its place.
+constexpr const char* LoadedFile = "postava.kex";
 
 // A seed as kexgen's --seed takes it: a decimal number of 64 bits, nothing else.
 std::optional<std::uint64_t> parseSeed(const std::string& text) {
@@ -202,13 +201,7 @@ void redo() { document().redo(); }
 // A character file's bytes, loaded as the window loads a file: the error's message as the
 // window words it, or empty.
 std::string load(const std::string& data) {
-  // Written through stdio: a file stream would bring the library's locales into the module.
-  if (std::FILE* file = std::fopen(LoadedFile, "wb")) {
-    std::fwrite(data.data(), 1, data.size(), file);
-    std::fclose(file);
-  }
-  const IoKod code = document().load(LoadedFile);
-  std::remove(LoadedFile);
+  const IoKod code = document().load(LoadedFile, data);
   return code == ioOk ? std::string() : ZpravaChyby(code) + ".";
 }
 

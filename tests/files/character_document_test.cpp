@@ -6,6 +6,7 @@
 
 #include "files/export.h"
 #include "files/soubor.h"
+#include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
 
 namespace kex::testing {
@@ -170,6 +171,15 @@ TEST_F(Document, KnowsItsFileAndWhetherItDiffersFromIt) {
   EXPECT_EQ(d.steps().back().command, Command::Load);
   EXPECT_EQ(d.steps().back().file, slozka / "b.kex");
 
+  // The bytes of a file read elsewhere: the same load, named after that file.
+  TPostava third = other;
+  third.pohlavi = 1;
+  ASSERT_EQ(d.load("c.kex", bytesOf(third)), ioOk);
+  EXPECT_TRUE(StejnaPostava(d.postava(), third));
+  EXPECT_EQ(d.steps().back().file, "c.kex");
+  EXPECT_FALSE(d.modified());
+  ASSERT_EQ(d.load(slozka / "b.kex"), ioOk);
+
   ASSERT_EQ(d.exportAs(slozka / "b.txt", sheet), ioOk);
   EXPECT_EQ(readBytes(slozka / "b.txt"), TextExportu(other));
   EXPECT_FALSE(d.modified()) << "an export is no save";
@@ -187,6 +197,7 @@ TEST_F(Document, AFailedFileCommandChangesNothing) {
   const TPostava shown = d.postava();
   ASSERT_TRUE(writeBytes(slozka / "short.kex", "abc"));
   EXPECT_EQ(d.load(slozka / "short.kex"), ioReadBeyondEnd);
+  EXPECT_EQ(d.load("short.kex", "abc"), ioReadBeyondEnd);
   EXPECT_NE(d.save(slozka / "missing" / "b.kex"), ioOk);
   EXPECT_NE(d.exportAs(slozka / "missing" / "b.txt", sheet), ioOk);
   EXPECT_TRUE(StejnaPostava(d.postava(), shown));

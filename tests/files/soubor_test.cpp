@@ -76,6 +76,21 @@ TEST_F(CharacterFile, RefusesAShortFileAndKeepsTheCharacter) {
   }
 }
 
+// A browser hands over a file's bytes, not the file: read so, they give what the file gives.
+TEST_F(CharacterFile, TheBytesOfAFileLoadAsTheFileDoes) {
+  const std::string content = bytesOf(patterned(7)) + std::string(92, '\x7f');
+  for (const std::size_t length :
+       {std::size_t{0}, std::size_t{1}, VelikostPostavy - 1, VelikostPostavy, content.size()}) {
+    writeBytes(slozka / "soubor.kex", content.substr(0, length));
+    TPostava fromFile = postava;
+    TPostava fromBytes = postava;
+    EXPECT_EQ(NactiPostavu(fromBytes, std::string_view(content).substr(0, length)),
+              NactiPostavu(fromFile, slozka / "soubor.kex"))
+        << length;
+    EXPECT_EQ(bytesOf(fromBytes), bytesOf(fromFile)) << length;
+  }
+}
+
 TEST_F(CharacterFile, ReportsWhatTheSystemRefuses) {
   fs::create_directory(slozka / "slozka");
   auto cases = refusedPaths(slozka);
