@@ -1,8 +1,6 @@
 #include "formats/recipe.h"
 
-#include <array>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 
 #include "engine/nazvy.h"
@@ -62,9 +60,7 @@ std::optional<std::string> unprintable(std::string_view line) {
     if (cp == 0xFFFD) {
       fault = "the line is not valid UTF-8";
     } else if ((cp < 0x20 && cp != '\t') || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
-      std::array<char, 16> u{};
-      std::snprintf(u.data(), u.size(), "U+%04X", static_cast<unsigned>(cp));
-      fault = std::string("the line holds the control character ") + u.data();
+      fault = "the line holds the control character " + cp1250::codePointName(cp);
     }
   });
   return fault;

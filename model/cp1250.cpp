@@ -1,5 +1,7 @@
 #include "model/cp1250.h"
 
+#include <cstdint>
+
 namespace kex::cp1250 {
 
 namespace {
@@ -34,6 +36,13 @@ std::string encode(std::string_view utf8) {
   out.reserve(utf8.size());
   forEachCodePoint(utf8, [&](char32_t cp) { out += bajtZnaku(cp); });
   return out;
+}
+
+std::string codePointName(char32_t cp) {
+  std::string digits;
+  for (auto n = static_cast<std::uint32_t>(cp); n != 0 || digits.size() < 4; n >>= 4)
+    digits.insert(digits.begin(), "0123456789ABCDEF"[n & 0xF]);
+  return "U+" + digits;
 }
 
 }  // namespace kex::cp1250

@@ -94,4 +94,7 @@ std::string decode(std::string_view bytes);
 // UTF-8 text from the windows as bytes; what the code page cannot hold becomes '?'.
 std::string encode(std::string_view utf8);
 
+// A code point as messages name it: "U+" and at least four upper-case hexadecimal digits.
+std::string codePointName(char32_t cp);
+
 }  // namespace kex::cp1250

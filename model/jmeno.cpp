@@ -1,8 +1,5 @@
 #include "model/jmeno.h"
 
-#include <array>
-#include <cstdio>
-
 #include "model/cp1250.h"
 #include "model/typy.h"
 
@@ -14,12 +11,6 @@ namespace {
 constexpr std::u32string_view Accented = U"ÁáÄäČčĆćĎďÉéĚěËëÍíĹĺĽľŇňŃńÓóÔôÖöŘřŔŕŠšŚśŤťÚúŮůÜüÝýŽžŹźŻż";
 constexpr std::string_view Plain = "aaaaccccddeeeeeeiillllnnnnoooooorrrrssssttuuuuuuyyzzzzzz";
 static_assert(Accented.size() == Plain.size());
-
-std::string codePoint(char32_t cp) {
-  std::array<char, 16> u{};
-  std::snprintf(u.data(), u.size(), "U+%04X", static_cast<unsigned>(cp));
-  return u.data();
-}
 
 }  // namespace
 
@@ -33,9 +24,9 @@ std::optional<std::string> nameProblem(const std::string& name) {
     if (cp == 0xFFFD) {
       fault = "the name is not valid UTF-8";
     } else if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
-      fault = "the name holds the control character " + codePoint(cp);
+      fault = "the name holds the control character " + cp1250::codePointName(cp);
     } else if (cp != cp1250::Nahradni && cp1250::bajtZnaku(cp) == cp1250::Nahradni) {
-      fault = "the character " + codePoint(cp) + " of the name has no place in Windows-1250";
+      fault = "the character " + cp1250::codePointName(cp) + " of the name has no place in Windows-1250";
     }
   });
   if (fault) return fault;
