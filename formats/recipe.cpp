@@ -13,6 +13,9 @@ namespace kex::formats {
 namespace {
 
 constexpr std::string_view Header = "kex-recipe 1";
+constexpr std::string_view RowSection = "[row]";
+constexpr std::string_view NamesSection = "[names]";
+constexpr char Comment = '#';
 constexpr std::string_view Blanks = " \t\r";
 
 std::string_view trimmed(std::string_view s) {
@@ -195,16 +198,16 @@ RecipeRead readRecipe(std::string_view text) {
     // The messages quote the file, which must not send a terminal its controls.
     if (const auto fault = unprintable(line)) return ok = fail(number, *fault);
     const std::string_view t = trimmed(line);
-    if (t.empty() || t.front() == '#') return true;
+    if (t.empty() || t.front() == Comment) return true;
     if (section == Section::Header) {
       if (t != Header) return ok = fail(number, quoted("the file does not start with ", Header, ""));
       section = Section::Top;
       return true;
     }
-    if (t == "[row]" || t == "[names]") {
+    if (t == RowSection || t == NamesSection) {
       if (!(ok = closeRow())) return false;
-      if (t == "[names]" && !recipe.jmena.empty()) return ok = fail(number, "a second [names]");
-      section = t == "[row]" ? Section::Row : Section::Names;
+      if (t == NamesSection && !recipe.jmena.empty()) return ok = fail(number, "a second [names]");
+      section = t == RowSection ? Section::Row : Section::Names;
       if (section == Section::Row) {
         recipe.radky.emplace_back();
         rowLine = number;
@@ -264,6 +267,12 @@ std::string writeRecipe(const Druzina& recipe) {
     for (const std::string& name : recipe.jmena) out += name + "\n";
   }
   return out;
+}
+
+std::optional<std::string> nameLineProblem(std::string_view line) {
+  const std::string_view t = trimmed(line);
+  if (t != RowSection && t != NamesSection && !t.starts_with(Comment)) return std::nullopt;
+  return quoted("[names]: ", t, " is not a name in a recipe");
 }
 
 std::vector<std::string> readNameList(std::string_view text) {

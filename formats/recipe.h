@@ -22,6 +22,10 @@ RecipeRead readRecipe(std::string_view text);
 // The recipe's text, which readRecipe reads back as the same recipe.
 std::string writeRecipe(const Druzina& recipe);
 
+// Why a line of a list of names is no name in a recipe's [names]: a section's start, which would
+// take the names after it, or a comment, which is skipped; nothing for a name or a blank line.
+std::optional<std::string> nameLineProblem(std::string_view line);
+
 // The names of a list, one a line, without blank lines and line ends.
 std::vector<std::string> readNameList(std::string_view text);
 

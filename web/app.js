@@ -253,8 +253,7 @@
     const result = kex.party(made.text, seed);
     if (!result.members) {
       return refuseParty(result.error === 'members' ? `Družina je pro stránku příliš velká (nejvýš ${result.most} členů).`
-        : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.'
-          : result.line ? `Řádek ${result.line}: ${result.error}` : result.error);
+        : result.error === 'seed' ? 'Semínko musí být celé nezáporné číslo.' : result.error);
     }
     sayParty('');
     party = result.members;

@@ -6,12 +6,6 @@ namespace kex::web {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  const auto from = s.find_first_not_of(" \t\r");
-  if (from == std::string_view::npos) return {};
-  return s.substr(from, s.find_last_not_of(" \t\r") - from + 1);
-}
-
 // The "key = value" lines of a recipe's text, from a "[row]" to the next section.
 std::vector<FormRow> rowsOfText(std::string_view text) {
   std::vector<FormRow> rows;
@@ -76,11 +70,8 @@ FormRecipe recipeOfForm(const RecipeForm& form) {
       const auto end = names.find('\n');
       std::string line(names.substr(0, end));
       names = end == std::string_view::npos ? std::string_view() : names.substr(end + 1);
-      // What a recipe file would not take as a name: a section's start, which would take the
-      // names after it, or a comment, which would be skipped.
-      const std::string_view name = trim(line);
-      if (name == "[row]" || name == "[names]" || name.starts_with('#')) {
-        out.error = "[names]: \"" + std::string(name) + "\" is not a name in a recipe";
+      if (auto problem = formats::nameLineProblem(line)) {
+        out.error = std::move(*problem);
         return out;
       }
       add(line, 0);

@@ -13,6 +13,7 @@
 #include "model/cp1250.h"
 #include "tests/support/bytes.h"
 #include "tests/support/folder_test.h"
+#include "tests/support/straz.h"
 #ifndef _WIN32
 #include "tests/support/unprivileged.h"
 #endif
@@ -53,14 +54,9 @@ class Journal final : public PartyObserver {
   }
 };
 
-// One row of `count` human warriors named by the template.
+// A party of one row of guards.
 Druzina watch(std::uint64_t count, const std::string& name) {
-  RadekDruziny row;
-  row.pocet = count;
-  row.rasy = {Clovek};
-  row.povolani = {Valecnik};
-  row.jmeno = name;
-  return {.radky = {row}, .jmena = {}};
+  return {.radky = {radekStraze(count, name)}, .jmena = {}};
 }
 
 // The names in a folder as UTF-8, sorted and separated by spaces, on every system.

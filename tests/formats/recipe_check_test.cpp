@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/straz.h"
+
 namespace kex::formats {
 namespace {
 
-RadekDruziny row(std::uint64_t count, const std::string& name) {
-  RadekDruziny r;
-  r.pocet = count;
-  r.rasy = {Clovek};
-  r.povolani = {Valecnik};
-  r.jmeno = name;
-  return r;
-}
+// A row of guards.
+constexpr auto row = radekStraze;
 
 TEST(NamesProblem, NamesTheRowOrTheListOfTheFirstNameThatCannotBeStored) {
   const std::string x39(39, 'x');
